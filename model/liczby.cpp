@@ -1,0 +1,100 @@
+#include "model/liczby.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace vireno {
+
+BladKonwersji::BladKonwersji(std::string tekst)
+    : std::runtime_error("'" + tekst + "' nie jest poprawną wartością liczbową"),
+      tekst_(std::move(tekst)) {}
+
+namespace {
+
+constexpr std::array<double, 5> potegi{1.0, 10.0, 100.0, 1000.0, 10000.0};
+
+bool cyfra(char c) { return c >= '0' && c <= '9'; }
+
+// The locale's number format: [-]digits[sep digits][(E|e)[+|-]digits], at least one digit
+// in the mantissa. Returns the text with the separator as a dot, or false.
+bool postac_liczby(std::string_view t, char sep, std::string& wynik) {
+    wynik.clear();
+    std::size_t i = 0;
+    if (i < t.size() && t[i] == '-') wynik += t[i++];
+    std::size_t cyfry = 0;
+    while (i < t.size() && cyfra(t[i])) { wynik += t[i++]; ++cyfry; }
+    if (i < t.size() && t[i] == sep) {
+        wynik += '.';
+        ++i;
+        while (i < t.size() && cyfra(t[i])) { wynik += t[i++]; ++cyfry; }
+    }
+    if (cyfry == 0) return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        wynik += 'e';
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) wynik += t[i++];
+        std::size_t wykladnik = 0;
+        while (i < t.size() && cyfra(t[i])) { wynik += t[i++]; ++wykladnik; }
+        if (wykladnik == 0) return false;
+    }
+    return i == t.size();
+}
+
+} // namespace
+
+double zaokraglij(double x, int miejsca) {
+    const double p = potegi.at(static_cast<std::size_t>(miejsca));
+    const double w = std::nearbyint(x * p) / p;
+    // A product that overflows is left as it was: such a value has no decimals to round.
+    return std::isfinite(w) ? w : x;
+}
+
+double na_liczbe(std::string_view tekst, Separator s) {
+    const char sep = znak(s);
+    std::string t(tekst);
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '-' || cyfra(c) || c == sep) continue;
+        for (char& d : t)
+            if (d == c) d = sep;
+        break;
+    }
+    std::string postac;
+    if (!postac_liczby(t, sep, postac)) throw BladKonwersji(std::string(tekst));
+    double x = 0;
+    const auto [koniec, blad] = std::from_chars(postac.data(), postac.data() + postac.size(), x);
+    if (blad != std::errc() || koniec != postac.data() + postac.size() || !std::isfinite(x))
+        throw BladKonwersji(std::string(tekst));
+    return x;
+}
+
+std::string liczba_na_tekst(int n, double x, Separator sep) {
+    double y = zaokraglij(zaokraglij(x, 4), n);
+    if (y == 0) y = 0; // no "-0,00"
+    std::array<char, 400> bufor{};
+    const auto wynik =
+        std::to_chars(bufor.data(), bufor.data() + bufor.size(), y, std::chars_format::fixed, n);
+    std::string t(bufor.data(), wynik.ptr);
+    for (char& c : t)
+        if (c == '.') c = znak(sep);
+    return t;
+}
+
+std::string kropka_dziesietna(std::string tekst) {
+    const auto p = tekst.rfind(',');
+    if (p != std::string::npos) tekst[p] = '.';
+    return tekst;
+}
+
+bool czytaj_calkowita(std::string_view tekst, int& wynik) {
+    if (tekst.empty() || tekst.front() == '+') return false;
+    int w = 0;
+    const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), w);
+    if (blad != std::errc() || koniec != tekst.data() + tekst.size()) return false;
+    wynik = w;
+    return true;
+}
+
+} // namespace vireno

@@ -1,0 +1,48 @@
+#pragma once
+// Numbers as engineers type and read them: rounding, tolerant parsing and formatting.
+// The decimal separator is always passed in; nothing here consults the C locale.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vireno {
+
+enum class Separator : char { przecinek = ',', kropka = '.' };
+
+inline char znak(Separator s) { return static_cast<char>(s); }
+
+// A text that does not convert to a number; what() names the offending text.
+class BladKonwersji : public std::runtime_error {
+public:
+    explicit BladKonwersji(std::string tekst);
+    const std::string& tekst() const { return tekst_; }
+
+private:
+    std::string tekst_;
+};
+
+// Rounds to the given number of decimals (0..4), halves to even.
+double zaokraglij(double x, int miejsca);
+inline double zaokraglij_001(double x) { return zaokraglij(x, 2); }
+inline double zaokraglij_01(double x) { return zaokraglij(x, 1); }
+inline double zaokraglij_0001(double x) { return zaokraglij(x, 3); }
+
+// Tolerant conversion of a typed or stored number; throws BladKonwersji.
+double na_liczbe(std::string_view tekst, Separator sep);
+
+// x rounded to four decimals, then written with exactly n decimals (halves to even both times).
+std::string liczba_na_tekst(int n, double x, Separator sep);
+
+// The last comma of the text replaced by a dot.
+std::string kropka_dziesietna(std::string tekst);
+
+// A number as stored in the project file and setup.ini: two decimals and a dot.
+inline std::string liczba_do_pliku(double x) {
+    return kropka_dziesietna(liczba_na_tekst(2, x, Separator::przecinek));
+}
+
+// Strict conversion of a whole decimal integer (optional minus); nothing else is accepted.
+bool czytaj_calkowita(std::string_view tekst, int& wynik);
+
+} // namespace vireno

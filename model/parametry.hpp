@@ -1,0 +1,27 @@
+#pragma once
+// The standard's soil parameters of a layer (q, t, tn, γ, γ') and their derivation into
+// the layer table, which respects the user's overrides.
+
+#include "model/liczby.hpp"
+#include "model/projekt.hpp"
+
+namespace vireno {
+
+// By soil group and state value ID/IL (kPa).
+double opor_q(int grupa, double idil);
+double opor_t(int grupa, double idil);
+double opor_tn(int grupa, double idil);
+// By soil code and state value (kN/m3).
+double ciezar_gamma(int kod, double idil);
+double ciezar_gamma_p(int kod, double idil);
+
+// Writes WystepujeTn, Tn, Q, T, Gamma, Gamma_p, Sp, Ss, Sw of every layer, rounded to 0.01,
+// leaving alone every value whose override flag is 1. Throws BladKonwersji.
+void wyprowadz_parametry(Projekt& p, Separator sep);
+
+// Clears the eight override flags of every layer (the caller derives again afterwards).
+void wyczysc_zmiany(TabelaInput& input);
+// True when any layer carries an override flag of 1.
+bool sa_zmiany(const TabelaInput& input);
+
+} // namespace vireno
