@@ -1,0 +1,142 @@
+#include "files/ini.hpp"
+
+#include <algorithm>
+
+#include "files/kodowanie.hpp"
+#include "files/plik.hpp"
+
+namespace vireno {
+
+namespace {
+
+std::string male_litery(std::string_view t) {
+    std::string w(t);
+    for (char& c : w)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return w;
+}
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view bez_blankow(std::string_view t) {
+    while (!t.empty() && blank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blank(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+std::string_view bez_cudzyslowow(std::string_view t) {
+    if (t.size() >= 2 && t.front() == '"' && t.back() == '"') return t.substr(1, t.size() - 2);
+    return t;
+}
+
+std::string bez_konca_linii(std::string_view t) {
+    std::string w(t);
+    std::replace(w.begin(), w.end(), '\r', ' ');
+    std::replace(w.begin(), w.end(), '\n', ' ');
+    return w;
+}
+
+bool ma_bajty_spoza_ascii(std::string_view t) {
+    return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// A file saved from a UTF-8 editor may start with a byte order mark.
+std::string_view bez_bom(std::string_view t) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (t.substr(0, bom.size()) == bom) t.remove_prefix(bom.size());
+    return t;
+}
+
+} // namespace
+
+PlikIni PlikIni::z_tekstu(std::string_view tekst) {
+    PlikIni ini;
+    std::size_t biezaca = 0;
+    bool w_sekcji = false;
+    while (!tekst.empty()) {
+        const std::size_t koniec = tekst.find('\n');
+        std::string_view linia = tekst.substr(0, koniec);
+        tekst.remove_prefix(koniec == std::string_view::npos ? tekst.size() : koniec + 1);
+        if (!linia.empty() && linia.back() == '\r') linia.remove_suffix(1);
+        linia = bez_blankow(linia);
+        if (linia.empty()) continue;
+        if (linia.front() == '[') {
+            const std::string_view nazwa = bez_blankow(linia.substr(1, linia.find(']') - 1));
+            biezaca = ini.sekcja_do_zapisu(nazwa);
+            w_sekcji = true;
+            continue;
+        }
+        const std::size_t rowna = linia.find('=');
+        if (!w_sekcji || rowna == std::string_view::npos) continue;
+        const std::string_view klucz = bez_blankow(linia.substr(0, rowna));
+        if (klucz.empty()) continue;
+        auto [miejsce, nowy] =
+            ini.indeksy_kluczy_[biezaca].try_emplace(male_litery(klucz), ini.sekcje_[biezaca].wpisy.size());
+        if (nowy)
+            ini.sekcje_[biezaca].wpisy.push_back({std::string(klucz), std::string(linia.substr(rowna + 1))});
+    }
+    return ini;
+}
+
+PlikIni PlikIni::wczytaj(const std::filesystem::path& plik) {
+    const std::string bajty = wczytaj_bajty(plik);
+    if (ma_bajty_spoza_ascii(bajty) && poprawne_utf8(bajty)) return z_tekstu(bez_bom(bajty));
+    return z_tekstu(cp1250_na_utf8(bajty));
+}
+
+const PlikIni::Wpis* PlikIni::znajdz(std::string_view sekcja, std::string_view klucz) const {
+    const auto s = indeks_sekcji_.find(male_litery(sekcja));
+    if (s == indeks_sekcji_.end()) return nullptr;
+    const auto k = indeksy_kluczy_[s->second].find(male_litery(klucz));
+    if (k == indeksy_kluczy_[s->second].end()) return nullptr;
+    return &sekcje_[s->second].wpisy[k->second];
+}
+
+std::string PlikIni::czytaj(std::string_view sekcja, std::string_view klucz) const {
+    const Wpis* w = znajdz(sekcja, klucz);
+    if (!w) return {};
+    const std::string_view wartosc = bez_cudzyslowow(bez_blankow(w->wartosc));
+    return std::string(poczatek_utf8(wartosc, najdluzsza_wartosc_ini));
+}
+
+bool PlikIni::ma_klucz(std::string_view sekcja, std::string_view klucz) const {
+    return znajdz(sekcja, klucz) != nullptr;
+}
+
+bool PlikIni::ma_sekcje(std::string_view sekcja) const {
+    return indeks_sekcji_.count(male_litery(sekcja)) > 0;
+}
+
+std::size_t PlikIni::sekcja_do_zapisu(std::string_view nazwa) {
+    auto [miejsce, nowa] = indeks_sekcji_.try_emplace(male_litery(nazwa), sekcje_.size());
+    if (nowa) {
+        sekcje_.push_back({std::string(nazwa), {}});
+        indeksy_kluczy_.emplace_back();
+    }
+    return miejsce->second;
+}
+
+void PlikIni::zapisz(std::string_view sekcja, std::string_view klucz, std::string_view wartosc) {
+    const std::size_t s = sekcja_do_zapisu(sekcja);
+    auto& wpisy = sekcje_[s].wpisy;
+    auto [miejsce, nowy] = indeksy_kluczy_[s].try_emplace(male_litery(klucz), wpisy.size());
+    if (nowy)
+        wpisy.push_back({std::string(klucz), bez_konca_linii(wartosc)});
+    else
+        wpisy[miejsce->second].wartosc = bez_konca_linii(wartosc);
+}
+
+std::string PlikIni::tekst() const {
+    std::string t;
+    for (const Sekcja& s : sekcje_) {
+        t += '[' + s.nazwa + "]\r\n";
+        for (const Wpis& w : s.wpisy) t += w.klucz + '=' + w.wartosc + "\r\n";
+    }
+    return t;
+}
+
+std::string PlikIni::bajty() const { return utf8_na_cp1250(tekst()); }
+
+void PlikIni::zapisz_do(const std::filesystem::path& plik) const { zapisz_atomowo(plik, bajty()); }
+
+} // namespace vireno

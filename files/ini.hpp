@@ -1,0 +1,67 @@
+#pragma once
+// The INI format of project files and setup.ini: "[SECTION]" lines and "KEY=value" lines,
+// Windows-1250 with CR LF on disk. Sections and keys keep the order in which they were first
+// written; names match without regard to ASCII letter case.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vireno {
+
+// Values longer than this are cut when read.
+constexpr std::size_t najdluzsza_wartosc_ini = 2047;
+
+class PlikIni {
+public:
+    struct Wpis {
+        std::string klucz;
+        std::string wartosc; // as stored, before the reading rules
+    };
+    struct Sekcja {
+        std::string nazwa;
+        std::vector<Wpis> wpisy;
+    };
+
+    // Parses UTF-8 text with LF or CR LF line ends. Lines before the first section and lines
+    // without "=" are ignored; of repeated keys the first counts.
+    static PlikIni z_tekstu(std::string_view tekst);
+
+    // Reads a file in Windows-1250, or in UTF-8 when it is valid UTF-8 with non-ASCII bytes.
+    // Throws BladPliku (missing, unreadable, larger than najwiekszy_plik).
+    static PlikIni wczytaj(const std::filesystem::path& plik);
+
+    // The value with surrounding blanks and one pair of enclosing double quotes dropped, cut
+    // to najdluzsza_wartosc_ini characters; an absent key reads as the empty text.
+    std::string czytaj(std::string_view sekcja, std::string_view klucz) const;
+    bool ma_klucz(std::string_view sekcja, std::string_view klucz) const;
+    bool ma_sekcje(std::string_view sekcja) const;
+
+    // Sets the value; a missing section or key is added at the end. A line break in the value
+    // becomes a blank, so that no value can spill into the next line.
+    void zapisz(std::string_view sekcja, std::string_view klucz, std::string_view wartosc);
+
+    const std::vector<Sekcja>& sekcje() const { return sekcje_; }
+
+    // The file's text in UTF-8 with CR LF line ends.
+    std::string tekst() const;
+    // The file's bytes: tekst() in Windows-1250.
+    std::string bajty() const;
+    // Writes bajty() atomically. Throws BladPliku naming the file.
+    void zapisz_do(const std::filesystem::path& plik) const;
+
+private:
+    using Indeks = std::unordered_map<std::string, std::size_t>; // lower-case name → position
+
+    const Wpis* znajdz(std::string_view sekcja, std::string_view klucz) const;
+    std::size_t sekcja_do_zapisu(std::string_view nazwa);
+
+    std::vector<Sekcja> sekcje_;
+    Indeks indeks_sekcji_;
+    std::vector<Indeks> indeksy_kluczy_; // one per section
+};
+
+} // namespace vireno

@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file reading with a size bound, and atomic writing.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vireno {
+
+// Bigger files are refused: nothing the program writes comes near it, and a stray file
+// of gigabytes must not be pulled into memory.
+constexpr std::size_t najwiekszy_plik = 4 * 1024 * 1024;
+
+// The bytes of a regular file. Throws BladPliku for a missing, unreadable or too large file.
+std::string wczytaj_bajty(const std::filesystem::path& plik, std::size_t limit = najwiekszy_plik);
+
+// Writes a temporary file beside the target and renames it over the target, so the target
+// holds either its old or its new content. A target without any write permission bit is
+// read-only and is not replaced. Throws BladPliku naming the target.
+void zapisz_atomowo(const std::filesystem::path& plik, std::string_view bajty);
+
+} // namespace vireno

@@ -1,0 +1,422 @@
+#include "files/projekt_plik.hpp"
+
+#include <initializer_list>
+
+#include "files/blad_pliku.hpp"
+#include "files/kodowanie.hpp"
+#include "files/wersja.hpp"
+#include "model/grunty.hpp"
+#include "model/pal.hpp"
+
+namespace vireno {
+
+namespace {
+
+constexpr const char* MAIN = "MAIN";
+constexpr const char* GROUND = "GROUND";
+constexpr const char* PILE = "PILE";
+constexpr const char* RESULTS = "RESULTS";
+
+std::string klucz_warstwy(int n, const char* pole) {
+    return "LAYER" + std::to_string(n) + "_" + pole;
+}
+
+// ---- value forms as written ----
+
+std::string wersja_do_pliku() {
+    return kropka_dziesietna(liczba_na_tekst(1, wersjaQVR, Separator::przecinek));
+}
+
+// "decimal or empty" from an input field's text.
+std::string dziesietna(const std::string& pole, Separator sep) {
+    return pole.empty() ? std::string() : liczba_do_pliku(na_liczbe(pole, sep));
+}
+
+// "decimal or empty" from a table field.
+std::string dziesietna(const std::optional<double>& pole) {
+    return pole ? liczba_do_pliku(*pole) : std::string();
+}
+
+std::string wybor(const std::optional<int>& pole) {
+    return pole ? std::to_string(*pole) : std::string();
+}
+
+std::string flaga(bool pole) { return pole ? "1" : "0"; }
+
+// 1 square for the prefabricated pile, 2 circular for the kinds after it, none otherwise.
+std::string przekroj_pala(int rodzaj) {
+    if (rodzaj == pal_prefabrykowany) return "1";
+    if (rodzaj > pal_prefabrykowany) return "2";
+    return {};
+}
+
+// ---- writing, section by section in the file's key order ----
+
+void zapisz_main(PlikIni& ini, const Projekt& p, Separator sep) {
+    ini.zapisz(MAIN, "PROGRAM_NAME", "kalkulator pali");
+    ini.zapisz(MAIN, "PROGRAM_VERSION", wersja_do_pliku());
+    ini.zapisz(MAIN, "FILE_TITLE", p.FILE_TITLE);
+    ini.zapisz(MAIN, "GROUND_LEVEL", dziesietna(p.GROUND_LEVEL, sep));
+}
+
+void zapisz_warstwe(PlikIni& ini, const Warstwa& w) {
+    const auto z = [&](const char* pole, std::string wartosc) {
+        ini.zapisz(GROUND, klucz_warstwy(w.Nr, pole), wartosc);
+    };
+    z("KEY", std::to_string(kod_gruntu(w.Nazwa)));
+    z("Z", dziesietna(w.H));
+    z("IDIL", dziesietna(w.IDIL));
+    z("GAM", dziesietna(w.Gamma));
+    z("GAM_P", dziesietna(w.Gamma_p));
+    z("FAC_Q_T", dziesietna(w.Gm));
+    z("Q", dziesietna(w.Q));
+    z("T", dziesietna(w.T));
+    z("Tn", dziesietna(w.Tn));
+    z("Sp", dziesietna(w.Sp));
+    z("Ss", dziesietna(w.Ss));
+    z("Sw", dziesietna(w.Sw));
+    z("Q_USER", wybor(w.ZmianaQ));
+    z("T_USER", wybor(w.ZmianaT));
+    z("Tn_USER", wybor(w.ZmianaTn));
+    z("GAM_USER", wybor(w.ZmianaGamma));
+    z("GAM_P_USER", wybor(w.ZmianaGamma_p));
+    z("Sp_USER", wybor(w.ZmianaSp));
+    z("Ss_USER", wybor(w.ZmianaSs));
+    z("Sw_USER", wybor(w.ZmianaSw));
+}
+
+void zapisz_warstwy(PlikIni& ini, const Projekt& p) {
+    ini.zapisz(GROUND, "LAYERS_NO", std::to_string(p.Input.size()));
+    for (const Warstwa& w : p.Input) zapisz_warstwe(ini, w);
+}
+
+void zapisz_pal(PlikIni& ini, const Projekt& p, Separator sep) {
+    ini.zapisz(PILE, "PILE_TYPE", std::to_string(p.PILE_TYPE));
+    ini.zapisz(PILE, "PILE_TECHNOLOGY", std::to_string(p.PILE_TECHNOLOGY));
+    ini.zapisz(PILE, "PILE_DIAMETER", dziesietna(p.PILE_DIAMETER, sep));
+    ini.zapisz(PILE, "PILE_WITH_EXPANDED_BASE", wybor(p.PILE_WITH_EXPANDED_BASE));
+    ini.zapisz(PILE, "PILE_EXPANDED_DIAMETER", dziesietna(p.PILE_EXPANDED_DIAMETER, sep));
+    ini.zapisz(PILE, "PILE_HEAD_Z", dziesietna(p.PILE_HEAD_Z, sep));
+    ini.zapisz(PILE, "PILE_HEAD_IN_FOUNDATION", dziesietna(p.PILE_HEAD_IN_FOUNDATION, sep));
+    ini.zapisz(PILE, "PILE_CROSS_SECTION", przekroj_pala(p.PILE_TYPE));
+    ini.zapisz(PILE, "PILE_USER_NAME", p.PILE_USER_NAME);
+    ini.zapisz(PILE, "PILE_USER_CIRCUMFERENCE", dziesietna(p.PILE_USER_CIRCUMFERENCE, sep));
+    ini.zapisz(PILE, "PILE_USER_BASE_AREA", dziesietna(p.PILE_USER_BASE_AREA, sep));
+    ini.zapisz(PILE, "PILE_USER_DIAMETER", dziesietna(p.PILE_USER_DIAMETER, sep));
+    ini.zapisz(PILE, "PILE_USER_CROSS_SECTION", wybor(p.PILE_USER_CROSS_SECTION));
+    ini.zapisz(PILE, "PILE_USER_SHAFT_VARIABLE", wybor(p.PILE_USER_SHAFT_VARIABLE));
+    ini.zapisz(PILE, "PILE_USER_FRICTION_REDUCTION", flaga(p.PILE_USER_FRICTION_REDUCTION));
+    ini.zapisz(PILE, "PILE_USER_FRICTION_REDUCTION_LENGTH",
+               dziesietna(p.PILE_USER_FRICTION_REDUCTION_LENGTH, sep));
+    for (std::size_t i = 0; i < klucze_wsp_uzytkownika.size(); ++i)
+        ini.zapisz(PILE, klucze_wsp_uzytkownika[i], dziesietna(p.PILE_USER_WSP[i], sep));
+}
+
+void zapisz_grunt_drugi_blok(PlikIni& ini, const Projekt& p, Separator sep) {
+    ini.zapisz(GROUND, "RECENT_SOIL_LAYER", wybor(p.RECENT_SOIL_LAYER));
+    ini.zapisz(GROUND, "RECENT_SOIL_LAYER_NO", p.RECENT_SOIL_LAYER_NO);
+    ini.zapisz(GROUND, "NEGATIVE_FRICTION", wybor(p.NEGATIVE_FRICTION));
+    ini.zapisz(GROUND, "NEGATIVE_FRICTION_NO", p.NEGATIVE_FRICTION_NO);
+    ini.zapisz(GROUND, "GROUND_WATER", wybor(p.GROUND_WATER));
+    ini.zapisz(GROUND, "GROUND_WATER_Z", dziesietna(p.GROUND_WATER_Z, sep));
+}
+
+void zapisz_pal_drugi_blok(PlikIni& ini, const Projekt& p, Separator sep) {
+    ini.zapisz(PILE, "PILE_GROUP", wybor(p.PILE_GROUP));
+    ini.zapisz(PILE, "PILE_GROUP_DISTANCE", dziesietna(p.PILE_GROUP_DISTANCE, sep));
+    ini.zapisz(PILE, "PILE_GROUP_LENGTH", dziesietna(p.PILE_GROUP_LENGTH, sep));
+    ini.zapisz(PILE, "PILE_GROUP_WIDTH", dziesietna(p.PILE_GROUP_WIDTH, sep));
+    ini.zapisz(PILE, "PILE_GROUP_NO", p.PILE_GROUP_NO);
+    ini.zapisz(PILE, "PILE_NO_IN_FOUNDATION", wybor(p.PILE_NO_IN_FOUNDATION));
+    ini.zapisz(PILE, "PILE_INTERPOLATION_LEVEL", wybor(p.PILE_INTERPOLATION_LEVEL));
+    ini.zapisz(PILE, "PILE_INTERPOLATION_LEVEL_Z", dziesietna(p.PILE_INTERPOLATION_LEVEL_Z, sep));
+}
+
+void zapisz_wiersz_wynikow(PlikIni& ini, std::size_t i, const WynikDlugosci& w, bool grupa) {
+    const auto z = [&](const char* pole, double wartosc) {
+        ini.zapisz(RESULTS, std::string("RESULTS_") + pole + std::to_string(i),
+                   liczba_do_pliku(wartosc));
+    };
+    z("Z", w.Z);
+    z("Lc", w.Lc);
+    z("Lg", w.Lg);
+    z("Np", w.Np);
+    z("Ns", w.Ns);
+    z("Tn", w.Tn);
+    z("Nt", w.Nt);
+    z("Nw", w.Nw);
+    if (!grupa) return;
+    z("Ntgr", w.Ntgr);
+    z("Nwgr", w.Nwgr);
+    z("NtFz", w.NtFz);
+    z("NwFz", w.NwFz);
+}
+
+void zapisz_wyniki(PlikIni& ini, const Projekt& p, const std::vector<WynikDlugosci>& wyniki,
+                   Separator sep) {
+    ini.zapisz(RESULTS, "RESULTS_SCOPE", wybor(p.RESULTS_SCOPE));
+    ini.zapisz(RESULTS, "RESULTS_LENGTH_RANGE_BEGIN", p.RESULTS_LENGTH_RANGE_BEGIN);
+    ini.zapisz(RESULTS, "RESULTS_LENGTH_RANGE_END", p.RESULTS_LENGTH_RANGE_END);
+    ini.zapisz(RESULTS, "RESULTS_MIN_NT_REQUIRED", flaga(p.RESULTS_MIN_NT_REQUIRED));
+    ini.zapisz(RESULTS, "RESULTS_MIN_NW_REQUIRED", flaga(p.RESULTS_MIN_NW_REQUIRED));
+    ini.zapisz(RESULTS, "RESULTS_MIN_NT_REQUIRED_VALUE",
+               dziesietna(p.RESULTS_MIN_NT_REQUIRED_VALUE, sep));
+    ini.zapisz(RESULTS, "RESULTS_MIN_NW_REQUIRED_VALUE",
+               dziesietna(p.RESULTS_MIN_NW_REQUIRED_VALUE, sep));
+    ini.zapisz(RESULTS, "RESULTS_LOAD_CAPACITY_ANALYSIS", flaga(p.RESULTS_LOAD_CAPACITY_ANALYSIS));
+    const bool grupa = p.PILE_GROUP == 1;
+    for (std::size_t i = 0; i < wyniki.size(); ++i)
+        zapisz_wiersz_wynikow(ini, i + 1, wyniki[i], grupa);
+}
+
+// ---- value forms as read ----
+
+class Czytnik {
+public:
+    Czytnik(const PlikIni& ini, Separator sep) : ini_(ini), sep_(sep) {}
+
+    // raw text: put back unchanged; absent reads as empty
+    void tekst(const char* sekcja, std::string_view klucz, std::string& pole) const {
+        pole = ini_.czytaj(sekcja, klucz);
+    }
+
+    // decimal or empty: shown with two decimals in the locale's separator
+    void dziesietna(const char* sekcja, std::string_view klucz, std::string& pole) const {
+        const std::string w = ini_.czytaj(sekcja, klucz);
+        if (!w.empty()) pole = liczba_na_tekst(2, na_liczbe(w, sep_), sep_);
+    }
+
+    // decimal or empty into a table field: the number itself
+    void dziesietna(const char* sekcja, std::string_view klucz, std::optional<double>& pole) const {
+        const std::string w = ini_.czytaj(sekcja, klucz);
+        if (!w.empty()) pole = na_liczbe(w, sep_);
+    }
+
+    // integer: a text that is not an integer gives the default
+    int calkowita(const char* sekcja, std::string_view klucz, int domyslna) const {
+        int w = domyslna;
+        return czytaj_calkowita(ini_.czytaj(sekcja, klucz), w) ? w : domyslna;
+    }
+
+    // choice: only the listed values act
+    void wybor(const char* sekcja, std::string_view klucz, std::optional<int>& pole,
+               std::initializer_list<int> dozwolone) const {
+        int w = 0;
+        if (!czytaj_calkowita(ini_.czytaj(sekcja, klucz), w)) return;
+        for (int d : dozwolone)
+            if (w == d) pole = w;
+    }
+
+    // flag: "1" switches it on, anything else leaves the reset state
+    void flaga(const char* sekcja, std::string_view klucz, bool& pole) const {
+        int w = 0;
+        if (czytaj_calkowita(ini_.czytaj(sekcja, klucz), w) && w == 1) pole = true;
+    }
+
+    // change flag: strict integer conversion when not empty
+    void zmiana(const char* sekcja, std::string_view klucz, std::optional<int>& pole) const {
+        const std::string w = ini_.czytaj(sekcja, klucz);
+        if (w.empty()) return;
+        int liczba = 0;
+        if (!czytaj_calkowita(w, liczba)) throw BladKonwersji(w);
+        pole = liczba;
+    }
+
+private:
+    const PlikIni& ini_;
+    Separator sep_;
+};
+
+void czytaj_main(const Czytnik& c, Projekt& p) {
+    c.tekst(MAIN, "FILE_TITLE", p.FILE_TITLE);
+    c.dziesietna(MAIN, "GROUND_LEVEL", p.GROUND_LEVEL);
+}
+
+void czytaj_warstwe(const Czytnik& c, int n, Warstwa& w) {
+    w.Nazwa = nazwa_gruntu(c.calkowita(GROUND, klucz_warstwy(n, "KEY"), kod_brak_gruntu))
+                  .value_or(std::string());
+    c.dziesietna(GROUND, klucz_warstwy(n, "Z"), w.H);
+    c.dziesietna(GROUND, klucz_warstwy(n, "IDIL"), w.IDIL);
+    c.dziesietna(GROUND, klucz_warstwy(n, "GAM"), w.Gamma);
+    c.dziesietna(GROUND, klucz_warstwy(n, "GAM_P"), w.Gamma_p);
+    c.dziesietna(GROUND, klucz_warstwy(n, "FAC_Q_T"), w.Gm);
+    c.dziesietna(GROUND, klucz_warstwy(n, "Q"), w.Q);
+    c.dziesietna(GROUND, klucz_warstwy(n, "T"), w.T);
+    c.dziesietna(GROUND, klucz_warstwy(n, "Tn"), w.Tn);
+    c.dziesietna(GROUND, klucz_warstwy(n, "Sp"), w.Sp);
+    c.dziesietna(GROUND, klucz_warstwy(n, "Ss"), w.Ss);
+    c.dziesietna(GROUND, klucz_warstwy(n, "Sw"), w.Sw);
+    c.zmiana(GROUND, klucz_warstwy(n, "Q_USER"), w.ZmianaQ);
+    c.zmiana(GROUND, klucz_warstwy(n, "T_USER"), w.ZmianaT);
+    c.zmiana(GROUND, klucz_warstwy(n, "Tn_USER"), w.ZmianaTn);
+    c.zmiana(GROUND, klucz_warstwy(n, "GAM_USER"), w.ZmianaGamma);
+    c.zmiana(GROUND, klucz_warstwy(n, "GAM_P_USER"), w.ZmianaGamma_p);
+    c.zmiana(GROUND, klucz_warstwy(n, "Sp_USER"), w.ZmianaSp);
+    c.zmiana(GROUND, klucz_warstwy(n, "Ss_USER"), w.ZmianaSs);
+    c.zmiana(GROUND, klucz_warstwy(n, "Sw_USER"), w.ZmianaSw);
+}
+
+int liczba_warstw_w_pliku(const Czytnik& c) { return c.calkowita(GROUND, "LAYERS_NO", 1); }
+
+// Each layer is in the table before its keys are read, so a conversion error keeps the
+// layers and fields read before it.
+void czytaj_warstwy(const Czytnik& c, Projekt& p, double wsp_q_t) {
+    const int liczba = liczba_warstw_w_pliku(c);
+    for (int n = 1; n <= liczba; ++n) czytaj_warstwe(c, n, dodaj_warstwe(p.Input, wsp_q_t));
+}
+
+// The kind through its position in the pick list: a code without a position there, or with
+// one the list does not offer, leaves no kind chosen.
+int rodzaj_z_listy(int kod) {
+    const std::optional<int> indeks = indeks_z_rodzaju(kod);
+    if (!indeks || *indeks < 0 || *indeks >= static_cast<int>(lista_rodzajow_pali.size()))
+        return 0;
+    return rodzaj_z_indeksu(indeks);
+}
+
+void czytaj_pal(const Czytnik& c, Projekt& p) {
+    p.PILE_TYPE = rodzaj_z_listy(c.calkowita(PILE, "PILE_TYPE", 0));
+    p.PILE_TECHNOLOGY = przywroc_technologie(p.PILE_TYPE, c.calkowita(PILE, "PILE_TECHNOLOGY", 0));
+    c.dziesietna(PILE, "PILE_DIAMETER", p.PILE_DIAMETER);
+    c.dziesietna(PILE, "PILE_HEAD_Z", p.PILE_HEAD_Z);
+    c.dziesietna(PILE, "PILE_HEAD_IN_FOUNDATION", p.PILE_HEAD_IN_FOUNDATION);
+}
+
+void czytaj_grunt_drugi_blok(const Czytnik& c, Projekt& p) {
+    c.wybor(GROUND, "RECENT_SOIL_LAYER", p.RECENT_SOIL_LAYER, {0, 1});
+    c.tekst(GROUND, "RECENT_SOIL_LAYER_NO", p.RECENT_SOIL_LAYER_NO);
+    c.wybor(GROUND, "NEGATIVE_FRICTION", p.NEGATIVE_FRICTION, {0, 1});
+    c.tekst(GROUND, "NEGATIVE_FRICTION_NO", p.NEGATIVE_FRICTION_NO);
+    c.wybor(GROUND, "GROUND_WATER", p.GROUND_WATER, {0, 1});
+    c.dziesietna(GROUND, "GROUND_WATER_Z", p.GROUND_WATER_Z);
+}
+
+void czytaj_grupe(const Czytnik& c, Projekt& p) {
+    c.wybor(PILE, "PILE_GROUP", p.PILE_GROUP, {0, 1});
+    c.dziesietna(PILE, "PILE_GROUP_DISTANCE", p.PILE_GROUP_DISTANCE);
+    c.dziesietna(PILE, "PILE_GROUP_LENGTH", p.PILE_GROUP_LENGTH);
+    c.dziesietna(PILE, "PILE_GROUP_WIDTH", p.PILE_GROUP_WIDTH);
+    c.tekst(PILE, "PILE_GROUP_NO", p.PILE_GROUP_NO);
+}
+
+void czytaj_poszerzenie(const Czytnik& c, Projekt& p) {
+    c.wybor(PILE, "PILE_WITH_EXPANDED_BASE", p.PILE_WITH_EXPANDED_BASE, {0, 1});
+    c.dziesietna(PILE, "PILE_EXPANDED_DIAMETER", p.PILE_EXPANDED_DIAMETER);
+}
+
+void czytaj_pal_uzytkownika(const Czytnik& c, Projekt& p) {
+    c.tekst(PILE, "PILE_USER_NAME", p.PILE_USER_NAME);
+    c.dziesietna(PILE, "PILE_USER_BASE_AREA", p.PILE_USER_BASE_AREA);
+    c.dziesietna(PILE, "PILE_USER_CIRCUMFERENCE", p.PILE_USER_CIRCUMFERENCE);
+    c.dziesietna(PILE, "PILE_USER_DIAMETER", p.PILE_USER_DIAMETER);
+    c.wybor(PILE, "PILE_USER_CROSS_SECTION", p.PILE_USER_CROSS_SECTION, {1, 2, 4});
+    c.wybor(PILE, "PILE_USER_SHAFT_VARIABLE", p.PILE_USER_SHAFT_VARIABLE, {0, 1});
+    c.flaga(PILE, "PILE_USER_FRICTION_REDUCTION", p.PILE_USER_FRICTION_REDUCTION);
+    c.dziesietna(PILE, "PILE_USER_FRICTION_REDUCTION_LENGTH",
+                 p.PILE_USER_FRICTION_REDUCTION_LENGTH);
+    for (std::size_t i = 0; i < klucze_wsp_uzytkownika.size(); ++i)
+        c.dziesietna(PILE, klucze_wsp_uzytkownika[i], p.PILE_USER_WSP[i]);
+}
+
+void czytaj_fundament(const Czytnik& c, Projekt& p) {
+    c.wybor(PILE, "PILE_NO_IN_FOUNDATION", p.PILE_NO_IN_FOUNDATION, {1, 2, 3, 4});
+    c.wybor(PILE, "PILE_INTERPOLATION_LEVEL", p.PILE_INTERPOLATION_LEVEL, {1, 2, 3});
+    c.dziesietna(PILE, "PILE_INTERPOLATION_LEVEL_Z", p.PILE_INTERPOLATION_LEVEL_Z);
+}
+
+void czytaj_zakres_wynikow(const Czytnik& c, Projekt& p) {
+    c.wybor(RESULTS, "RESULTS_SCOPE", p.RESULTS_SCOPE, {1, 2, 3});
+    c.tekst(RESULTS, "RESULTS_LENGTH_RANGE_BEGIN", p.RESULTS_LENGTH_RANGE_BEGIN);
+    c.tekst(RESULTS, "RESULTS_LENGTH_RANGE_END", p.RESULTS_LENGTH_RANGE_END);
+    c.flaga(RESULTS, "RESULTS_MIN_NT_REQUIRED", p.RESULTS_MIN_NT_REQUIRED);
+    c.flaga(RESULTS, "RESULTS_MIN_NW_REQUIRED", p.RESULTS_MIN_NW_REQUIRED);
+    c.dziesietna(RESULTS, "RESULTS_MIN_NT_REQUIRED_VALUE", p.RESULTS_MIN_NT_REQUIRED_VALUE);
+    c.dziesietna(RESULTS, "RESULTS_MIN_NW_REQUIRED_VALUE", p.RESULTS_MIN_NW_REQUIRED_VALUE);
+    // "0" keeps the reset state, which follows the setting ANALYSIS.
+    c.flaga(RESULTS, "RESULTS_LOAD_CAPACITY_ANALYSIS", p.RESULTS_LOAD_CAPACITY_ANALYSIS);
+}
+
+// What every caller must refuse before touching the project shown.
+void sprawdz_plik_projektu(const std::filesystem::path& plik, const PlikIni& ini,
+                           const Czytnik& c) {
+    if (!ini.ma_sekcje(MAIN) && !ini.ma_sekcje(GROUND) && !ini.ma_sekcje(PILE) &&
+        !ini.ma_sekcje(RESULTS))
+        throw BladPliku("Plik ", plik, " nie jest plikiem projektu.");
+    if (liczba_warstw_w_pliku(c) > najwiecej_warstw)
+        throw BladPliku("Plik ", plik,
+                        " zawiera błędną liczbę warstw gruntu (LAYERS_NO=" +
+                            ini.czytaj(GROUND, "LAYERS_NO") + ").");
+}
+
+} // namespace
+
+PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wyniki, Separator sep) {
+    PlikIni ini;
+    zapisz_main(ini, p, sep);
+    zapisz_warstwy(ini, p);
+    zapisz_pal(ini, p, sep);
+    zapisz_grunt_drugi_blok(ini, p, sep);
+    zapisz_pal_drugi_blok(ini, p, sep);
+    zapisz_wyniki(ini, p, wyniki, sep);
+    return ini;
+}
+
+void zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
+                    const std::vector<WynikDlugosci>& wyniki, Separator sep) {
+    projekt_do_ini(p, wyniki, sep).zapisz_do(plik);
+}
+
+void wczytaj_projekt(const std::filesystem::path& plik, Projekt& p, double wsp_q_t,
+                     int ustawienie_analysis, Separator sep) {
+    const PlikIni ini = PlikIni::wczytaj(plik);
+    const Czytnik c(ini, sep);
+    sprawdz_plik_projektu(plik, ini, c);
+
+    p = nowy_projekt(wsp_q_t, ustawienie_analysis);
+    p.Input.clear();
+    czytaj_main(c, p);
+    czytaj_warstwy(c, p, wsp_q_t);
+    czytaj_pal(c, p);
+    czytaj_grunt_drugi_blok(c, p);
+    czytaj_grupe(c, p);
+    czytaj_poszerzenie(c, p);
+    czytaj_pal_uzytkownika(c, p);
+    czytaj_fundament(c, p);
+    czytaj_zakres_wynikow(c, p);
+}
+
+void sprawdz_zmiany(const std::filesystem::path& nazwapliku, const Projekt& p,
+                    const std::vector<WynikDlugosci>& wyniki, Separator sep,
+                    bool& dane_zmienione) {
+    if (nazwapliku.empty()) return;
+    // The copy passes through the file's code page, as the saved file did.
+    const PlikIni kopia =
+        PlikIni::z_tekstu(cp1250_na_utf8(projekt_do_ini(p, wyniki, sep).bajty()));
+    PlikIni zapisany;
+    try {
+        zapisany = PlikIni::wczytaj(nazwapliku);
+    } catch (const BladPliku&) {
+        // Nothing on disk to compare with: every key of the copy counts as changed.
+    }
+    dane_zmienione = false;
+    for (const PlikIni::Sekcja& s : kopia.sekcje())
+        for (const PlikIni::Wpis& w : s.wpisy)
+            if (kopia.czytaj(s.nazwa, w.klucz) != zapisany.czytaj(s.nazwa, w.klucz)) {
+                dane_zmienione = true;
+                return;
+            }
+}
+
+std::filesystem::path nazwa_z_rozszerzeniem(const std::filesystem::path& wybrana) {
+    const std::string nazwa = wybrana.string();
+    if (nazwa.ends_with(".vrn")) return wybrana;
+    return std::filesystem::path(nazwa + ".vrn");
+}
+
+std::string tytul_okna(const std::filesystem::path& nazwapliku) {
+    std::string tytul = std::string(nazwaprogramu) + " wersja " + wersja_do_pliku();
+    if (!nazwapliku.empty()) tytul += " - " + nazwapliku.filename().string();
+    return tytul;
+}
+
+} // namespace vireno

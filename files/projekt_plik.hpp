@@ -1,0 +1,54 @@
+#pragma once
+// The project file (.vrn, also .pal): writer, reader, change check, save-as name, window title.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/ini.hpp"
+#include "model/liczby.hpp"
+#include "model/projekt.hpp"
+
+namespace vireno {
+
+// One row of the RESULTS block: the results for one pile length.
+struct WynikDlugosci {
+    double Z = 0, Lc = 0, Lg = 0, Np = 0, Ns = 0, Tn = 0, Nt = 0, Nw = 0, Ntgr = 0, Nwgr = 0,
+           NtFz = 0, NwFz = 0;
+};
+
+// The project file's content, keys in their fixed order. Decimal inputs are converted from
+// their text in `sep`; throws BladKonwersji for one that does not convert.
+PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wyniki, Separator sep);
+
+// Writes the project file atomically: nothing is written when an input does not convert
+// (BladKonwersji) and a failed write (BladPliku) leaves the old file as it was.
+void zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
+                    const std::vector<WynikDlugosci>& wyniki, Separator sep);
+
+// Largest layer count a project file may declare.
+constexpr int najwiecej_warstw = 1000;
+
+// Reads a project file into `p`. A file that cannot be read, holds none of the sections
+// MAIN, GROUND, PILE, RESULTS, or declares more than najwiecej_warstw layers throws
+// BladPliku and leaves `p` untouched. Otherwise `p` is reset to the new project and the keys
+// are applied in order; a value that does not convert throws BladKonwersji, the keys read
+// before it staying applied.
+void wczytaj_projekt(const std::filesystem::path& plik, Projekt& p, double wsp_q_t,
+                     int ustawienie_analysis, Separator sep);
+
+// The change check: compares what the writer would write now with the file `nazwapliku`,
+// key by key, one way (a key only in the file is no change). With no file name nothing is
+// compared and `dane_zmienione` keeps its value; otherwise it is set exactly when a value
+// differs. A file that cannot be read differs in every key.
+void sprawdz_zmiany(const std::filesystem::path& nazwapliku, const Projekt& p,
+                    const std::vector<WynikDlugosci>& wyniki, Separator sep,
+                    bool& dane_zmienione);
+
+// The name chosen in the save dialog with ".vrn" appended unless it ends in exactly ".vrn".
+std::filesystem::path nazwa_z_rozszerzeniem(const std::filesystem::path& wybrana);
+
+// "Vireno wersja 1.0 - most.vrn"; without " - " and a name for a new project.
+std::string tytul_okna(const std::filesystem::path& nazwapliku);
+
+} // namespace vireno

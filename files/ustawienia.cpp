@@ -1,0 +1,135 @@
+#include "files/ustawienia.hpp"
+
+
+namespace vireno {
+
+namespace {
+
+constexpr const char* USTAWIENIA = "USTAWIENIA";
+constexpr const char* WSPOLCZYNNIKI = "WSPOLCZYNNIKI";
+constexpr const char* domyslny_fac_q_t = "0.9";
+
+int w_zakresie_precyzji(int dokladnosc, int domyslna) {
+    return dokladnosc >= 0 && dokladnosc <= 2 ? dokladnosc : domyslna;
+}
+
+std::string klucz_druku(int n) { return "PRINT_" + std::to_string(n); }
+
+} // namespace
+
+const std::array<std::string_view, liczba_wsp_uzytkownika> klucze_wsp_ustawien{
+    "Sp_NIESP_PD_ZAG",     "Ss_NIESP_PD_ZAG",     "Sw_NIESP_PD_ZAG",
+    "Sp_NIESP_PD_LUZ",     "Ss_NIESP_PD_LUZ",     "Sw_NIESP_PD_LUZ",
+    "Sp_NIESP_POZOST_ZAG", "Ss_NIESP_POZOST_ZAG", "Sw_NIESP_POZOST_ZAG",
+    "Sp_NIESP_POZOST_LUZ", "Ss_NIESP_POZOST_LUZ", "Sw_NIESP_POZOST_LUZ",
+    "Sp_SP_ZWARTE",        "Ss_SP_ZWARTE",        "Sw_SP_ZWARTE",
+    "Sp_SP_MIEK",          "Ss_SP_MIEK",          "Sw_SP_MIEK",
+};
+
+PlikIni Ustawienia::wczytaj() const {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(plik_, ec))) return {};
+    return PlikIni::wczytaj(plik_);
+}
+
+std::string Ustawienia::czytaj_tekst(std::string_view sekcja, std::string_view klucz,
+                                     std::string_view domyslny) const {
+    const PlikIni ini = wczytaj();
+    if (!ini.ma_klucz(sekcja, klucz)) return std::string(domyslny);
+    return ini.czytaj(sekcja, klucz);
+}
+
+int Ustawienia::czytaj_calkowita(std::string_view sekcja, std::string_view klucz,
+                                 int domyslna) const {
+    int w = domyslna;
+    return vireno::czytaj_calkowita(wczytaj().czytaj(sekcja, klucz), w) ? w : domyslna;
+}
+
+void Ustawienia::zapisz(std::string_view sekcja, std::string_view klucz,
+                        std::string_view wartosc) const {
+    PlikIni ini = wczytaj();
+    ini.zapisz(sekcja, klucz, wartosc);
+    ini.zapisz_do(plik_);
+}
+
+int Ustawienia::precyzja_startowa() const {
+    return w_zakresie_precyzji(czytaj_calkowita(USTAWIENIA, "PRECISION", 2), 2);
+}
+
+int Ustawienia::precyzja_okna() const {
+    return w_zakresie_precyzji(czytaj_calkowita(USTAWIENIA, "PRECISION", 0), 0);
+}
+
+std::string Ustawienia::fac_q_t() const {
+    return czytaj_tekst(USTAWIENIA, "FAC_Q_T", domyslny_fac_q_t);
+}
+
+bool Ustawienia::drukuj(int n) const { return czytaj_calkowita(USTAWIENIA, klucz_druku(n), 0) == 1; }
+
+int Ustawienia::analysis() const { return czytaj_calkowita(USTAWIENIA, "ANALYSIS", -1); }
+int Ustawienia::autocad() const { return czytaj_calkowita(USTAWIENIA, "AUTOCAD", -1); }
+int Ustawienia::eksport() const { return czytaj_calkowita(USTAWIENIA, "EXPORT", -1); }
+std::string Ustawienia::dir() const { return czytaj_tekst(USTAWIENIA, "DIR"); }
+
+void Ustawienia::zapisz_precyzje(int dokladnosc) const {
+    zapisz(USTAWIENIA, "PRECISION", std::to_string(dokladnosc));
+}
+
+void Ustawienia::zapisz_fac_q_t(const std::string& pole, Separator sep) const {
+    zapisz(USTAWIENIA, "FAC_Q_T", pole.empty() ? std::string() : liczba_do_pliku(na_liczbe(pole, sep)));
+}
+
+void Ustawienia::zapisz_drukuj(int n, bool wlaczone) const {
+    zapisz(USTAWIENIA, klucz_druku(n), wlaczone ? "1" : "0");
+}
+
+void Ustawienia::zapisz_analysis(bool wlaczona) const {
+    zapisz(USTAWIENIA, "ANALYSIS", wlaczona ? "1" : "0");
+}
+
+void Ustawienia::zapisz_autocad() const { zapisz(USTAWIENIA, "AUTOCAD", "1"); }
+void Ustawienia::zapisz_eksport() const { zapisz(USTAWIENIA, "EXPORT", "1"); }
+
+void Ustawienia::zapisz_dir(const std::filesystem::path& folder) const {
+    std::string t = folder.string();
+    while (t.size() > 1 && (t.back() == '/' || t.back() == '\\')) t.pop_back();
+    zapisz(USTAWIENIA, "DIR", t);
+}
+
+void Ustawienia::zapisz_wsp_uzytkownika(
+    const std::array<std::string, liczba_wsp_uzytkownika>& pola, Separator sep) const {
+    std::array<std::string, liczba_wsp_uzytkownika> wartosci;
+    for (std::size_t i = 0; i < pola.size(); ++i)
+        if (!pola[i].empty()) wartosci[i] = liczba_do_pliku(na_liczbe(pola[i], sep));
+    PlikIni ini = wczytaj();
+    for (std::size_t i = 0; i < pola.size(); ++i)
+        if (!pola[i].empty()) ini.zapisz(WSPOLCZYNNIKI, klucze_wsp_ustawien[i], wartosci[i]);
+    ini.zapisz_do(plik_);
+}
+
+bool Ustawienia::wczytaj_wsp_uzytkownika(std::array<std::string, liczba_wsp_uzytkownika>& pola,
+                                         Separator sep) const {
+    const PlikIni ini = wczytaj();
+    bool znaleziony = false;
+    for (std::size_t i = 0; i < pola.size(); ++i) {
+        const std::string w = ini.czytaj(WSPOLCZYNNIKI, klucze_wsp_ustawien[i]);
+        if (w.empty()) continue;
+        pola[i] = liczba_na_tekst(2, na_liczbe(w, sep), sep);
+        znaleziony = true;
+    }
+    return znaleziony;
+}
+
+UstawieniaStartowe ustawienia_startowe(const Ustawienia& u, Separator sep) {
+    UstawieniaStartowe s;
+    s.dokladnosc = u.precyzja_startowa();
+    const std::string fac_q_t = u.fac_q_t();
+    // The settings window may store an empty factor; a new layer still needs one.
+    s.wsp_q_t = fac_q_t.empty() ? ustawienia_wbudowane().wsp_q_t : na_liczbe(fac_q_t, sep);
+    s.analysis = u.analysis();
+    return s;
+}
+
+UstawieniaStartowe ustawienia_wbudowane() { return {}; }
+
+} // namespace vireno

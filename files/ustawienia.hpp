@@ -1,0 +1,82 @@
+#pragma once
+// The settings store over one setup.ini. No cache: every call reads the file, and every write
+// rewrites it atomically keeping all other sections and keys in their order.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "files/ini.hpp"
+#include "model/liczby.hpp"
+#include "model/projekt.hpp"
+
+namespace vireno {
+
+// The WSPOLCZYNNIKI keys, in the order of the user pile's coefficients.
+extern const std::array<std::string_view, liczba_wsp_uzytkownika> klucze_wsp_ustawien;
+
+// What the main window keeps from start-up.
+struct UstawieniaStartowe {
+    int dokladnosc = 2;     // PRECISION
+    double wsp_q_t = 0.9;   // FAC_Q_T
+    int analysis = -1;      // ANALYSIS; only 1 counts as on
+};
+
+class Ustawienia {
+public:
+    explicit Ustawienia(std::filesystem::path plik) : plik_(std::move(plik)) {}
+    const std::filesystem::path& plik() const { return plik_; }
+
+    // Any key. A missing setup.ini reads as one without keys; an unreadable one throws
+    // BladPliku. An integer that is absent or not an integer reads as the default.
+    std::string czytaj_tekst(std::string_view sekcja, std::string_view klucz,
+                             std::string_view domyslny = {}) const;
+    int czytaj_calkowita(std::string_view sekcja, std::string_view klucz, int domyslna) const;
+    // Creates the section or key when missing. Throws BladPliku.
+    void zapisz(std::string_view sekcja, std::string_view klucz, std::string_view wartosc) const;
+
+    // Section USTAWIENIA, with each reader's default.
+    int precyzja_startowa() const;  // PRECISION, default 2
+    int precyzja_okna() const;      // PRECISION, default 0 (settings window)
+    std::string fac_q_t() const;    // FAC_Q_T, default "0.9"
+    bool drukuj(int n) const;       // PRINT_1..PRINT_5 equal to 1
+    int analysis() const;           // ANALYSIS, default -1
+    int autocad() const;            // AUTOCAD, default -1
+    int eksport() const;            // EXPORT, default -1
+    std::string dir() const;        // DIR, default empty
+
+    void zapisz_precyzje(int dokladnosc) const;
+    // The field's text in `sep` stored with two decimals and a dot; an empty field as empty.
+    // Throws BladKonwersji before writing anything.
+    void zapisz_fac_q_t(const std::string& pole, Separator sep) const;
+    void zapisz_drukuj(int n, bool wlaczone) const;
+    void zapisz_analysis(bool wlaczona) const;
+    void zapisz_autocad() const;
+    void zapisz_eksport() const;
+    // The folder without a trailing separator.
+    void zapisz_dir(const std::filesystem::path& folder) const;
+
+    // Section WSPOLCZYNNIKI. Saves the non-empty fields only (texts in `sep`); the other keys
+    // stay as they were. Throws BladKonwersji before writing anything.
+    void zapisz_wsp_uzytkownika(const std::array<std::string, liczba_wsp_uzytkownika>& pola,
+                                Separator sep) const;
+    // Fills the fields whose keys are present and not empty, with two decimals in `sep`;
+    // returns whether any was found. Throws BladKonwersji.
+    bool wczytaj_wsp_uzytkownika(std::array<std::string, liczba_wsp_uzytkownika>& pola,
+                                 Separator sep) const;
+
+private:
+    PlikIni wczytaj() const;
+
+    std::filesystem::path plik_;
+};
+
+// Start-up values from setup.ini. An empty FAC_Q_T gives 0.9, one that is not a number
+// throws BladKonwersji; PRECISION outside 0..2 gives 2.
+UstawieniaStartowe ustawienia_startowe(const Ustawienia& u, Separator sep);
+
+// The start-up values of a setup.ini without keys.
+UstawieniaStartowe ustawienia_wbudowane();
+
+} // namespace vireno
