@@ -1,0 +1,372 @@
+#include "model/walidacja.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/grunty.hpp"
+#include "model/pal.hpp"
+#include "model/parametry.hpp"
+
+namespace vireno {
+
+namespace {
+
+constexpr std::string_view brak_wsp_uzytkownika =
+    "Nie określono współczynników technologicznych dla pala użytkownika.";
+
+// Depths are compared rounded to 0.01.
+double g(double glebokosc) { return zaokraglij_001(glebokosc); }
+
+bool warstwa_kompletna(const Warstwa& w) {
+    return !w.Nazwa.empty() && w.H && g(*w.H) > 0 && w.IDIL.has_value();
+}
+
+bool brak_ktoregos(const std::array<std::string, liczba_wsp_uzytkownika>& teksty) {
+    return std::any_of(teksty.begin(), teksty.end(), [](const auto& t) { return t.empty(); });
+}
+
+bool wybrano(const std::optional<int>& opcja, std::initializer_list<int> opcje) {
+    return opcja && std::find(opcje.begin(), opcje.end(), *opcja) != opcje.end();
+}
+
+// Beyond any real soil profile; a deeper bottom would only stretch the one-metre grid
+// towards no end.
+constexpr double najglebszy_spag = 1000;
+// Beyond any real pile group; keeps the count a small whole number.
+constexpr double najwiecej_pali = 10000;
+
+class Walidacja {
+public:
+    Walidacja(const Projekt& p, Separator sep)
+        : p_(p), sep_(sep), n_(liczba_warstw(p.Input)),
+          spag_(p.Input.empty() ? 0 : p.Input.back().H.value_or(0)) {}
+
+    WynikWalidacji wykonaj() {
+        warstwy_podloza();
+        ostatnia_warstwa_nosna();
+        swiezy_nasyp();
+        tarcie_negatywne();
+        woda_gruntowa();
+        rodzaj_i_technologia();
+        srednica_pala();
+        pal_pojedynczy_czy_grupa();
+        grupa_pali();
+        oparcie_fundamentu();
+        dlugosc_w_zwienczeniu();
+        rzedna_zwienczenia();
+        poziom_interpolacji();
+        zakres_obliczen();
+        przedzial_dlugosci();
+        wymagana_nosnosc();
+        poszerzona_podstawa();
+        pal_uzytkownika_dane();
+        granice_danych();
+        return wynik_;
+    }
+
+private:
+    const Projekt& p_;
+    Separator sep_;
+    int n_;
+    double spag_; // profile bottom
+    WynikWalidacji wynik_;
+
+    void blad(std::string komunikat) {
+        wynik_.poprawny = false;
+        wynik_.komunikaty.push_back(std::move(komunikat));
+    }
+    double liczba(const std::string& tekst) const { return na_liczbe(tekst, sep_); }
+    std::string tekst(int miejsca, double x) const { return liczba_na_tekst(miejsca, x, sep_); }
+    // The decimal separator alone never reaches the conversion.
+    bool sam_separator(const std::string& t) const { return t == std::string(1, znak(sep_)); }
+
+    void warstwy_podloza() {
+        bool bledne = p_.Input.empty(); // the engine needs at least one layer
+        double poprzedni = 0;
+        for (std::size_t i = 0; i < p_.Input.size(); ++i) {
+            const Warstwa& w = p_.Input[i];
+            if (!(g(w.H.value_or(0)) > g(poprzedni))) bledne = true;
+            if (w.Nazwa.empty() || !(w.H && g(*w.H) > 0) || !(w.Gamma.value_or(0) > 0)) bledne = true;
+            if (i + 1 < p_.Input.size() && sasiednie_rozne_opory(i)) bledne = true;
+            poprzedni = w.H.value_or(0);
+        }
+        if (bledne) blad("Błędne parametry podłoża gruntowego.");
+    }
+
+    // Same soil group and state value but different q or t: the merging of identical
+    // layers would not tell them apart.
+    bool sasiednie_rozne_opory(std::size_t i) {
+        const Warstwa& a = p_.Input[i];
+        const Warstwa& b = p_.Input[i + 1];
+        const int grupa = grupa_gruntu(a.Nazwa);
+        auto z = [](const std::optional<double>& x) { return zaokraglij_001(x.value_or(0)); };
+        if (grupa != grupa_gruntu(b.Nazwa) || z(a.IDIL) != z(b.IDIL)) return false;
+        if (z(a.Q) == z(b.Q) && z(a.T) == z(b.T)) return false;
+        const std::string nr = std::to_string(i + 1);
+        const std::string nastepna = std::to_string(i + 2);
+        const std::string v = tekst(2, b.IDIL.value_or(0));
+        if (grupa < 5)
+            blad("Warstwy gruntu nr " + nr + " i " + nastepna +
+                 " posiadają jednakowy stopień zagęszczenia ID=" + v +
+                 " natomiast różne opory q i t. Należy zróżnicować ID dla sąsiednich warstw "
+                 "gruntu.");
+        else
+            blad("Warstwy gruntu nr " + nr + " i " + nastepna +
+                 " posiadają jednakowy stopień plastyczności IL=" + v +
+                 " natomiast różne opory q i t. Należy zróżnicować IL dla sąsiednich warstw "
+                 "gruntu.");
+        return true;
+    }
+
+    void ostatnia_warstwa_nosna() {
+        if (p_.Input.empty()) return;
+        const Warstwa& w = p_.Input.back();
+        const int grupa = grupa_gruntu(w.Nazwa);
+        const double v = wartosc_dziesietna(w.IDIL.value_or(0));
+        const bool nosna = grupa == 0 || (niespoisty(grupa) && v >= 0.20) ||
+                           (spoisty(grupa) && v <= 0.75);
+        if (!nosna) blad("Ostatnia zdefiniowana warstwa guntu musi być warstwą nośną.");
+    }
+
+    void liczba_warstw_gornych(const std::optional<int>& opcja, const std::string& liczba_tekst,
+                               const char* brak_opcji, const char* brak_liczby,
+                               const char* bledna_liczba) {
+        if (!wybrano(opcja, {0, 1}))
+            blad(brak_opcji);
+        else if (opcja == 1 && liczba_tekst.empty())
+            blad(brak_liczby);
+        else if (opcja == 1 && liczba(liczba_tekst) >= n_)
+            blad(bledna_liczba + tekst(0, n_) + ").");
+    }
+
+    void swiezy_nasyp() {
+        liczba_warstw_gornych(
+            p_.RECENT_SOIL_LAYER, p_.RECENT_SOIL_LAYER_NO,
+            "Określ występowanie świeżego nasypu gruntowego.",
+            "Określ liczbę warstw gruntu stanowiących świeży nasyp gruntowy.",
+            "Błędna liczba warstw gruntu stanowiących świeży nasyp gruntowy (liczba warstw musi "
+            "być mniejsza od ");
+    }
+
+    void tarcie_negatywne() {
+        liczba_warstw_gornych(
+            p_.NEGATIVE_FRICTION, p_.NEGATIVE_FRICTION_NO,
+            "Określ występowanie tarcia negatywnego gruntu.",
+            "Określ liczbę warstw gruntu objętych tarciem negatywnym.",
+            "Błędna liczba warstw gruntu objętych tarciem negatywnym (liczba warstw musi być "
+            "mniejsza od ");
+    }
+
+    void woda_gruntowa() {
+        if (!wybrano(p_.GROUND_WATER, {0, 1}))
+            blad("Określ występowanie wody gruntowej.");
+        else if (p_.GROUND_WATER == 1 && p_.GROUND_WATER_Z.empty())
+            blad("Określ rzędną ustabilizowanego zwierciadła wody gruntowej.");
+        else if (p_.GROUND_WATER == 1 && g(liczba(p_.GROUND_WATER_Z)) > g(spag_))
+            blad("Błędna rzędna ustabilizowanego zwierciadła wody gruntowej.");
+    }
+
+    void rodzaj_i_technologia() {
+        if (p_.PILE_TYPE == 0)
+            blad("Określ rodzaj pala.");
+        else if (p_.PILE_TYPE >= 1 && p_.PILE_TYPE <= 6 && p_.PILE_TECHNOLOGY == 0)
+            blad("Określ rodzaj technologii wykonywania pala.");
+    }
+
+    void srednica_pala() {
+        if (p_.PILE_DIAMETER.empty())
+            blad("Określ średnicę pala/długość boku pala.");
+        else if (liczba(p_.PILE_DIAMETER) == 0)
+            blad("Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala musi "
+                 "być większa od zera.");
+    }
+
+    void pal_pojedynczy_czy_grupa() {
+        if (!wybrano(p_.PILE_GROUP, {0, 1}))
+            blad("Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali).");
+    }
+
+    void grupa_pali() {
+        if (p_.PILE_GROUP != 1) return;
+        if (p_.PILE_GROUP_DISTANCE.empty()) blad("Określ rozstaw osiowy pali w grupie.");
+        if (p_.PILE_GROUP_LENGTH.empty()) blad("Określ długość prostokątnej grupy pali.");
+        if (p_.PILE_GROUP_WIDTH.empty()) blad("Określ szerokość prostokątnej grupy pali.");
+        if (p_.PILE_GROUP_NO.empty() || liczba(p_.PILE_GROUP_NO) == 0)
+            blad("Określ liczbę pali w grupie.");
+    }
+
+    void oparcie_fundamentu() {
+        if (!wybrano(p_.PILE_NO_IN_FOUNDATION, {1, 2, 3, 4}))
+            blad("Określ na ilu palach oparty jest fundament palowy.");
+    }
+
+    void dlugosc_w_zwienczeniu() {
+        if (p_.PILE_HEAD_IN_FOUNDATION.empty()) blad("Określ długość pala w zwieńczeniu.");
+    }
+
+    // Given as a number: not empty and not the separator alone.
+    bool rzedna_zwienczenia_podana() const {
+        return !p_.PILE_HEAD_Z.empty() && !sam_separator(p_.PILE_HEAD_Z);
+    }
+
+    void rzedna_zwienczenia() {
+        if (p_.PILE_HEAD_Z.empty())
+            blad("Określ rzędną spodu zwieńczenia pala.");
+        else if (sam_separator(p_.PILE_HEAD_Z))
+            blad("Błędna wartość rzędnej spodu zwieńczenia pala.");
+        else if (g(liczba(p_.PILE_HEAD_Z)) >= g(spag_))
+            blad("Błędna wartość rzędnej spodu zwieńczenia pala - rzędna podstawy pala wykracza "
+                 "poza określone podłoże gruntowe.");
+    }
+
+    void poziom_interpolacji() {
+        if (!wybrano(p_.PILE_INTERPOLATION_LEVEL, {1, 2, 3}))
+            blad("Określ sposób wyznaczania poziomu interpolacji oporów q i t.");
+        else if (p_.PILE_INTERPOLATION_LEVEL == 3 && p_.PILE_INTERPOLATION_LEVEL_Z.empty())
+            blad("Określ poziom interpolacji oporów t i q.");
+    }
+
+    void zakres_obliczen() {
+        if (!wybrano(p_.RESULTS_SCOPE, {1, 2, 3})) blad("Określ zakres obliczeń nośności pala.");
+    }
+
+    void przedzial_dlugosci() {
+        if (p_.RESULTS_SCOPE != 2) return;
+        if (p_.RESULTS_LENGTH_RANGE_BEGIN.empty() || p_.RESULTS_LENGTH_RANGE_END.empty()) {
+            blad("Określ przedział długości pala dla wykonania obliczeń nośności.");
+            return;
+        }
+        const double od = liczba(p_.RESULTS_LENGTH_RANGE_BEGIN);
+        const double do_ = liczba(p_.RESULTS_LENGTH_RANGE_END);
+        if (rzedna_zwienczenia_podana() && !p_.PILE_HEAD_IN_FOUNDATION.empty()) {
+            const double przesuniecie =
+                liczba(p_.PILE_HEAD_Z) - liczba(p_.PILE_HEAD_IN_FOUNDATION);
+            if (g(od + przesuniecie) > g(spag_) || g(do_ + przesuniecie) > g(spag_))
+                blad("Błędny przedział długości pala - wykracza poza określone podłoże "
+                     "gruntowe.");
+        }
+        if (g(od) > g(do_))
+            blad("Błędny przedział długości pala - wartość początkowa większa od wartości "
+                 "końcowej.");
+    }
+
+    void wymagana_nosnosc() {
+        if (p_.RESULTS_SCOPE != 3) return;
+        if (p_.RESULTS_MIN_NT_REQUIRED && p_.RESULTS_MIN_NT_REQUIRED_VALUE.empty())
+            blad("Określ wymaganą minimalną nośnośc pala na wciskanie.");
+        if (p_.RESULTS_MIN_NW_REQUIRED && p_.RESULTS_MIN_NW_REQUIRED_VALUE.empty())
+            blad("Określ wymaganą minimalną nośnośc pala na wyciąganie.");
+    }
+
+    void poszerzona_podstawa() {
+        if (p_.PILE_TYPE <= pal_uzytkownika) return;
+        if (!wybrano(p_.PILE_WITH_EXPANDED_BASE, {0, 1})) {
+            blad("Określ rodzaj podstawy pala - poszerzona podstawa/bez poszerzenia.");
+            return;
+        }
+        if (p_.PILE_WITH_EXPANDED_BASE != 1 || !wynik_.poprawny) return;
+        if (p_.PILE_EXPANDED_DIAMETER.empty()) {
+            blad("Określ poszerzoną średnicę podstawy pala.");
+            return;
+        }
+        const double D = liczba(p_.PILE_DIAMETER);
+        if (zaokraglij_001(liczba(p_.PILE_EXPANDED_DIAMETER)) <= zaokraglij_001(D))
+            blad("Błędna wartość poszerzonej średnicy pala. Poszerzona średnica pala musi być "
+                 "większa od " +
+                 tekst(2, D) + "m.");
+    }
+
+    void pal_uzytkownika_dane() {
+        if (p_.PILE_TYPE != pal_uzytkownika) return;
+        const auto& ksztalt = p_.PILE_USER_CROSS_SECTION;
+        if (!wybrano(ksztalt, {1, 2, 4}))
+            blad("Określ kształt przekroju poprzecznego pala użytkownika.");
+        if (p_.PILE_USER_DIAMETER.empty()) {
+            if (ksztalt == 1)
+                blad("Określ szerokość boku trzonu pala użytkownika.");
+            else if (ksztalt == 4)
+                blad("Określ średnicę zastępczą trzonu pala użytkownika.");
+            else
+                blad("Określ średnicę trzonu pala użytkownika.");
+        } else if (liczba(p_.PILE_USER_DIAMETER) == 0) {
+            blad("Błędna średnica trzonu pala użytkownika. Średnica musi być większa od zera.");
+        }
+        if (p_.PILE_USER_CIRCUMFERENCE.empty())
+            blad("Określ obwód przekroju trzonu pala użytkownika.");
+        if (p_.PILE_USER_BASE_AREA.empty()) blad("Określ pole podstawy pala użytkownika.");
+        if (!wybrano(p_.PILE_USER_SHAFT_VARIABLE, {0, 1}))
+            blad("Określ parametry przekroju poprzecznego pala użytkownika - przekrój "
+                 "stały/zmienny.");
+        else if (p_.PILE_USER_SHAFT_VARIABLE == 1 && p_.PILE_USER_FRICTION_REDUCTION &&
+                 p_.PILE_USER_FRICTION_REDUCTION_LENGTH.empty())
+            blad("Określ długość odcinka redukcji oporów na pobocznicy pala z poszerzoną "
+                 "podstawą.");
+        if (brak_ktoregos(p_.PILE_USER_WSP))
+            blad("Określ współczynniki technologiczne pala użytkownika.");
+    }
+
+    // Values no input field lets through but a project file can carry; the calculation
+    // would otherwise loop without end, lay rows above the ground or compute from
+    // negative sizes.
+    void granice_danych() {
+        if (!p_.Input.empty() && g(spag_) > najglebszy_spag)
+            blad("Błędna głębokość spągu ostatniej warstwy gruntu. Głębokość nie może "
+                 "przekraczać 1000 m.");
+        if (rzedna_zwienczenia_podana() && g(liczba(p_.PILE_HEAD_Z)) < 0)
+            blad("Błędna wartość rzędnej spodu zwieńczenia pala. Rzędna nie może być ujemna.");
+        if (p_.GROUND_WATER == 1 && !p_.GROUND_WATER_Z.empty() &&
+            g(liczba(p_.GROUND_WATER_Z)) < 0)
+            blad("Błędna rzędna ustabilizowanego zwierciadła wody gruntowej. Rzędna nie może "
+                 "być ujemna.");
+        if (!p_.PILE_DIAMETER.empty() && liczba(p_.PILE_DIAMETER) < 0)
+            blad("Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala nie "
+                 "może być ujemna.");
+        if (p_.PILE_TYPE == pal_uzytkownika && uzytkownika_ujemne())
+            blad("Błędne parametry przekroju pala użytkownika. Obwód i pole podstawy nie mogą "
+                 "być ujemne.");
+        if (p_.PILE_GROUP == 1 && !p_.PILE_GROUP_NO.empty() && !liczba_pali_poprawna())
+            blad("Błędna liczba pali w grupie. Liczba pali musi być liczbą całkowitą od 1 do "
+                 "10000.");
+    }
+
+    bool uzytkownika_ujemne() const {
+        auto ujemne = [&](const std::string& t) { return !t.empty() && liczba(t) < 0; };
+        return ujemne(p_.PILE_USER_CIRCUMFERENCE) || ujemne(p_.PILE_USER_BASE_AREA);
+    }
+
+    // A count of 0 has its own message.
+    bool liczba_pali_poprawna() const {
+        const double n = liczba(p_.PILE_GROUP_NO);
+        return n == 0 || (n >= 1 && n <= najwiecej_pali && n == std::floor(n));
+    }
+};
+
+} // namespace
+
+std::vector<std::string> sprawdz_kompletnosc(const Projekt& p) {
+    std::vector<std::string> k;
+    if ((p.NEGATIVE_FRICTION == 1 && !p.NEGATIVE_FRICTION_NO.empty()) || p.NEGATIVE_FRICTION == 0) {
+        if (!std::all_of(p.Input.begin(), p.Input.end(), warstwa_kompletna))
+            k.push_back("Niepełne parametry gruntu.");
+    } else {
+        k.push_back("Nie określono występowania tarcia negatywnego gruntu.");
+    }
+    if (p.PILE_TYPE == 0 || (p.PILE_TYPE >= 1 && p.PILE_TYPE <= 6 && p.PILE_TECHNOLOGY == 0))
+        k.push_back("Nie określono rodzaju i/lub technologii wykonania pala.");
+    if (p.PILE_TYPE == pal_uzytkownika && brak_ktoregos(p.PILE_USER_WSP))
+        k.emplace_back(brak_wsp_uzytkownika);
+    return k;
+}
+
+std::string polacz_komunikaty_kompletnosci(const std::vector<std::string>& komunikaty) {
+    std::string tekst;
+    for (const auto& k : komunikaty) {
+        tekst += k;
+        if (k != brak_wsp_uzytkownika) tekst += '\r';
+    }
+    return tekst;
+}
+
+WynikWalidacji waliduj(const Projekt& p, Separator sep) { return Walidacja(p, sep).wykonaj(); }
+
+} // namespace vireno
