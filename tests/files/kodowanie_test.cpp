@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "files/kodowanie.hpp"
+
+namespace vireno {
+namespace {
+
+TEST(Kodowanie, PolskieZnakiWCp1250IZPowrotem) {
+    const std::string utf8 = "Zażółć gęślą jaźń € ŻÓŁĆĘŚĄŹŃ";
+    const std::string cp = utf8_na_cp1250(utf8);
+    EXPECT_EQ(cp.substr(0, 19), "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1 \x80");
+    EXPECT_EQ(cp1250_na_utf8(cp), utf8);
+}
+
+TEST(Kodowanie, ZnakSpozaStronyKodowejToJedenPytajnik) {
+    const struct {
+        const char* utf8;
+        const char* cp1250;
+    } przypadki[] = {
+        {"a→b", "a?b"},         // three bytes
+        {"日本", "??"},          // one "?" per character, not per byte
+        {"x😀y", "x?y"},        // four bytes
+        {"\xFF" "a", "?a"},     // a stray byte
+        {"\xC5", "?"},          // a sequence cut short at the end
+        {"\xED\xA0\x80", "???"} // an encoded surrogate is not a character
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(utf8_na_cp1250(p.utf8), p.cp1250) << p.utf8;
+}
+
+TEST(Kodowanie, NiezdefiniowanyBajtCp1250ToPytajnik) {
+    EXPECT_EQ(cp1250_na_utf8("a\x81" "b\x83\x88\x90\x98"), "a?b????");
+    // Every defined byte survives the round trip.
+    for (int b = 1; b < 256; ++b) {
+        const std::string bajt(1, static_cast<char>(b));
+        const std::string utf8 = cp1250_na_utf8(bajt);
+        if (utf8 == "?" && b != '?') continue;
+        EXPECT_EQ(utf8_na_cp1250(utf8), bajt) << b;
+    }
+}
+
+TEST(Kodowanie, DlugieTekstyBezStraty) {
+    std::string utf8;
+    for (int i = 0; i < 5000; ++i) utf8 += "ąx→";
+    const std::string cp = utf8_na_cp1250(utf8);
+    ASSERT_EQ(cp.size(), 15000u);
+    EXPECT_EQ(cp.substr(0, 6), "\xB9x?\xB9x?");
+}
+
+TEST(Kodowanie, PoprawnoscUtf8IPoczatek) {
+    EXPECT_TRUE(poprawne_utf8("żółw €"));
+    EXPECT_FALSE(poprawne_utf8("\xBF\xF3\xB3w"));     // CP1250 bytes
+    EXPECT_FALSE(poprawne_utf8("\xC0\xAF"));         // overlong
+    EXPECT_FALSE(poprawne_utf8("\xF4\x90\x80\x80")); // above U+10FFFF
+    EXPECT_EQ(poczatek_utf8("żółw", 2), "żó");
+    EXPECT_EQ(poczatek_utf8("ab", 5), "ab");
+}
+
+} // namespace
+} // namespace vireno
