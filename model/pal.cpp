@@ -1,10 +1,10 @@
 #include "model/pal.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "model/grunty.hpp"
 #include "model/parametry.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vireno {
 
@@ -23,8 +23,15 @@ namespace {
 
 // Index 8 is not offered by the list but the map carries it (code 13).
 constexpr std::array<int, 9> rodzaje_wg_indeksu{
-    pal_uzytkownika, pal_prefabrykowany, pal_rura_zamknieta, pal_rura_otwarta, pal_wiercony,
-    pal_vibro,       pal_franki,         pal_cfa,            13,
+    pal_uzytkownika,
+    pal_prefabrykowany,
+    pal_rura_zamknieta,
+    pal_rura_otwarta,
+    pal_wiercony,
+    pal_vibro,
+    pal_franki,
+    pal_cfa,
+    13,
 };
 
 constexpr std::array<std::string_view, 8> teksty_technologii{
@@ -123,13 +130,13 @@ GeometriaPala geometria_pala(const Projekt& p, Separator sep) {
 
 namespace {
 
-
 WspolczynnikiTechnologiczne prefabrykowany(int technologia, int grupa, double v) {
     const bool strona_niespoista = grupa <= 4; // unknown soil (group 0) included
     switch (technologia) {
     case wbijany:
-        if (strona_niespoista) return v <= 0.67 ? WspolczynnikiTechnologiczne{1.1, 1.1, 0.6}
-                                                : WspolczynnikiTechnologiczne{1.0, 1.0, 0.6};
+        if (strona_niespoista)
+            return v <= 0.67 ? WspolczynnikiTechnologiczne{1.1, 1.1, 0.6}
+                             : WspolczynnikiTechnologiczne{1.0, 1.0, 0.6};
         return v < 0 ? WspolczynnikiTechnologiczne{1.0, 1.0, 0.7}
                      : WspolczynnikiTechnologiczne{1.0, 0.9, 0.6};
     case wwibrowywany:
@@ -149,7 +156,8 @@ std::optional<KlasaUzytkownika> klasa_uzytkownika(int grupa, double v) {
     using K = KlasaUzytkownika;
     if (niespoisty(grupa)) {
         const bool drobne = grupa == 3 || grupa == 4;
-        if (v > 0.67) return drobne ? K::niespoiste_zageszczone_drobne : K::niespoiste_zageszczone_inne;
+        if (v > 0.67)
+            return drobne ? K::niespoiste_zageszczone_drobne : K::niespoiste_zageszczone_inne;
         if (v >= 0.20) return drobne ? K::niespoiste_luzne_drobne : K::niespoiste_luzne_inne;
         return std::nullopt;
     }
@@ -164,8 +172,8 @@ WspolczynnikiTechnologiczne uzytkownika(const Projekt& p, int grupa, double v, S
     const auto klasa = klasa_uzytkownika(grupa, v);
     if (!klasa) return {};
     auto wsp = [&](Wspolczynnik w) {
-        return na_liczbe(p.PILE_USER_WSP[static_cast<std::size_t>(indeks_wsp_uzytkownika(*klasa, w))],
-                         sep);
+        return na_liczbe(
+            p.PILE_USER_WSP[static_cast<std::size_t>(indeks_wsp_uzytkownika(*klasa, w))], sep);
     };
     return {wsp(Wspolczynnik::Sp), wsp(Wspolczynnik::Ss), wsp(Wspolczynnik::Sw)};
 }
@@ -173,7 +181,7 @@ WspolczynnikiTechnologiczne uzytkownika(const Projekt& p, int grupa, double v, S
 } // namespace
 
 WspolczynnikiTechnologiczne wspolczynniki_technologiczne(const Projekt& p, int grupa, double idil,
-                                                          Separator sep) {
+                                                         Separator sep) {
     const double v = wartosc_dziesietna(idil);
     if (p.PILE_TYPE == pal_prefabrykowany) return prefabrykowany(p.PILE_TECHNOLOGY, grupa, v);
     if (p.PILE_TYPE == pal_uzytkownika) return uzytkownika(p, grupa, v, sep);

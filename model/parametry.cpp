@@ -1,15 +1,14 @@
 #include "model/parametry.hpp"
 
-#include <array>
-#include <optional>
-
 #include "model/grunty.hpp"
 #include "model/pal.hpp"
+
+#include <array>
+#include <optional>
 
 namespace vireno {
 
 namespace {
-
 
 // Values at the breakpoints: ID 0.20, 0.33, 0.67, 1.00 (non-cohesive) or
 // IL < 0, IL 0, 0.50, 0.75 (cohesive).
@@ -67,8 +66,12 @@ double wedlug_IL(const Wezly& w, double il) {
     return 0;
 }
 
-std::size_t indeks_niespoistej(int grupa) { return static_cast<std::size_t>(grupa - 1); }
-std::size_t indeks_spoistej(int grupa) { return static_cast<std::size_t>(grupa - 5); }
+std::size_t indeks_niespoistej(int grupa) {
+    return static_cast<std::size_t>(grupa - 1);
+}
+std::size_t indeks_spoistej(int grupa) {
+    return static_cast<std::size_t>(grupa - 5);
+}
 
 struct Ciezary {
     double gamma = 0, gamma_p = 0;
@@ -180,8 +183,7 @@ void wyprowadz_warstwe(const Projekt& p, Warstwa& w, Separator sep) {
     wyprowadz(w.Q, w.ZmianaQ, w.IDIL, [&](double v) { return opor_q(grupa, v); });
     wyprowadz(w.T, w.ZmianaT, w.IDIL, [&](double v) { return opor_t(grupa, v); });
     wyprowadz(w.Gamma, w.ZmianaGamma, w.IDIL, [&](double v) { return ciezar_gamma(kod, v); });
-    wyprowadz(w.Gamma_p, w.ZmianaGamma_p, w.IDIL,
-              [&](double v) { return ciezar_gamma_p(kod, v); });
+    wyprowadz(w.Gamma_p, w.ZmianaGamma_p, w.IDIL, [&](double v) { return ciezar_gamma_p(kod, v); });
 
     // The user pile's coefficients are converted only when one of them is needed.
     std::optional<WspolczynnikiTechnologiczne> wsp;
@@ -225,11 +227,16 @@ double opor_tn(int grupa, double idil) {
     return 10;
 }
 
-double ciezar_gamma(int kod, double idil) { return ciezary(kod, idil).gamma; }
-double ciezar_gamma_p(int kod, double idil) { return ciezary(kod, idil).gamma_p; }
+double ciezar_gamma(int kod, double idil) {
+    return ciezary(kod, idil).gamma;
+}
+double ciezar_gamma_p(int kod, double idil) {
+    return ciezary(kod, idil).gamma_p;
+}
 
 void wyprowadz_parametry(Projekt& p, Separator sep) {
-    for (Warstwa& w : p.Input) wyprowadz_warstwe(p, w, sep);
+    for (Warstwa& w : p.Input)
+        wyprowadz_warstwe(p, w, sep);
 }
 
 namespace {
@@ -244,7 +251,8 @@ template <typename W> auto flagi_zmian(W& w) {
 
 void wyczysc_zmiany(TabelaInput& input) {
     for (Warstwa& w : input)
-        for (auto* f : flagi_zmian(w)) *f = 0;
+        for (auto* f : flagi_zmian(w))
+            *f = 0;
 }
 
 bool sa_zmiany(const TabelaInput& input) {

@@ -9,7 +9,9 @@ namespace vireno {
 
 // The state value ID/IL as the decimal it was typed as (rounded to four decimals): every class
 // limit is compared on it, so 0.33 computed in binary still falls into the class ID ≤ 0.33.
-inline double wartosc_dziesietna(double idil) { return zaokraglij(idil, 4); }
+inline double wartosc_dziesietna(double idil) {
+    return zaokraglij(idil, 4);
+}
 
 // By soil group and state value ID/IL (kPa).
 double opor_q(int grupa, double idil);

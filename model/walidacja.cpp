@@ -1,11 +1,11 @@
 #include "model/walidacja.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "model/grunty.hpp"
 #include "model/pal.hpp"
 #include "model/parametry.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vireno {
 
@@ -15,7 +15,9 @@ constexpr std::string_view brak_wsp_uzytkownika =
     "Nie określono współczynników technologicznych dla pala użytkownika.";
 
 // Depths are compared rounded to 0.01.
-double g(double glebokosc) { return zaokraglij_001(glebokosc); }
+double g(double glebokosc) {
+    return zaokraglij_001(glebokosc);
+}
 
 bool warstwa_kompletna(const Warstwa& w) {
     return !w.Nazwa.empty() && w.H && g(*w.H) > 0 && w.IDIL.has_value();
@@ -36,7 +38,7 @@ constexpr double najglebszy_spag = 1000;
 constexpr double najwiecej_pali = 10000;
 
 class Walidacja {
-public:
+  public:
     Walidacja(const Projekt& p, Separator sep)
         : p_(p), sep_(sep), n_(liczba_warstw(p.Input)),
           spag_(p.Input.empty() ? 0 : p.Input.back().H.value_or(0)) {}
@@ -64,7 +66,7 @@ public:
         return wynik_;
     }
 
-private:
+  private:
     const Projekt& p_;
     Separator sep_;
     int n_;
@@ -86,7 +88,8 @@ private:
         for (std::size_t i = 0; i < p_.Input.size(); ++i) {
             const Warstwa& w = p_.Input[i];
             if (!(g(w.H.value_or(0)) > g(poprzedni))) bledne = true;
-            if (w.Nazwa.empty() || !(w.H && g(*w.H) > 0) || !(w.Gamma.value_or(0) > 0)) bledne = true;
+            if (w.Nazwa.empty() || !(w.H && g(*w.H) > 0) || !(w.Gamma.value_or(0) > 0))
+                bledne = true;
             if (i + 1 < p_.Input.size() && sasiednie_rozne_opory(i)) bledne = true;
             poprzedni = w.H.value_or(0);
         }
@@ -123,8 +126,8 @@ private:
         const Warstwa& w = p_.Input.back();
         const int grupa = grupa_gruntu(w.Nazwa);
         const double v = wartosc_dziesietna(w.IDIL.value_or(0));
-        const bool nosna = grupa == 0 || (niespoisty(grupa) && v >= 0.20) ||
-                           (spoisty(grupa) && v <= 0.75);
+        const bool nosna =
+            grupa == 0 || (niespoisty(grupa) && v >= 0.20) || (spoisty(grupa) && v <= 0.75);
         if (!nosna) blad("Ostatnia zdefiniowana warstwa guntu musi być warstwą nośną.");
     }
 
@@ -239,8 +242,7 @@ private:
         const double od = liczba(p_.RESULTS_LENGTH_RANGE_BEGIN);
         const double do_ = liczba(p_.RESULTS_LENGTH_RANGE_END);
         if (rzedna_zwienczenia_podana() && !p_.PILE_HEAD_IN_FOUNDATION.empty()) {
-            const double przesuniecie =
-                liczba(p_.PILE_HEAD_Z) - liczba(p_.PILE_HEAD_IN_FOUNDATION);
+            const double przesuniecie = liczba(p_.PILE_HEAD_Z) - liczba(p_.PILE_HEAD_IN_FOUNDATION);
             if (g(od + przesuniecie) > g(spag_) || g(do_ + przesuniecie) > g(spag_))
                 blad("Błędny przedział długości pala - wykracza poza określone podłoże "
                      "gruntowe.");
@@ -314,8 +316,7 @@ private:
                  "przekraczać 1000 m.");
         if (rzedna_zwienczenia_podana() && g(liczba(p_.PILE_HEAD_Z)) < 0)
             blad("Błędna wartość rzędnej spodu zwieńczenia pala. Rzędna nie może być ujemna.");
-        if (p_.GROUND_WATER == 1 && !p_.GROUND_WATER_Z.empty() &&
-            g(liczba(p_.GROUND_WATER_Z)) < 0)
+        if (p_.GROUND_WATER == 1 && !p_.GROUND_WATER_Z.empty() && g(liczba(p_.GROUND_WATER_Z)) < 0)
             blad("Błędna rzędna ustabilizowanego zwierciadła wody gruntowej. Rzędna nie może "
                  "być ujemna.");
         if (!p_.PILE_DIAMETER.empty() && liczba(p_.PILE_DIAMETER) < 0)
@@ -367,6 +368,8 @@ std::string polacz_komunikaty_kompletnosci(const std::vector<std::string>& komun
     return tekst;
 }
 
-WynikWalidacji waliduj(const Projekt& p, Separator sep) { return Walidacja(p, sep).wykonaj(); }
+WynikWalidacji waliduj(const Projekt& p, Separator sep) {
+    return Walidacja(p, sep).wykonaj();
+}
 
 } // namespace vireno

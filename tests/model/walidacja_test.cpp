@@ -1,0 +1,569 @@
+#include "model/walidacja.hpp"
+#include "projekt_testowy.hpp"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace vireno {
+namespace {
+
+using testy::dodaj;
+using testy::oba_separatory;
+using testy::poprawny_projekt;
+using testy::w_formacie;
+using Komunikaty = std::vector<std::string>;
+
+const std::string bledne_podloze = "Błędne parametry podłoża gruntowego.";
+
+Komunikaty komunikaty(const Projekt& p, Separator s) {
+    const WynikWalidacji w = waliduj(p, s);
+    EXPECT_EQ(w.poprawny, w.komunikaty.empty());
+    return w.komunikaty;
+}
+
+// Alternating medium sand and clay, 2 m each, parameters derived; the pile of the valid project.
+Projekt projekt_z_warstwami(int liczba, Separator s) {
+    Projekt p = poprawny_projekt(s);
+    p.Input.clear();
+    for (int i = 1; i <= liczba; ++i)
+        dodaj(p, i % 2 ? "Piasek średni" : "Glina", 2.0 * i, i % 2 ? 0.6 : 0.3);
+    wyprowadz_parametry(p, s);
+    return p;
+}
+
+TEST(Walidacja, PoprawnyProjektBezKomunikatow) {
+    for (Separator s : oba_separatory) {
+        const WynikWalidacji w = waliduj(poprawny_projekt(s), s);
+        EXPECT_TRUE(w.poprawny);
+        EXPECT_TRUE(w.komunikaty.empty());
+    }
+}
+
+TEST(Walidacja, NowyProjektSiedemKomunikatow) {
+    const Komunikaty oczekiwane{
+        "Błędne parametry podłoża gruntowego.",
+        "Określ rodzaj pala.",
+        "Określ średnicę pala/długość boku pala.",
+        "Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali).",
+        "Określ na ilu palach oparty jest fundament palowy.",
+        "Określ długość pala w zwieńczeniu.",
+        "Określ rzędną spodu zwieńczenia pala.",
+    };
+    for (Separator s : oba_separatory) {
+        const WynikWalidacji w = waliduj(nowy_projekt(0.9, 1), s);
+        EXPECT_FALSE(w.poprawny);
+        EXPECT_EQ(w.komunikaty, oczekiwane);
+    }
+}
+
+TEST(Walidacja, WarstwyPodloza) {
+    for (Separator s : oba_separatory) {
+        Projekt p = poprawny_projekt(s);
+        p.Input[1].H = 2.0; // the same bottom as the layer above
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{bledne_podloze});
+
+        p = poprawny_projekt(s);
+        p.Input[1].H = 2.004; // equal after rounding to 0.01
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{bledne_podloze});
+        p.Input[1].H = 2.01;
+        EXPECT_TRUE(komunikaty(p, s).empty());
+
+        for (auto zepsuj : std::vector<std::function<void(Warstwa&)>>{
+                 [](Warstwa& w) { w.Nazwa.clear(); },
+                 [](Warstwa& w) { w.Gamma = 0; },
+                 [](Warstwa& w) { w.Gamma.reset(); },
+                 [](Warstwa& w) { w.H.reset(); },
+             }) {
+            p = poprawny_projekt(s);
+            zepsuj(p.Input[0]);
+            EXPECT_EQ(komunikaty(p, s), Komunikaty{bledne_podloze});
+        }
+    }
+}
+
+TEST(Walidacja, SasiednieWarstwyJednakowyStanRozneOpory) {
+    for (Separator s : oba_separatory) {
+        Projekt p = poprawny_projekt(s);
+        p.Input[0].Nazwa = "Glina";
+        p.Input[0].IDIL = 0.30;
+        p.Input[1].Nazwa = "Glina pylasta";
+        p.Input[1].IDIL = 0.30;
+        wyprowadz_parametry(p, s);
+        EXPECT_TRUE(komunikaty(p, s).empty()); // the same group gives the same q and t
+
+        p.Input[0].Q = 1500;
+        p.Input[0].ZmianaQ = 1;
+        EXPECT_EQ(komunikaty(p, s),
+                  (Komunikaty{"Warstwy gruntu nr 1 i 2 posiadają jednakowy stopień plastyczności "
+                              "IL=" +
+                                  w_formacie("0,30", s) +
+                                  " natomiast różne opory q i t. Należy zróżnicować IL dla "
+                                  "sąsiednich warstw gruntu.",
+                              bledne_podloze}));
+    }
+
+    // Non-cohesive: layers 2 and 3, the value of the lower one with two decimals.
+    Projekt p = poprawny_projekt(Separator::przecinek);
+    p.Input[1].Nazwa = "Piasek gruby";
+    p.Input[1].IDIL = 0.6;
+    p.Input[2].IDIL = 0.604;
+    wyprowadz_parametry(p, Separator::przecinek);
+    p.Input[2].T = 80;
+    EXPECT_EQ(komunikaty(p, Separator::przecinek),
+              (Komunikaty{"Warstwy gruntu nr 2 i 3 posiadają jednakowy stopień zagęszczenia "
+                          "ID=0,60 natomiast różne opory q i t. Należy zróżnicować ID dla "
+                          "sąsiednich warstw gruntu.",
+                          bledne_podloze}));
+}
+
+TEST(Walidacja, OstatniaWarstwaNosna) {
+    const std::string komunikat = "Ostatnia zdefiniowana warstwa guntu musi być warstwą nośną.";
+    struct Przypadek {
+        const char* grunt;
+        double idil;
+        bool nosna;
+    };
+    const Przypadek przypadki[] = {
+        {"Torf", 0.3, false},
+        {"Namuł", 0.2, false},
+        {"Humus", 0.2, false},
+        {"Piasek średni", 0.15, false},
+        {"Piasek średni", 0.19, false},
+        {"Piasek średni", 0.20, true},
+        {"Glina", 0.80, false},
+        {"Glina", 0.76, false},
+        {"Glina", 0.75, true},
+        {"Glina", -0.5, true},
+        {"Żwir", 1.0, true},
+    };
+    for (Separator s : oba_separatory)
+        for (const auto& pr : przypadki) {
+            Projekt p = poprawny_projekt(s);
+            p.Input[2].Nazwa = pr.grunt;
+            p.Input[2].IDIL = pr.idil;
+            wyprowadz_parametry(p, s);
+            EXPECT_EQ(komunikaty(p, s), pr.nosna ? Komunikaty{} : Komunikaty{komunikat})
+                << pr.grunt << " " << pr.idil;
+        }
+}
+
+TEST(Walidacja, SwiezyNasypITarcieNegatywne) {
+    for (Separator s : oba_separatory) {
+        Projekt p = projekt_z_warstwami(5, s);
+        p.RECENT_SOIL_LAYER = 1;
+        p.RECENT_SOIL_LAYER_NO = "3";
+        p.NEGATIVE_FRICTION = 1;
+        p.NEGATIVE_FRICTION_NO = "4";
+        EXPECT_TRUE(komunikaty(p, s).empty());
+
+        p.RECENT_SOIL_LAYER_NO = "5";
+        p.NEGATIVE_FRICTION_NO = "7";
+        EXPECT_EQ(komunikaty(p, s),
+                  (Komunikaty{"Błędna liczba warstw gruntu stanowiących świeży nasyp gruntowy "
+                              "(liczba warstw musi być mniejsza od 5).",
+                              "Błędna liczba warstw gruntu objętych tarciem negatywnym (liczba "
+                              "warstw musi być mniejsza od 5)."}));
+
+        p.RECENT_SOIL_LAYER_NO.clear();
+        p.NEGATIVE_FRICTION_NO.clear();
+        EXPECT_EQ(komunikaty(p, s),
+                  (Komunikaty{"Określ liczbę warstw gruntu stanowiących świeży nasyp gruntowy.",
+                              "Określ liczbę warstw gruntu objętych tarciem negatywnym."}));
+
+        p.RECENT_SOIL_LAYER.reset();
+        p.NEGATIVE_FRICTION.reset();
+        EXPECT_EQ(komunikaty(p, s), (Komunikaty{"Określ występowanie świeżego nasypu gruntowego.",
+                                                "Określ występowanie tarcia negatywnego gruntu."}));
+
+        // A count without its option chosen is not read.
+        p.RECENT_SOIL_LAYER = 0;
+        p.RECENT_SOIL_LAYER_NO = "9";
+        p.NEGATIVE_FRICTION = 0;
+        p.NEGATIVE_FRICTION_NO = "9";
+        EXPECT_TRUE(komunikaty(p, s).empty());
+    }
+}
+
+TEST(Walidacja, WodaGruntowa) {
+    for (Separator s : oba_separatory) {
+        Projekt p = poprawny_projekt(s); // bottom 12.00
+        p.GROUND_WATER = 1;
+        for (const char* z : {"12,00", "12,004", "0", "3,5"}) {
+            p.GROUND_WATER_Z = w_formacie(z, s);
+            EXPECT_TRUE(komunikaty(p, s).empty()) << z;
+        }
+        p.GROUND_WATER_Z = w_formacie("12,01", s);
+        EXPECT_EQ(komunikaty(p, s),
+                  Komunikaty{"Błędna rzędna ustabilizowanego zwierciadła wody gruntowej."});
+        p.GROUND_WATER_Z.clear();
+        EXPECT_EQ(komunikaty(p, s),
+                  Komunikaty{"Określ rzędną ustabilizowanego zwierciadła wody gruntowej."});
+        p.GROUND_WATER.reset();
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Określ występowanie wody gruntowej."});
+    }
+}
+
+TEST(Walidacja, RodzajTechnologiaISrednica) {
+    for (Separator s : oba_separatory) {
+        Projekt p = poprawny_projekt(s);
+        p.PILE_TECHNOLOGY = 0;
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Określ rodzaj technologii wykonywania pala."});
+        p.PILE_TYPE = pal_vibro; // no technology to choose
+        EXPECT_TRUE(komunikaty(p, s).empty());
+        p.PILE_TYPE = 0;
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Określ rodzaj pala."});
+
+        p = poprawny_projekt(s);
+        for (const char* zero : {"0", "0,00"}) {
+            p.PILE_DIAMETER = w_formacie(zero, s);
+            EXPECT_EQ(komunikaty(p, s),
+                      Komunikaty{"Błędna średnica pala/długość boku pala. Średnica pala/długość "
+                                 "boku pala musi być większa od zera."});
+        }
+        p.PILE_DIAMETER.clear();
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Określ średnicę pala/długość boku pala."});
+        p.PILE_DIAMETER = w_formacie("0,4,0", s);
+        EXPECT_THROW(waliduj(p, s), BladKonwersji);
+    }
+}
+
+TEST(Walidacja, GrupaPali) {
+    for (Separator s : oba_separatory) {
+        Projekt p = poprawny_projekt(s);
+        p.PILE_GROUP = 1;
+        EXPECT_EQ(komunikaty(p, s), (Komunikaty{"Określ rozstaw osiowy pali w grupie.",
+                                                "Określ długość prostokątnej grupy pali.",
+                                                "Określ szerokość prostokątnej grupy pali.",
+                                                "Określ liczbę pali w grupie."}));
+        p.PILE_GROUP_DISTANCE = w_formacie("1,2", s);
+        p.PILE_GROUP_LENGTH = w_formacie("3,6", s);
+        p.PILE_GROUP_WIDTH = w_formacie("2,4", s);
+        p.PILE_GROUP_NO = "0";
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Określ liczbę pali w grupie."});
+        p.PILE_GROUP_NO = "6";
+        EXPECT_TRUE(komunikaty(p, s).empty());
+
+        // A single pile needs no group data at all.
+        p = poprawny_projekt(s);
+        p.PILE_GROUP_NO = "0";
+        EXPECT_TRUE(komunikaty(p, s).empty());
+        p.PILE_GROUP.reset();
+        EXPECT_EQ(komunikaty(p, s),
+                  Komunikaty{"Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali)."});
+    }
+}
+
+TEST(Walidacja, OparcieZwienczenieIPoziomInterpolacji) {
+    for (Separator s : oba_separatory) {
+        Projekt p = poprawny_projekt(s);
+        p.PILE_NO_IN_FOUNDATION.reset();
+        p.PILE_HEAD_IN_FOUNDATION.clear();
+        p.PILE_INTERPOLATION_LEVEL.reset();
+        EXPECT_EQ(komunikaty(p, s),
+                  (Komunikaty{"Określ na ilu palach oparty jest fundament palowy.",
+                              "Określ długość pala w zwieńczeniu.",
+                              "Określ sposób wyznaczania poziomu interpolacji oporów q i t."}));
+
+        p = poprawny_projekt(s);
+        p.PILE_INTERPOLATION_LEVEL = 3;
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Określ poziom interpolacji oporów t i q."});
+        p.PILE_INTERPOLATION_LEVEL_Z = w_formacie("2,5", s);
+        EXPECT_TRUE(komunikaty(p, s).empty());
+    }
+}
+
+TEST(Walidacja, RzednaSpoduZwienczenia) {
+    const std::string poza = "Błędna wartość rzędnej spodu zwieńczenia pala - rzędna podstawy "
+                             "pala wykracza poza określone podłoże gruntowe.";
+    for (Separator s : oba_separatory) {
+        Projekt p = poprawny_projekt(s); // bottom 12.00
+        p.PILE_HEAD_Z = w_formacie("11,99", s);
+        EXPECT_TRUE(komunikaty(p, s).empty());
+        for (const char* z : {"12,00", "11,996", "15"}) {
+            p.PILE_HEAD_Z = w_formacie(z, s);
+            EXPECT_EQ(komunikaty(p, s), Komunikaty{poza}) << z;
+        }
+        p.PILE_HEAD_Z = std::string(1, znak(s));
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Błędna wartość rzędnej spodu zwieńczenia pala."});
+        // Also with a length range that would read the level.
+        p.RESULTS_SCOPE = 2;
+        p.RESULTS_LENGTH_RANGE_BEGIN = "3";
+        p.RESULTS_LENGTH_RANGE_END = "5";
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Błędna wartość rzędnej spodu zwieńczenia pala."});
+        p.PILE_HEAD_Z.clear();
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Określ rzędną spodu zwieńczenia pala."});
+        p.PILE_HEAD_Z = "x";
+        EXPECT_THROW(waliduj(p, s), BladKonwersji);
+    }
+}
+
+TEST(Walidacja, ZakresObliczen) {
+    const std::string poza = "Błędny przedział długości pala - wykracza poza określone podłoże "
+                             "gruntowe.";
+    const std::string odwrocony = "Błędny przedział długości pala - wartość początkowa większa od "
+                                  "wartości końcowej.";
+    for (Separator s : oba_separatory) {
+        Projekt p = poprawny_projekt(s); // bottom 12.00, cap 1.00, 0.50 in the cap
+        p.RESULTS_SCOPE.reset();
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Określ zakres obliczeń nośności pala."});
+
+        p.RESULTS_SCOPE = 2;
+        EXPECT_EQ(komunikaty(p, s),
+                  Komunikaty{"Określ przedział długości pala dla wykonania obliczeń nośności."});
+        p.RESULTS_LENGTH_RANGE_BEGIN = "3";
+        EXPECT_EQ(komunikaty(p, s),
+                  Komunikaty{"Określ przedział długości pala dla wykonania obliczeń nośności."});
+        p.RESULTS_LENGTH_RANGE_END = "11"; // base at 11.50
+        EXPECT_TRUE(komunikaty(p, s).empty());
+        p.RESULTS_LENGTH_RANGE_END = "12"; // base at 12.50
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{poza});
+        p.RESULTS_LENGTH_RANGE_BEGIN = "13";
+        EXPECT_EQ(komunikaty(p, s), (Komunikaty{poza, odwrocony}));
+        p.RESULTS_LENGTH_RANGE_BEGIN = "6";
+        p.RESULTS_LENGTH_RANGE_END = "5";
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{odwrocony});
+        // Without the cap data the range is not compared with the profile.
+        p.RESULTS_LENGTH_RANGE_END = "40";
+        p.PILE_HEAD_IN_FOUNDATION.clear();
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Określ długość pala w zwieńczeniu."});
+
+        p = poprawny_projekt(s);
+        p.RESULTS_SCOPE = 3;
+        EXPECT_TRUE(komunikaty(p, s).empty());
+        p.RESULTS_MIN_NT_REQUIRED = true;
+        p.RESULTS_MIN_NW_REQUIRED = true;
+        EXPECT_EQ(komunikaty(p, s),
+                  (Komunikaty{"Określ wymaganą minimalną nośnośc pala na wciskanie.",
+                              "Określ wymaganą minimalną nośnośc pala na wyciąganie."}));
+        p.RESULTS_MIN_NT_REQUIRED_VALUE = "800";
+        EXPECT_EQ(komunikaty(p, s),
+                  Komunikaty{"Określ wymaganą minimalną nośnośc pala na wyciąganie."});
+    }
+}
+
+TEST(Walidacja, PoszerzonaPodstawa) {
+    for (Separator s : oba_separatory) {
+        Projekt p = poprawny_projekt(s);
+        p.PILE_WITH_EXPANDED_BASE = 1;
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Określ poszerzoną średnicę podstawy pala."});
+        const std::string za_mala = "Błędna wartość poszerzonej średnicy pala. Poszerzona średnica "
+                                    "pala musi być większa od " +
+                                    w_formacie("0,40", s) + "m.";
+        for (const char* de : {"0,40", "0,404", "0,3"}) {
+            p.PILE_EXPANDED_DIAMETER = w_formacie(de, s);
+            EXPECT_EQ(komunikaty(p, s), Komunikaty{za_mala}) << de;
+        }
+        p.PILE_EXPANDED_DIAMETER = w_formacie("0,41", s);
+        EXPECT_TRUE(komunikaty(p, s).empty());
+
+        // Skipped altogether after any earlier failure.
+        p.PILE_EXPANDED_DIAMETER = w_formacie("0,40", s);
+        p.PILE_NO_IN_FOUNDATION.reset();
+        EXPECT_EQ(komunikaty(p, s),
+                  Komunikaty{"Określ na ilu palach oparty jest fundament palowy."});
+        p.PILE_EXPANDED_DIAMETER.clear();
+        EXPECT_EQ(komunikaty(p, s),
+                  Komunikaty{"Określ na ilu palach oparty jest fundament palowy."});
+
+        // The base option itself is asked for regardless.
+        p.PILE_WITH_EXPANDED_BASE.reset();
+        EXPECT_EQ(
+            komunikaty(p, s),
+            (Komunikaty{"Określ na ilu palach oparty jest fundament palowy.",
+                        "Określ rodzaj podstawy pala - poszerzona podstawa/bez poszerzenia."}));
+    }
+}
+
+Projekt pal_uzytkownika_poprawny(Separator s) {
+    Projekt p = poprawny_projekt(s);
+    p.PILE_TYPE = pal_uzytkownika;
+    p.PILE_TECHNOLOGY = 4;
+    p.PILE_WITH_EXPANDED_BASE.reset(); // not asked for the user pile
+    p.PILE_USER_CROSS_SECTION = 2;
+    p.PILE_USER_DIAMETER = w_formacie("0,40", s);
+    p.PILE_USER_CIRCUMFERENCE = w_formacie("1,26", s);
+    p.PILE_USER_BASE_AREA = w_formacie("0,13", s);
+    p.PILE_USER_SHAFT_VARIABLE = 0;
+    p.PILE_USER_WSP.fill(w_formacie("1,0", s));
+    return p;
+}
+
+TEST(Walidacja, PalUzytkownika) {
+    for (Separator s : oba_separatory) {
+        EXPECT_TRUE(komunikaty(pal_uzytkownika_poprawny(s), s).empty());
+
+        struct Przypadek {
+            std::function<void(Projekt&)> zmiana;
+            Komunikaty oczekiwane;
+        };
+        const Przypadek przypadki[] = {
+            {[](Projekt& p) { p.PILE_USER_CROSS_SECTION.reset(); },
+             {"Określ kształt przekroju poprzecznego pala użytkownika."}},
+            {[](Projekt& p) {
+                 p.PILE_USER_CROSS_SECTION.reset();
+                 p.PILE_USER_DIAMETER.clear();
+             },
+             {"Określ kształt przekroju poprzecznego pala użytkownika.",
+              "Określ średnicę trzonu pala użytkownika."}},
+            {[](Projekt& p) { p.PILE_USER_DIAMETER.clear(); },
+             {"Określ średnicę trzonu pala użytkownika."}},
+            {[](Projekt& p) {
+                 p.PILE_USER_CROSS_SECTION = 1;
+                 p.PILE_USER_DIAMETER.clear();
+             },
+             {"Określ szerokość boku trzonu pala użytkownika."}},
+            {[](Projekt& p) {
+                 p.PILE_USER_CROSS_SECTION = 4;
+                 p.PILE_USER_DIAMETER.clear();
+             },
+             {"Określ średnicę zastępczą trzonu pala użytkownika."}},
+            {[](Projekt& p) { p.PILE_USER_DIAMETER = "0"; },
+             {"Błędna średnica trzonu pala użytkownika. Średnica musi być większa od zera."}},
+            {[](Projekt& p) {
+                 p.PILE_USER_CIRCUMFERENCE.clear();
+                 p.PILE_USER_BASE_AREA.clear();
+             },
+             {"Określ obwód przekroju trzonu pala użytkownika.",
+              "Określ pole podstawy pala użytkownika."}},
+            {[](Projekt& p) { p.PILE_USER_SHAFT_VARIABLE.reset(); },
+             {"Określ parametry przekroju poprzecznego pala użytkownika - przekrój "
+              "stały/zmienny."}},
+            {[](Projekt& p) {
+                 p.PILE_USER_SHAFT_VARIABLE = 1;
+                 p.PILE_USER_FRICTION_REDUCTION = true;
+             },
+             {"Określ długość odcinka redukcji oporów na pobocznicy pala z poszerzoną "
+              "podstawą."}},
+            {[](Projekt& p) { p.PILE_USER_SHAFT_VARIABLE = 1; }, {}},
+            {[](Projekt& p) { p.PILE_USER_WSP[17].clear(); },
+             {"Określ współczynniki technologiczne pala użytkownika."}},
+            {[](Projekt& p) { p.PILE_TECHNOLOGY = 0; },
+             {"Określ rodzaj technologii wykonywania pala."}},
+        };
+        for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+            Projekt p = pal_uzytkownika_poprawny(s);
+            przypadki[i].zmiana(p);
+            EXPECT_EQ(komunikaty(p, s), przypadki[i].oczekiwane) << "przypadek " << i;
+        }
+    }
+}
+
+// Values no input field lets through, read from a project file.
+TEST(Walidacja, GraniceDanychZPliku) {
+    for (Separator s : oba_separatory) {
+        Projekt p = poprawny_projekt(s);
+        p.Input[2].H = 1000;
+        EXPECT_TRUE(komunikaty(p, s).empty());
+        for (double spag : {1000.01, 1e300}) {
+            p.Input[2].H = spag;
+            EXPECT_EQ(komunikaty(p, s),
+                      Komunikaty{"Błędna głębokość spągu ostatniej warstwy gruntu. Głębokość nie "
+                                 "może przekraczać 1000 m."});
+        }
+
+        p = poprawny_projekt(s);
+        p.Input.clear();
+        const Komunikaty bez_warstw = komunikaty(p, s);
+        ASSERT_FALSE(bez_warstw.empty());
+        EXPECT_EQ(bez_warstw.front(), bledne_podloze);
+
+        p = poprawny_projekt(s);
+        p.PILE_HEAD_Z = w_formacie("-1e300", s);
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Błędna wartość rzędnej spodu zwieńczenia pala. "
+                                               "Rzędna nie może być ujemna."});
+        p.PILE_HEAD_Z = "0";
+        EXPECT_TRUE(komunikaty(p, s).empty());
+
+        p = poprawny_projekt(s);
+        p.GROUND_WATER = 1;
+        p.GROUND_WATER_Z = w_formacie("-0,5", s);
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Błędna rzędna ustabilizowanego zwierciadła wody "
+                                               "gruntowej. Rzędna nie może być ujemna."});
+
+        p = poprawny_projekt(s);
+        p.PILE_DIAMETER = w_formacie("-0,40", s);
+        EXPECT_EQ(komunikaty(p, s),
+                  Komunikaty{"Błędna średnica pala/długość boku pala. Średnica pala/długość boku "
+                             "pala nie może być ujemna."});
+
+        p = pal_uzytkownika_poprawny(s);
+        p.PILE_USER_BASE_AREA = w_formacie("-0,13", s);
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Błędne parametry przekroju pala użytkownika. "
+                                               "Obwód i pole podstawy nie mogą być ujemne."});
+
+        p = poprawny_projekt(s);
+        p.PILE_GROUP = 1;
+        p.PILE_GROUP_DISTANCE = w_formacie("1,2", s);
+        p.PILE_GROUP_LENGTH = w_formacie("3,6", s);
+        p.PILE_GROUP_WIDTH = w_formacie("2,4", s);
+        for (const char* n : {"1", "10000"}) {
+            p.PILE_GROUP_NO = n;
+            EXPECT_TRUE(komunikaty(p, s).empty()) << n;
+        }
+        for (const char* n : {"10001", "99999999999", "-3", "2,5"}) {
+            p.PILE_GROUP_NO = w_formacie(n, s);
+            EXPECT_EQ(komunikaty(p, s), Komunikaty{"Błędna liczba pali w grupie. Liczba pali musi "
+                                                   "być liczbą całkowitą od 1 do 10000."})
+                << n;
+        }
+    }
+}
+
+TEST(Kompletnosc, KomunikatyIIchLaczenie) {
+    const std::string niepelne = "Niepełne parametry gruntu.";
+    const std::string brak_tarcia = "Nie określono występowania tarcia negatywnego gruntu.";
+    const std::string brak_rodzaju = "Nie określono rodzaju i/lub technologii wykonania pala.";
+    const std::string brak_wsp =
+        "Nie określono współczynników technologicznych dla pala użytkownika.";
+
+    Projekt p = poprawny_projekt(Separator::przecinek);
+    EXPECT_TRUE(sprawdz_kompletnosc(p).empty());
+    EXPECT_EQ(polacz_komunikaty_kompletnosci({}), "");
+
+    for (auto zepsuj : std::vector<std::function<void(Warstwa&)>>{
+             [](Warstwa& w) { w.Nazwa.clear(); },
+             [](Warstwa& w) { w.H = 0; },
+             [](Warstwa& w) { w.H = 0.004; },
+             [](Warstwa& w) { w.H.reset(); },
+             [](Warstwa& w) { w.IDIL.reset(); },
+         }) {
+        p = poprawny_projekt(Separator::przecinek);
+        zepsuj(p.Input[0]);
+        zepsuj(p.Input[2]);
+        EXPECT_EQ(sprawdz_kompletnosc(p), Komunikaty{niepelne}); // once
+        p.NEGATIVE_FRICTION = 1;
+        p.NEGATIVE_FRICTION_NO = "1";
+        EXPECT_EQ(sprawdz_kompletnosc(p), Komunikaty{niepelne});
+        // Without a decided negative friction the layers are not inspected.
+        p.NEGATIVE_FRICTION_NO.clear();
+        EXPECT_EQ(sprawdz_kompletnosc(p), Komunikaty{brak_tarcia});
+        p.NEGATIVE_FRICTION.reset();
+        p.NEGATIVE_FRICTION_NO = "1";
+        EXPECT_EQ(sprawdz_kompletnosc(p), Komunikaty{brak_tarcia});
+    }
+
+    p = poprawny_projekt(Separator::przecinek);
+    p.PILE_TYPE = 0;
+    EXPECT_EQ(sprawdz_kompletnosc(p), Komunikaty{brak_rodzaju});
+    p.PILE_TYPE = pal_wiercony;
+    p.PILE_TECHNOLOGY = 0;
+    EXPECT_EQ(sprawdz_kompletnosc(p), Komunikaty{brak_rodzaju});
+    for (int r : {pal_vibro, pal_franki, pal_cfa}) {
+        p.PILE_TYPE = r;
+        EXPECT_TRUE(sprawdz_kompletnosc(p).empty()) << r;
+    }
+
+    p = pal_uzytkownika_poprawny(Separator::przecinek);
+    EXPECT_TRUE(sprawdz_kompletnosc(p).empty());
+    p.PILE_USER_WSP[5].clear();
+    p.PILE_TECHNOLOGY = 0;
+    p.Input[1].IDIL.reset();
+    const Komunikaty k = sprawdz_kompletnosc(p);
+    EXPECT_EQ(k, (Komunikaty{niepelne, brak_rodzaju, brak_wsp}));
+    EXPECT_EQ(polacz_komunikaty_kompletnosci(k), niepelne + "\r" + brak_rodzaju + "\r" + brak_wsp);
+    EXPECT_EQ(polacz_komunikaty_kompletnosci({brak_tarcia}), brak_tarcia + "\r");
+    EXPECT_EQ(polacz_komunikaty_kompletnosci({brak_wsp}), brak_wsp);
+}
+
+} // namespace
+} // namespace vireno
