@@ -48,11 +48,28 @@ public:
     Konwerter(const Konwerter&) = delete;
     Konwerter& operator=(const Konwerter&) = delete;
 
-    // Converts the whole text; what cannot be converted becomes one "?" per skipped unit,
-    // the unit's length given by `do_pominiecia`.
-    template <typename Pomin> std::string konwertuj(std::string_view tekst, Pomin do_pominiecia) {
+    // Converts the whole text; what cannot be converted becomes one "?" per skipped unit, the
+    // unit's length given by `jednostka` (at least one byte).
+    template <typename Jednostka>
+    std::string konwertuj(std::string_view tekst, Jednostka jednostka) {
         std::string wynik;
         wynik.reserve(tekst.size());
+        // glibc's UTF-8 to CP1250 goes through an inner step and, after a failure, converts the
+        // whole remaining input again; short pieces keep that cost bounded.
+        while (!tekst.empty()) {
+            std::size_t dlugosc = 0;
+            while (dlugosc < tekst.size() && dlugosc < 1024)
+                dlugosc += std::max<std::size_t>(1, jednostka(tekst.substr(dlugosc)));
+            dlugosc = std::min(dlugosc, tekst.size());
+            konwertuj_kawalek(tekst.substr(0, dlugosc), jednostka, wynik);
+            tekst.remove_prefix(dlugosc);
+        }
+        return wynik;
+    }
+
+private:
+    template <typename Jednostka>
+    void konwertuj_kawalek(std::string_view tekst, Jednostka jednostka, std::string& wynik) {
         std::array<char, 4096> bufor{};
         char* we = const_cast<char*>(tekst.data()); // iconv's interface is not const-correct
         std::size_t zostalo = tekst.size();
@@ -64,15 +81,13 @@ public:
             wynik.append(bufor.data(), wy);
             if (r != static_cast<std::size_t>(-1) || blad == E2BIG) continue;
             wynik += '?';
-            const std::size_t n = std::max<std::size_t>(1, do_pominiecia({we, zostalo}));
-            we += std::min(n, zostalo);
-            zostalo -= std::min(n, zostalo);
+            const std::size_t n = std::min(std::max<std::size_t>(1, jednostka({we, zostalo})), zostalo);
+            we += n;
+            zostalo -= n;
             iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         }
-        return wynik;
     }
 
-private:
     iconv_t cd_;
 };
 
