@@ -1,0 +1,80 @@
+#pragma once
+// The stages of a run, in driver order, and the rules they are built from. Each stage takes
+// the run and the converted inputs; the driver (obliczenia.hpp) calls them in this order:
+// wyznacz_spag_nasypu, buduj_siatke, druga_podstawa, [warunki_normowe], korekta_m1,
+// [korek_rury], wsp_a1_a2, scal_warstwy, wyniki_dlugosci, punkty_wykresu, filtruj_wyniki.
+
+#include <string>
+#include <string_view>
+
+#include "engine/obliczenia.hpp"
+
+namespace vireno {
+
+// Working tables and the grid ----------------------------------------------------------
+
+void wyznacz_spag_nasypu(Obliczenia& o, const DaneObliczen& d);
+void buduj_siatke(Obliczenia& o, const DaneObliczen& d);
+// 1 bearing, 0 non-bearing; nr_warstwy is the layer number of Input, not the soil code.
+int czy_nosny(const DaneObliczen& d, int Kod, int nr_warstwy, double IDIL);
+void wstaw_podzial(Obliczenia& o, double x, bool podzial_wodny);
+
+// Unit resistances and capacities by depth ----------------------------------------------
+
+void oblicz_wiersz(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, const WierszBasic& b);
+double interpoluj_q(const Obliczenia& o, const DaneObliczen& d, int Kod, double poziom, double z,
+                    double IDIL, double qmax);
+double interpoluj_t(double poziom, double z, double tmax);
+double interpoluj_q_fz(const Obliczenia& o, double poziom, double z, double qmax);
+double tarcie_negatywne_jedn(const DaneObliczen& d, int Kod, double z, double tnmax);
+double wsp_podstawy(const DaneObliczen& d, int Kod);
+// A row inside a non-bearing run thicker than 0.5 m: sums and zones restart below it.
+bool w_grubej_serii_nienosnej(const WierszCalc& c);
+void druga_podstawa(Obliczenia& o, const DaneObliczen& d);
+void scal_warstwy(Obliczenia& o);
+
+// Group coefficients ------------------------------------------------------------------------
+
+double tg_alfa(int Kod, double IDIL);
+double wsp_m1(double R, double x);
+double wsp_m2(const DaneObliczen& d, int Kod, double IDIL, double srednica, double rozstaw);
+// Within the row computation, in this order: mn, then the zone radius and m1 for
+// compression, then for tension.
+void wsp_mn(Obliczenia& o, const DaneObliczen& d, WierszCalc& c);
+void promien_strefy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c);
+void promien_strefy_w(Obliczenia& o, const DaneObliczen& d, WierszCalc& c);
+void korekta_m1(Obliczenia& o);
+
+// Open-ended pipe -------------------------------------------------------------------------
+
+void korek_rury(Obliczenia& o, const DaneObliczen& d);
+void wsp_a1_a2(Obliczenia& o, const DaneObliczen& d);
+double wsp_a1(bool pod_woda, bool niespoisty, double IDIL, double x);
+double wsp_a2(bool pod_woda, bool niespoisty, double IDIL, double x);
+
+// Norm conditions ------------------------------------------------------------------------
+
+void warunki_normowe(Obliczenia& o, const DaneObliczen& d);
+// The message of an embedment code / of a ground-below-base code; empty for other codes.
+std::string_view komunikat_warunku(int Warunek);
+std::string_view komunikat_warunku2(int Warunek2);
+
+// Results per pile length -----------------------------------------------------------------
+
+void wyniki_dlugosci(Obliczenia& o, const DaneObliczen& d);
+void punkty_wykresu(Obliczenia& o, const DaneObliczen& d);
+void filtruj_wyniki(Obliczenia& o, const DaneObliczen& d);
+std::string_view komunikat_warunku3(int Warunek3);
+std::string_view komunikat_warunku4(int Warunek4);
+std::string_view komunikat_warunku5(int Warunek5);
+
+enum class Kolor { czarny, czerwony };
+struct Werdykt {
+    std::string tekst;
+    Kolor kolor = Kolor::czarny;
+    Kolor kolor_uwagi_grupy = Kolor::czarny; // of Uwaga3
+};
+// The verdict of an Output row (after a run: the last visible row).
+Werdykt werdykt(const WierszOutput& w, Separator sep);
+
+} // namespace vireno

@@ -1,0 +1,127 @@
+// The calculation driver: validation, geometry, then the stages in their fixed order.
+
+#include "engine/obliczenia.hpp"
+
+#include <cmath>
+
+#include "engine/etapy.hpp"
+#include "engine/zalozenia.hpp"
+#include "model/pal.hpp"
+
+namespace vireno {
+
+namespace {
+
+// Read as validation reads it, so that what validation accepted converts here too.
+std::optional<double> liczba_warstw(bool wlaczone, const std::string& tekst, Separator sep) {
+    if (!wlaczone || tekst.empty()) return std::nullopt;
+    return na_liczbe(tekst, sep);
+}
+
+bool w_zakresie(double x) { return std::isfinite(x) && std::fabs(x) <= najwieksza_glebokosc; }
+
+// What validation guarantees and every loop bound and divisor of the stages relies on. A
+// project that passes validation and breaks one of these is a gap in the validation.
+void sprawdz_zalozenia(const Obliczenia& o, const DaneObliczen& d) {
+    const TabelaInput& input = d.projekt.Input;
+    wymagaj(!input.empty(), "brak warstw gruntu");
+    double poprzednie = 0;
+    for (const Warstwa& w : input) {
+        const double H = zaokraglij_001(wartosc(w.H));
+        wymagaj(H > poprzednie, "spągi warstw nie rosną");
+        poprzednie = H;
+    }
+    // The grid has a row per metre: the profile depth bounds every loop of the run.
+    wymagaj(poprzednie <= najwieksza_glebokosc, "profil głębszy niż 1000 m");
+    wymagaj(w_zakresie(d.zh_wpisane) && w_zakresie(d.lz), "rzędna głowicy poza profilem");
+    wymagaj(o.srednica > 0 && o.srednica_sprowadzona > 0, "średnica pala równa 0");
+    wymagaj(d.wybor_poziomu_interpolacji >= 1 && d.wybor_poziomu_interpolacji <= 3,
+            "brak wyboru poziomu interpolacji");
+}
+
+} // namespace
+
+DaneObliczen czytaj_dane(const Projekt& p, Separator sep) {
+    DaneObliczen d(p, sep);
+    d.rodzaj_pala = p.PILE_TYPE;
+    d.technologia_pala = p.PILE_TECHNOLOGY;
+    d.zh_wpisane = na_liczbe(p.PILE_HEAD_Z, sep);
+    d.zh = zaokraglij_001(d.zh_wpisane);
+    d.lz = zaokraglij_001(na_liczbe(p.PILE_HEAD_IN_FOUNDATION, sep));
+
+    d.swiezy_nasyp = p.RECENT_SOIL_LAYER == 1;
+    d.liczba_warstw_nasypu = liczba_warstw(d.swiezy_nasyp, p.RECENT_SOIL_LAYER_NO, sep);
+    d.tarcie_negatywne = p.NEGATIVE_FRICTION == 1;
+    d.liczba_warstw_tarcia = liczba_warstw(d.tarcie_negatywne, p.NEGATIVE_FRICTION_NO, sep);
+    d.woda_gruntowa = p.GROUND_WATER == 1;
+    if (d.woda_gruntowa) d.poziom_wody = na_liczbe(p.GROUND_WATER_Z, sep);
+
+    d.grupa = p.PILE_GROUP == 1;
+    d.poszerzona_podstawa = p.PILE_WITH_EXPANDED_BASE == 1;
+    d.redukcja_nad_podstawa =
+        p.PILE_TYPE == pal_uzytkownika
+            ? p.PILE_USER_SHAFT_VARIABLE == 1 && p.PILE_USER_FRICTION_REDUCTION
+            : d.poszerzona_podstawa;
+
+    d.wybor_poziomu_interpolacji = wartosc(p.PILE_INTERPOLATION_LEVEL);
+    if (d.wybor_poziomu_interpolacji == 3)
+        d.poziom_interpolacji_z = na_liczbe(p.PILE_INTERPOLATION_LEVEL_Z, sep);
+
+    d.zakres = wartosc(p.RESULTS_SCOPE);
+    if (d.zakres == 2) {
+        d.dlugosc_od = na_liczbe(p.RESULTS_LENGTH_RANGE_BEGIN, sep);
+        d.dlugosc_do = na_liczbe(p.RESULTS_LENGTH_RANGE_END, sep);
+    }
+    if (d.zakres == 3) {
+        if (p.RESULTS_MIN_NT_REQUIRED)
+            d.wymagane_Nt = na_liczbe(p.RESULTS_MIN_NT_REQUIRED_VALUE, sep);
+        if (p.RESULTS_MIN_NW_REQUIRED)
+            d.wymagane_Nw = na_liczbe(p.RESULTS_MIN_NW_REQUIRED_VALUE, sep);
+    }
+    d.analiza = p.RESULTS_LOAD_CAPACITY_ANALYSIS;
+    return d;
+}
+
+// The stages rely on validation for termination and for their divisors: at least one layer
+// with increasing bottoms, the last layer bearing and free of negative friction, fill and
+// negative-friction counts smaller than the number of layers, the cap underside above the
+// profile bottom, a diameter greater than 0. sprawdz_zalozenia and the checks inside the
+// stages (wymagaj) turn any gap in that guarantee into NaruszenieZalozen instead of a hang or
+// a non-number.
+WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, Separator sep) {
+    WynikWalidacji walidacja = waliduj(p, sep);
+    if (!walidacja.poprawny) return walidacja;
+
+    const GeometriaPala g = geometria_pala(p, sep);
+    o.srednica = g.srednica;
+    o.srednica_sprowadzona = g.srednica_sprowadzona;
+    o.pole_podstawy = g.pole_podstawy;
+    o.obwod_trzonu = g.obwod_trzonu;
+    o.srednica_wewnetrzna_rury = g.srednica_wewnetrzna_rury;
+
+    const DaneObliczen d = czytaj_dane(p, sep);
+    sprawdz_zalozenia(o, d);
+    // A single pile sees its neighbours 100 m away; the project keeps its own text.
+    o.rozstaw_pali = d.grupa ? na_liczbe(p.PILE_GROUP_DISTANCE, sep) : 100.0;
+
+    wyznacz_spag_nasypu(o, d);
+    buduj_siatke(o, d);
+    druga_podstawa(o, d);
+    if (d.analiza) warunki_normowe(o, d);
+    korekta_m1(o);
+    if (d.rodzaj_pala == pal_rura_otwarta) korek_rury(o, d);
+    wsp_a1_a2(o, d);
+    scal_warstwy(o);
+    wyniki_dlugosci(o, d);
+    punkty_wykresu(o, d);
+    filtruj_wyniki(o, d);
+    return walidacja;
+}
+
+WynikObliczen oblicz(const Projekt& p, Separator sep) {
+    WynikObliczen wynik;
+    wynik.walidacja = oblicz(wynik.obliczenia, p, sep);
+    return wynik;
+}
+
+} // namespace vireno

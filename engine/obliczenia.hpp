@@ -1,0 +1,130 @@
+#pragma once
+// One calculation run: the four working tables and the values the stages hand to each other,
+// and the driver that validates the project and runs the stages in their fixed order.
+//
+// Entry points:
+//   WynikWalidacji oblicz(Obliczenia& run, const Projekt& p, Separator sep);
+//     Validates; when invalid returns the messages and leaves `run` untouched. Otherwise
+//     fills `run` (tables emptied and rebuilt; the group values stay from the last group
+//     run, as the results windows expect). The project is only read: a single pile is
+//     computed with the spacing 100 m through the run value `rozstaw_pali`, never by
+//     changing PILE_GROUP_DISTANCE. A text that does not convert throws BladKonwersji; the
+//     run may then hold a partial result and the caller discards it.
+//   WynikObliczen oblicz(const Projekt& p, Separator sep);
+//     The same into a fresh run.
+// Nothing here is shared between runs: two runs in two threads never meet.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/tabela.hpp"
+#include "engine/wiersze.hpp"
+#include "model/liczby.hpp"
+#include "model/projekt.hpp"
+#include "model/walidacja.hpp"
+
+namespace vireno {
+
+struct Obliczenia {
+    // Pile geometry of this run.
+    double srednica = 0;
+    double srednica_sprowadzona = 0;
+    double pole_podstawy = 0;
+    double obwod_trzonu = 0;
+    std::optional<double> srednica_wewnetrzna_rury;
+
+    // Values kept between the stages.
+    double wsp_m = 0;
+    double rozstaw_pali = 0;
+    double szerokosc_grupy = 0;
+    double dlugosc_grupy = 0;
+    int liczba_pali = 0;
+    double pole_fundamentu_zastepczego = 0;
+    double obwod_fundamentu_zastepczego = 0;
+    double spag_podloza = 0;
+    double spag_nasypu = 0;
+    double spag_tarcia_negatywnego = 0;
+    double gamma_nad_woda = 0;
+    double wysokosc_zastepcza = 0;
+    double poziom_interpolacji = 0;
+    double poczatek_siatki = 0;
+    double krok_siatki = 1.0;
+
+    // Running values of the row computation, carried from row to row.
+    double suma_sigma = 0;
+    double suma_ns = 0;
+    double suma_nw = 0;
+    double suma_tn = 0;
+    double suma_ns_fz = 0;
+    double suma_nw_fz = 0;
+    double suma_tn_fz = 0;
+    double suma_ri = 0;
+    double suma_riw = 0;
+    double promien_mn = 0;
+
+    Tabela<WierszBasic> Basic;
+    Tabela<WierszCalc> Calc;
+    Tabela<WierszOutput> Output;
+    Tabela<WierszGraph> Graph;
+};
+
+// The project inputs the stages read, converted once per run (only those whose option is
+// on). The project itself stays reachable for the layer table and the coefficient rule.
+struct DaneObliczen {
+    DaneObliczen(const Projekt& p, Separator sep) : projekt(p), separator(sep) {}
+
+    const Projekt& projekt;
+    Separator separator;
+
+    int rodzaj_pala = 0;
+    int technologia_pala = 0;
+    double zh_wpisane = 0; // PILE_HEAD_Z as entered: the tolerance tests use it unrounded
+    double zh = 0;         // PILE_HEAD_Z rounded to 0.01
+    double lz = 0;         // PILE_HEAD_IN_FOUNDATION rounded to 0.01
+
+    bool swiezy_nasyp = false;
+    std::optional<double> liczba_warstw_nasypu; // compared with the layer number
+    bool tarcie_negatywne = false;
+    std::optional<double> liczba_warstw_tarcia;
+    bool woda_gruntowa = false;
+    double poziom_wody = 0;
+
+    bool grupa = false;
+    bool poszerzona_podstawa = false;
+    // The split points above an expanded base: any kind with the base option, or the user
+    // pile with a variable section and the friction reduction.
+    bool redukcja_nad_podstawa = false;
+
+    int wybor_poziomu_interpolacji = 0; // 1, 2 or 3
+    double poziom_interpolacji_z = 0;
+
+    int zakres = 0; // 1, 2 or 3
+    double dlugosc_od = 0, dlugosc_do = 0;
+    std::optional<double> wymagane_Nt, wymagane_Nw;
+
+    bool analiza = false;
+};
+
+// Converts the inputs the run reads. Throws BladKonwersji.
+DaneObliczen czytaj_dane(const Projekt& p, Separator sep);
+
+// A project that passed validation and still breaks an assumption of the stages (a loop
+// bound, a divisor); the run stops instead of hanging or producing non-numbers.
+class NaruszenieZalozen : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The deepest profile the grid is built for (m); deeper profiles break NaruszenieZalozen.
+constexpr double najwieksza_glebokosc = 1000.0;
+
+WynikWalidacji oblicz(Obliczenia& run, const Projekt& p, Separator sep);
+
+struct WynikObliczen {
+    WynikWalidacji walidacja;
+    Obliczenia obliczenia; // empty when the project is invalid
+};
+WynikObliczen oblicz(const Projekt& p, Separator sep);
+
+} // namespace vireno

@@ -1,0 +1,99 @@
+#pragma once
+// A working table: rows kept ordered by depth Z, with the navigation the stages and the
+// windows need. Depth keys are compared rounded to 0.01, as every depth comparison of the
+// calculation is.
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "model/liczby.hpp"
+
+namespace vireno {
+
+// An unassigned column is empty and reads as 0 wherever a value is needed.
+template <class T> constexpr T wartosc(const std::optional<T>& kolumna) {
+    return kolumna.value_or(T{});
+}
+
+template <class Wiersz> class Tabela {
+public:
+    void wyczysc() {
+        wiersze_.clear();
+        zdejmij_ograniczenie();
+    }
+    void rezerwuj(std::size_t n) { wiersze_.reserve(n); }
+
+    // The row takes its place by Z, after any rows of the same depth.
+    Wiersz& wstaw(const Wiersz& w) {
+        if (wiersze_.empty() || klucz(wiersze_.back().Z) <= klucz(w.Z)) {
+            wiersze_.push_back(w);
+            return wiersze_.back();
+        }
+        const auto miejsce =
+            std::upper_bound(wiersze_.begin(), wiersze_.end(), klucz(w.Z),
+                             [](double z, const Wiersz& r) { return z < klucz(r.Z); });
+        return *wiersze_.insert(miejsce, w);
+    }
+
+    template <class Warunek> void usun_jesli(Warunek warunek) { std::erase_if(wiersze_, warunek); }
+    void usun_ostatni() { wiersze_.pop_back(); }
+
+    std::size_t size() const { return wiersze_.size(); }
+    bool empty() const { return wiersze_.empty(); }
+    Wiersz& operator[](std::size_t i) { return wiersze_[i]; }
+    const Wiersz& operator[](std::size_t i) const { return wiersze_[i]; }
+    Wiersz& front() { return wiersze_.front(); }
+    const Wiersz& front() const { return wiersze_.front(); }
+    Wiersz& back() { return wiersze_.back(); }
+    const Wiersz& back() const { return wiersze_.back(); }
+    auto begin() { return wiersze_.begin(); }
+    auto end() { return wiersze_.end(); }
+    auto begin() const { return wiersze_.begin(); }
+    auto end() const { return wiersze_.end(); }
+
+    // "Nearest": the index of the first row with Z >= z, size() when there is none.
+    std::size_t najblizszy(double z) const {
+        return static_cast<std::size_t>(
+            std::lower_bound(wiersze_.begin(), wiersze_.end(), klucz(z),
+                             [](const Wiersz& r, double k) { return klucz(r.Z) < k; }) -
+            wiersze_.begin());
+    }
+    // "Exact": the row with Z == z, or nullptr.
+    const Wiersz* dokladny(double z) const {
+        const std::size_t i = najblizszy(z);
+        return i < wiersze_.size() && klucz(wiersze_[i].Z) == klucz(z) ? &wiersze_[i] : nullptr;
+    }
+    // Stepping keeps the position on the table: past the last row stays on the last row,
+    // before the first on the first.
+    std::size_t nastepny(std::size_t i) const { return i + 1 < wiersze_.size() ? i + 1 : i; }
+    std::size_t poprzedni(std::size_t i) const { return i > 0 ? i - 1 : 0; }
+
+    // The visible rows: od <= Z <= do (Z compared as stored) while a restriction is set.
+    void ogranicz(double od, double do_) { ograniczenie_ = Przedzial{od, do_}; }
+    void zdejmij_ograniczenie() { ograniczenie_.reset(); }
+    bool ograniczona() const { return ograniczenie_.has_value(); }
+    std::span<const Wiersz> widoczne() const {
+        if (!ograniczenie_) return wiersze_;
+        const auto od = std::lower_bound(
+            wiersze_.begin(), wiersze_.end(), ograniczenie_->od,
+            [](const Wiersz& r, double z) { return r.Z < z; });
+        const auto do_ = std::upper_bound(
+            od, wiersze_.end(), ograniczenie_->do_,
+            [](double z, const Wiersz& r) { return z < r.Z; });
+        return {od, do_};
+    }
+
+private:
+    struct Przedzial {
+        double od, do_;
+    };
+    static double klucz(double z) { return zaokraglij_001(z); }
+
+    std::vector<Wiersz> wiersze_;
+    std::optional<Przedzial> ograniczenie_;
+};
+
+} // namespace vireno
