@@ -105,8 +105,8 @@ class Walidacja {
         auto z = [](const std::optional<double>& x) { return zaokraglij_001(x.value_or(0)); };
         if (grupa != grupa_gruntu(b.Nazwa) || z(a.IDIL) != z(b.IDIL)) return false;
         if (z(a.Q) == z(b.Q) && z(a.T) == z(b.T)) return false;
-        const std::string nr = std::to_string(i + 1);
-        const std::string nastepna = std::to_string(i + 2);
+        const std::string nr = tekst(0, static_cast<double>(i + 1));
+        const std::string nastepna = tekst(0, static_cast<double>(i + 2));
         const std::string v = tekst(2, b.IDIL.value_or(0));
         if (grupa < 5)
             blad("Warstwy gruntu nr " + nr + " i " + nastepna +
