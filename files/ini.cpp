@@ -1,9 +1,9 @@
 #include "files/ini.hpp"
 
-#include <algorithm>
-
 #include "files/kodowanie.hpp"
 #include "files/plik.hpp"
+
+#include <algorithm>
 
 namespace vireno {
 
@@ -16,11 +16,15 @@ std::string male_litery(std::string_view t) {
     return w;
 }
 
-bool blank(char c) { return c == ' ' || c == '\t'; }
+bool blank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view bez_blankow(std::string_view t) {
-    while (!t.empty() && blank(t.front())) t.remove_prefix(1);
-    while (!t.empty() && blank(t.back())) t.remove_suffix(1);
+    while (!t.empty() && blank(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && blank(t.back()))
+        t.remove_suffix(1);
     return t;
 }
 
@@ -37,7 +41,8 @@ std::string bez_konca_linii(std::string_view t) {
 }
 
 bool ma_bajty_spoza_ascii(std::string_view t) {
-    return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return std::any_of(t.begin(), t.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 // A file saved from a UTF-8 editor may start with a byte order mark.
@@ -70,10 +75,11 @@ PlikIni PlikIni::z_tekstu(std::string_view tekst) {
         if (!w_sekcji || rowna == std::string_view::npos) continue;
         const std::string_view klucz = bez_blankow(linia.substr(0, rowna));
         if (klucz.empty()) continue;
-        auto [miejsce, nowy] =
-            ini.indeksy_kluczy_[biezaca].try_emplace(male_litery(klucz), ini.sekcje_[biezaca].wpisy.size());
+        auto [miejsce, nowy] = ini.indeksy_kluczy_[biezaca].try_emplace(
+            male_litery(klucz), ini.sekcje_[biezaca].wpisy.size());
         if (nowy)
-            ini.sekcje_[biezaca].wpisy.push_back({std::string(klucz), std::string(linia.substr(rowna + 1))});
+            ini.sekcje_[biezaca].wpisy.push_back(
+                {std::string(klucz), std::string(linia.substr(rowna + 1))});
     }
     return ini;
 }
@@ -130,13 +136,18 @@ std::string PlikIni::tekst() const {
     std::string t;
     for (const Sekcja& s : sekcje_) {
         t += '[' + s.nazwa + "]\r\n";
-        for (const Wpis& w : s.wpisy) t += w.klucz + '=' + w.wartosc + "\r\n";
+        for (const Wpis& w : s.wpisy)
+            t += w.klucz + '=' + w.wartosc + "\r\n";
     }
     return t;
 }
 
-std::string PlikIni::bajty() const { return utf8_na_cp1250(tekst()); }
+std::string PlikIni::bajty() const {
+    return utf8_na_cp1250(tekst());
+}
 
-void PlikIni::zapisz_do(const std::filesystem::path& plik) const { zapisz_atomowo(plik, bajty()); }
+void PlikIni::zapisz_do(const std::filesystem::path& plik) const {
+    zapisz_atomowo(plik, bajty());
+}
 
 } // namespace vireno

@@ -16,7 +16,7 @@ namespace vireno {
 constexpr std::size_t najdluzsza_wartosc_ini = 2047;
 
 class PlikIni {
-public:
+  public:
     struct Wpis {
         std::string klucz;
         std::string wartosc; // as stored, before the reading rules
@@ -53,7 +53,7 @@ public:
     // Writes bajty() atomically. Throws BladPliku naming the file.
     void zapisz_do(const std::filesystem::path& plik) const;
 
-private:
+  private:
     using Indeks = std::unordered_map<std::string, std::size_t>; // lower-case name → position
 
     const Wpis* znajdz(std::string_view sekcja, std::string_view klucz) const;

@@ -18,7 +18,8 @@ std::size_t dlugosc_znaku(std::string_view t) {
     if (c < 0x80) return 1;
     std::size_t n = 0;
     unsigned char min2 = 0x80, max2 = 0xBF; // the second byte's range excludes overlongs,
-    if (c >= 0xC2 && c <= 0xDF) n = 2;      // surrogates and code points above U+10FFFF
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2; // surrogates and code points above U+10FFFF
     else if (c >= 0xE0 && c <= 0xEF) {
         n = 3;
         if (c == 0xE0) min2 = 0xA0;
@@ -37,7 +38,7 @@ std::size_t dlugosc_znaku(std::string_view t) {
 }
 
 class Konwerter {
-public:
+  public:
     Konwerter(const char* do_kodowania, const char* z_kodowania)
         : cd_(iconv_open(do_kodowania, z_kodowania)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
@@ -67,7 +68,7 @@ public:
         return wynik;
     }
 
-private:
+  private:
     template <typename Jednostka>
     void konwertuj_kawalek(std::string_view tekst, Jednostka jednostka, std::string& wynik) {
         std::array<char, 4096> bufor{};
@@ -81,7 +82,8 @@ private:
             wynik.append(bufor.data(), wy);
             if (r != static_cast<std::size_t>(-1) || blad == E2BIG) continue;
             wynik += '?';
-            const std::size_t n = std::min(std::max<std::size_t>(1, jednostka({we, zostalo})), zostalo);
+            const std::size_t n =
+                std::min(std::max<std::size_t>(1, jednostka({we, zostalo})), zostalo);
             we += n;
             zostalo -= n;
             iconv(cd_, nullptr, nullptr, nullptr, nullptr);

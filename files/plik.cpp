@@ -1,12 +1,13 @@
 #include "files/plik.hpp"
 
+#include "files/blad_pliku.hpp"
+
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <random>
-
-#include "files/blad_pliku.hpp"
 
 namespace vireno {
 
@@ -21,8 +22,8 @@ struct ZamknijPlik {
 };
 
 bool tylko_do_odczytu(fs::perms p) {
-    constexpr fs::perms zapis = fs::perms::owner_write | fs::perms::group_write |
-                                fs::perms::others_write;
+    constexpr fs::perms zapis =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     return (p & zapis) == fs::perms::none;
 }
 
@@ -30,8 +31,7 @@ bool tylko_do_odczytu(fs::perms p) {
 std::FILE* utworz_tymczasowy(const fs::path& cel, fs::path& tymczasowy) {
     std::random_device los;
     for (int proba = 0; proba < 16; ++proba) {
-        const unsigned long long znacznik =
-            (static_cast<unsigned long long>(los()) << 32) ^ los();
+        const unsigned long long znacznik = (static_cast<unsigned long long>(los()) << 32) ^ los();
         char przyrostek[24];
         std::snprintf(przyrostek, sizeof przyrostek, ".%016llx.tmp", znacznik);
         tymczasowy = cel;
@@ -56,10 +56,14 @@ std::string wczytaj_bajty(const fs::path& plik, std::size_t limit) {
         throw BladPliku("Nie można odczytać pliku ", plik, " (to nie jest zwykły plik).");
     std::ifstream we(plik, std::ios::binary);
     if (!we) throw BladPliku("Nie można odczytać pliku ", plik);
-    std::string bajty(limit + 1, '\0');
-    we.read(bajty.data(), static_cast<std::streamsize>(bajty.size()));
+    // Read piece by piece: the size on disk may change while reading, the bound may not.
+    std::string bajty;
+    std::array<char, 64 * 1024> kawalek{};
+    while (bajty.size() <= limit && we) {
+        we.read(kawalek.data(), static_cast<std::streamsize>(kawalek.size()));
+        bajty.append(kawalek.data(), static_cast<std::size_t>(we.gcount()));
+    }
     if (we.bad()) throw BladPliku("Nie można odczytać pliku ", plik);
-    bajty.resize(static_cast<std::size_t>(we.gcount()));
     if (bajty.size() > limit)
         throw BladPliku("Plik ", plik,
                         " jest zbyt duży (ponad " + std::to_string(limit / (1024 * 1024)) +

@@ -1,12 +1,12 @@
 #include "files/projekt_plik.hpp"
 
-#include <initializer_list>
-
 #include "files/blad_pliku.hpp"
 #include "files/kodowanie.hpp"
 #include "files/wersja.hpp"
 #include "model/grunty.hpp"
 #include "model/pal.hpp"
+
+#include <initializer_list>
 
 namespace vireno {
 
@@ -41,7 +41,9 @@ std::string wybor(const std::optional<int>& pole) {
     return pole ? std::to_string(*pole) : std::string();
 }
 
-std::string flaga(bool pole) { return pole ? "1" : "0"; }
+std::string flaga(bool pole) {
+    return pole ? "1" : "0";
+}
 
 // 1 square for the prefabricated pile, 2 circular for the kinds after it, none otherwise.
 std::string przekroj_pala(int rodzaj) {
@@ -87,7 +89,8 @@ void zapisz_warstwe(PlikIni& ini, const Warstwa& w) {
 
 void zapisz_warstwy(PlikIni& ini, const Projekt& p) {
     ini.zapisz(GROUND, "LAYERS_NO", std::to_string(p.Input.size()));
-    for (const Warstwa& w : p.Input) zapisz_warstwe(ini, w);
+    for (const Warstwa& w : p.Input)
+        zapisz_warstwe(ini, w);
 }
 
 void zapisz_pal(PlikIni& ini, const Projekt& p, Separator sep) {
@@ -172,7 +175,7 @@ void zapisz_wyniki(PlikIni& ini, const Projekt& p, const std::vector<WynikDlugos
 // ---- value forms as read ----
 
 class Czytnik {
-public:
+  public:
     Czytnik(const PlikIni& ini, Separator sep) : ini_(ini), sep_(sep) {}
 
     // raw text: put back unchanged; absent reads as empty
@@ -222,7 +225,7 @@ public:
         pole = liczba;
     }
 
-private:
+  private:
     const PlikIni& ini_;
     Separator sep_;
 };
@@ -256,21 +259,23 @@ void czytaj_warstwe(const Czytnik& c, int n, Warstwa& w) {
     c.zmiana(GROUND, klucz_warstwy(n, "Sw_USER"), w.ZmianaSw);
 }
 
-int liczba_warstw_w_pliku(const Czytnik& c) { return c.calkowita(GROUND, "LAYERS_NO", 1); }
+int liczba_warstw_w_pliku(const Czytnik& c) {
+    return c.calkowita(GROUND, "LAYERS_NO", 1);
+}
 
 // Each layer is in the table before its keys are read, so a conversion error keeps the
 // layers and fields read before it.
 void czytaj_warstwy(const Czytnik& c, Projekt& p, double wsp_q_t) {
     const int liczba = liczba_warstw_w_pliku(c);
-    for (int n = 1; n <= liczba; ++n) czytaj_warstwe(c, n, dodaj_warstwe(p.Input, wsp_q_t));
+    for (int n = 1; n <= liczba; ++n)
+        czytaj_warstwe(c, n, dodaj_warstwe(p.Input, wsp_q_t));
 }
 
 // The kind through its position in the pick list: a code without a position there, or with
 // one the list does not offer, leaves no kind chosen.
 int rodzaj_z_listy(int kod) {
     const std::optional<int> indeks = indeks_z_rodzaju(kod);
-    if (!indeks || *indeks < 0 || *indeks >= static_cast<int>(lista_rodzajow_pali.size()))
-        return 0;
+    if (!indeks || *indeks < 0 || *indeks >= static_cast<int>(lista_rodzajow_pali.size())) return 0;
     return rodzaj_z_indeksu(indeks);
 }
 
@@ -386,12 +391,10 @@ void wczytaj_projekt(const std::filesystem::path& plik, Projekt& p, double wsp_q
 }
 
 void sprawdz_zmiany(const std::filesystem::path& nazwapliku, const Projekt& p,
-                    const std::vector<WynikDlugosci>& wyniki, Separator sep,
-                    bool& dane_zmienione) {
+                    const std::vector<WynikDlugosci>& wyniki, Separator sep, bool& dane_zmienione) {
     if (nazwapliku.empty()) return;
     // The copy passes through the file's code page, as the saved file did.
-    const PlikIni kopia =
-        PlikIni::z_tekstu(cp1250_na_utf8(projekt_do_ini(p, wyniki, sep).bajty()));
+    const PlikIni kopia = PlikIni::z_tekstu(cp1250_na_utf8(projekt_do_ini(p, wyniki, sep).bajty()));
     PlikIni zapisany;
     try {
         zapisany = PlikIni::wczytaj(nazwapliku);

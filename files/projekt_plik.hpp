@@ -1,13 +1,13 @@
 #pragma once
 // The project file (.vrn, also .pal): writer, reader, change check, save-as name, window title.
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "files/ini.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace vireno {
 
@@ -42,8 +42,7 @@ void wczytaj_projekt(const std::filesystem::path& plik, Projekt& p, double wsp_q
 // compared and `dane_zmienione` keeps its value; otherwise it is set exactly when a value
 // differs. A file that cannot be read differs in every key.
 void sprawdz_zmiany(const std::filesystem::path& nazwapliku, const Projekt& p,
-                    const std::vector<WynikDlugosci>& wyniki, Separator sep,
-                    bool& dane_zmienione);
+                    const std::vector<WynikDlugosci>& wyniki, Separator sep, bool& dane_zmienione);
 
 // The name chosen in the save dialog with ".vrn" appended unless it ends in exactly ".vrn".
 std::filesystem::path nazwa_z_rozszerzeniem(const std::filesystem::path& wybrana);

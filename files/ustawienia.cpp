@@ -1,6 +1,5 @@
 #include "files/ustawienia.hpp"
 
-
 namespace vireno {
 
 namespace {
@@ -13,17 +12,18 @@ int w_zakresie_precyzji(int dokladnosc, int domyslna) {
     return dokladnosc >= 0 && dokladnosc <= 2 ? dokladnosc : domyslna;
 }
 
-std::string klucz_druku(int n) { return "PRINT_" + std::to_string(n); }
+std::string klucz_druku(int n) {
+    return "PRINT_" + std::to_string(n);
+}
 
 } // namespace
 
 const std::array<std::string_view, liczba_wsp_uzytkownika> klucze_wsp_ustawien{
-    "Sp_NIESP_PD_ZAG",     "Ss_NIESP_PD_ZAG",     "Sw_NIESP_PD_ZAG",
-    "Sp_NIESP_PD_LUZ",     "Ss_NIESP_PD_LUZ",     "Sw_NIESP_PD_LUZ",
-    "Sp_NIESP_POZOST_ZAG", "Ss_NIESP_POZOST_ZAG", "Sw_NIESP_POZOST_ZAG",
-    "Sp_NIESP_POZOST_LUZ", "Ss_NIESP_POZOST_LUZ", "Sw_NIESP_POZOST_LUZ",
-    "Sp_SP_ZWARTE",        "Ss_SP_ZWARTE",        "Sw_SP_ZWARTE",
-    "Sp_SP_MIEK",          "Ss_SP_MIEK",          "Sw_SP_MIEK",
+    "Sp_NIESP_PD_ZAG",     "Ss_NIESP_PD_ZAG",     "Sw_NIESP_PD_ZAG",     "Sp_NIESP_PD_LUZ",
+    "Ss_NIESP_PD_LUZ",     "Sw_NIESP_PD_LUZ",     "Sp_NIESP_POZOST_ZAG", "Ss_NIESP_POZOST_ZAG",
+    "Sw_NIESP_POZOST_ZAG", "Sp_NIESP_POZOST_LUZ", "Ss_NIESP_POZOST_LUZ", "Sw_NIESP_POZOST_LUZ",
+    "Sp_SP_ZWARTE",        "Ss_SP_ZWARTE",        "Sw_SP_ZWARTE",        "Sp_SP_MIEK",
+    "Ss_SP_MIEK",          "Sw_SP_MIEK",
 };
 
 PlikIni Ustawienia::wczytaj() const {
@@ -64,19 +64,30 @@ std::string Ustawienia::fac_q_t() const {
     return czytaj_tekst(USTAWIENIA, "FAC_Q_T", domyslny_fac_q_t);
 }
 
-bool Ustawienia::drukuj(int n) const { return czytaj_calkowita(USTAWIENIA, klucz_druku(n), 0) == 1; }
+bool Ustawienia::drukuj(int n) const {
+    return czytaj_calkowita(USTAWIENIA, klucz_druku(n), 0) == 1;
+}
 
-int Ustawienia::analysis() const { return czytaj_calkowita(USTAWIENIA, "ANALYSIS", -1); }
-int Ustawienia::autocad() const { return czytaj_calkowita(USTAWIENIA, "AUTOCAD", -1); }
-int Ustawienia::eksport() const { return czytaj_calkowita(USTAWIENIA, "EXPORT", -1); }
-std::string Ustawienia::dir() const { return czytaj_tekst(USTAWIENIA, "DIR"); }
+int Ustawienia::analysis() const {
+    return czytaj_calkowita(USTAWIENIA, "ANALYSIS", -1);
+}
+int Ustawienia::autocad() const {
+    return czytaj_calkowita(USTAWIENIA, "AUTOCAD", -1);
+}
+int Ustawienia::eksport() const {
+    return czytaj_calkowita(USTAWIENIA, "EXPORT", -1);
+}
+std::string Ustawienia::dir() const {
+    return czytaj_tekst(USTAWIENIA, "DIR");
+}
 
 void Ustawienia::zapisz_precyzje(int dokladnosc) const {
     zapisz(USTAWIENIA, "PRECISION", std::to_string(dokladnosc));
 }
 
 void Ustawienia::zapisz_fac_q_t(const std::string& pole, Separator sep) const {
-    zapisz(USTAWIENIA, "FAC_Q_T", pole.empty() ? std::string() : liczba_do_pliku(na_liczbe(pole, sep)));
+    zapisz(USTAWIENIA, "FAC_Q_T",
+           pole.empty() ? std::string() : liczba_do_pliku(na_liczbe(pole, sep)));
 }
 
 void Ustawienia::zapisz_drukuj(int n, bool wlaczone) const {
@@ -87,17 +98,22 @@ void Ustawienia::zapisz_analysis(bool wlaczona) const {
     zapisz(USTAWIENIA, "ANALYSIS", wlaczona ? "1" : "0");
 }
 
-void Ustawienia::zapisz_autocad() const { zapisz(USTAWIENIA, "AUTOCAD", "1"); }
-void Ustawienia::zapisz_eksport() const { zapisz(USTAWIENIA, "EXPORT", "1"); }
+void Ustawienia::zapisz_autocad() const {
+    zapisz(USTAWIENIA, "AUTOCAD", "1");
+}
+void Ustawienia::zapisz_eksport() const {
+    zapisz(USTAWIENIA, "EXPORT", "1");
+}
 
 void Ustawienia::zapisz_dir(const std::filesystem::path& folder) const {
     std::string t = folder.string();
-    while (t.size() > 1 && (t.back() == '/' || t.back() == '\\')) t.pop_back();
+    while (t.size() > 1 && (t.back() == '/' || t.back() == '\\'))
+        t.pop_back();
     zapisz(USTAWIENIA, "DIR", t);
 }
 
-void Ustawienia::zapisz_wsp_uzytkownika(
-    const std::array<std::string, liczba_wsp_uzytkownika>& pola, Separator sep) const {
+void Ustawienia::zapisz_wsp_uzytkownika(const std::array<std::string, liczba_wsp_uzytkownika>& pola,
+                                        Separator sep) const {
     std::array<std::string, liczba_wsp_uzytkownika> wartosci;
     for (std::size_t i = 0; i < pola.size(); ++i)
         if (!pola[i].empty()) wartosci[i] = liczba_do_pliku(na_liczbe(pola[i], sep));
@@ -130,6 +146,8 @@ UstawieniaStartowe ustawienia_startowe(const Ustawienia& u, Separator sep) {
     return s;
 }
 
-UstawieniaStartowe ustawienia_wbudowane() { return {}; }
+UstawieniaStartowe ustawienia_wbudowane() {
+    return {};
+}
 
 } // namespace vireno

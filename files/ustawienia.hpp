@@ -2,14 +2,14 @@
 // The settings store over one setup.ini. No cache: every call reads the file, and every write
 // rewrites it atomically keeping all other sections and keys in their order.
 
+#include "files/ini.hpp"
+#include "model/liczby.hpp"
+#include "model/projekt.hpp"
+
 #include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "files/ini.hpp"
-#include "model/liczby.hpp"
-#include "model/projekt.hpp"
 
 namespace vireno {
 
@@ -18,13 +18,13 @@ extern const std::array<std::string_view, liczba_wsp_uzytkownika> klucze_wsp_ust
 
 // What the main window keeps from start-up.
 struct UstawieniaStartowe {
-    int dokladnosc = 2;     // PRECISION
-    double wsp_q_t = 0.9;   // FAC_Q_T
-    int analysis = -1;      // ANALYSIS; only 1 counts as on
+    int dokladnosc = 2;   // PRECISION
+    double wsp_q_t = 0.9; // FAC_Q_T
+    int analysis = -1;    // ANALYSIS; only 1 counts as on
 };
 
 class Ustawienia {
-public:
+  public:
     explicit Ustawienia(std::filesystem::path plik) : plik_(std::move(plik)) {}
     const std::filesystem::path& plik() const { return plik_; }
 
@@ -37,14 +37,14 @@ public:
     void zapisz(std::string_view sekcja, std::string_view klucz, std::string_view wartosc) const;
 
     // Section USTAWIENIA, with each reader's default.
-    int precyzja_startowa() const;  // PRECISION, default 2
-    int precyzja_okna() const;      // PRECISION, default 0 (settings window)
-    std::string fac_q_t() const;    // FAC_Q_T, default "0.9"
-    bool drukuj(int n) const;       // PRINT_1..PRINT_5 equal to 1
-    int analysis() const;           // ANALYSIS, default -1
-    int autocad() const;            // AUTOCAD, default -1
-    int eksport() const;            // EXPORT, default -1
-    std::string dir() const;        // DIR, default empty
+    int precyzja_startowa() const; // PRECISION, default 2
+    int precyzja_okna() const;     // PRECISION, default 0 (settings window)
+    std::string fac_q_t() const;   // FAC_Q_T, default "0.9"
+    bool drukuj(int n) const;      // PRINT_1..PRINT_5 equal to 1
+    int analysis() const;          // ANALYSIS, default -1
+    int autocad() const;           // AUTOCAD, default -1
+    int eksport() const;           // EXPORT, default -1
+    std::string dir() const;       // DIR, default empty
 
     void zapisz_precyzje(int dokladnosc) const;
     // The field's text in `sep` stored with two decimals and a dot; an empty field as empty.
@@ -66,7 +66,7 @@ public:
     bool wczytaj_wsp_uzytkownika(std::array<std::string, liczba_wsp_uzytkownika>& pola,
                                  Separator sep) const;
 
-private:
+  private:
     PlikIni wczytaj() const;
 
     std::filesystem::path plik_;

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "files/blad_pliku.hpp"
 #include "files/ini.hpp"
 #include "files/plik.hpp"
 #include "pomoc.hpp"
+
+#include <gtest/gtest.h>
 
 namespace vireno {
 namespace {
@@ -56,7 +56,8 @@ TEST(Ini, KolejnoscPierwszegoZapisu) {
     ini.zapisz("main", "A", "3");
     ini.zapisz("MAIN", "b", "4"); // replaces in place, keeps the first spelling
     ini.zapisz("PILE", "K", "wiersz\r\ndrugi\nx");
-    EXPECT_EQ(ini.tekst(), "[MAIN]\r\nB=4\r\nA=3\r\n[GROUND]\r\nZ=2\r\n[PILE]\r\nK=wiersz  drugi x\r\n");
+    EXPECT_EQ(ini.tekst(),
+              "[MAIN]\r\nB=4\r\nA=3\r\n[GROUND]\r\nZ=2\r\n[PILE]\r\nK=wiersz  drugi x\r\n");
 }
 
 TEST(Ini, PowtorzonaSekcjaIKlucz) {
@@ -73,8 +74,8 @@ TEST(Ini, PlikNaDyskuWCp1250ZCrLf) {
     ini.zapisz("MAIN", "FILE_TITLE", "Kładka → Łódź");
     ini.zapisz("MAIN", "X", "");
     ini.zapisz_do(f / "a.ini");
-    EXPECT_EQ(test::bajty_pliku(f / "a.ini"),
-              "[MAIN]\r\nFILE_TITLE=K\xB3" "adka ? \xA3\xF3\x64\x9F\r\nX=\r\n");
+    EXPECT_EQ(test::bajty_pliku(f / "a.ini"), "[MAIN]\r\nFILE_TITLE=K\xB3"
+                                              "adka ? \xA3\xF3\x64\x9F\r\nX=\r\n");
     EXPECT_EQ(PlikIni::wczytaj(f / "a.ini").czytaj("MAIN", "FILE_TITLE"), "Kładka ? Łódź");
 }
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "files/kodowanie.hpp"
+
+#include <gtest/gtest.h>
 
 namespace vireno {
 namespace {
@@ -17,18 +17,23 @@ TEST(Kodowanie, ZnakSpozaStronyKodowejToJedenPytajnik) {
         const char* utf8;
         const char* cp1250;
     } przypadki[] = {
-        {"a→b", "a?b"},         // three bytes
-        {"日本", "??"},          // one "?" per character, not per byte
-        {"x😀y", "x?y"},        // four bytes
-        {"\xFF" "a", "?a"},     // a stray byte
+        {"a→b", "a?b"}, // three bytes
+        {"日本", "??"}, // one "?" per character, not per byte
+        {"x😀y", "x?y"}, // four bytes
+        {"\xFF"
+         "a",
+         "?a"},                 // a stray byte
         {"\xC5", "?"},          // a sequence cut short at the end
         {"\xED\xA0\x80", "???"} // an encoded surrogate is not a character
     };
-    for (const auto& p : przypadki) EXPECT_EQ(utf8_na_cp1250(p.utf8), p.cp1250) << p.utf8;
+    for (const auto& p : przypadki)
+        EXPECT_EQ(utf8_na_cp1250(p.utf8), p.cp1250) << p.utf8;
 }
 
 TEST(Kodowanie, NiezdefiniowanyBajtCp1250ToPytajnik) {
-    EXPECT_EQ(cp1250_na_utf8("a\x81" "b\x83\x88\x90\x98"), "a?b????");
+    EXPECT_EQ(cp1250_na_utf8("a\x81"
+                             "b\x83\x88\x90\x98"),
+              "a?b????");
     // Every defined byte survives the round trip.
     for (int b = 1; b < 256; ++b) {
         const std::string bajt(1, static_cast<char>(b));
@@ -40,7 +45,8 @@ TEST(Kodowanie, NiezdefiniowanyBajtCp1250ToPytajnik) {
 
 TEST(Kodowanie, DlugieTekstyBezStraty) {
     std::string utf8;
-    for (int i = 0; i < 5000; ++i) utf8 += "ąx→";
+    for (int i = 0; i < 5000; ++i)
+        utf8 += "ąx→";
     const std::string cp = utf8_na_cp1250(utf8);
     ASSERT_EQ(cp.size(), 15000u);
     EXPECT_EQ(cp.substr(0, 6), "\xB9x?\xB9x?");
@@ -48,7 +54,7 @@ TEST(Kodowanie, DlugieTekstyBezStraty) {
 
 TEST(Kodowanie, PoprawnoscUtf8IPoczatek) {
     EXPECT_TRUE(poprawne_utf8("żółw €"));
-    EXPECT_FALSE(poprawne_utf8("\xBF\xF3\xB3w"));     // CP1250 bytes
+    EXPECT_FALSE(poprawne_utf8("\xBF\xF3\xB3w"));    // CP1250 bytes
     EXPECT_FALSE(poprawne_utf8("\xC0\xAF"));         // overlong
     EXPECT_FALSE(poprawne_utf8("\xF4\x90\x80\x80")); // above U+10FFFF
     EXPECT_EQ(poczatek_utf8("żółw", 2), "żó");

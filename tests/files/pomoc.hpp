@@ -1,15 +1,14 @@
 #pragma once
 // Helpers shared by the file tests: a scratch folder and whole-file access.
 
-#include <gtest/gtest.h>
+#include "model/liczby.hpp"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <string_view>
-
-#include "model/liczby.hpp"
 
 namespace vireno::test {
 
@@ -23,7 +22,7 @@ inline std::string w_lokalu(std::string t, Separator s) {
 }
 
 class Folder {
-public:
+  public:
     Folder() {
         std::random_device los;
         sciezka_ = std::filesystem::temp_directory_path() /
@@ -43,11 +42,12 @@ public:
     const std::filesystem::path& sciezka() const { return sciezka_; }
     std::size_t liczba_plikow() const {
         std::size_t n = 0;
-        for ([[maybe_unused]] const auto& w : std::filesystem::directory_iterator(sciezka_)) ++n;
+        for ([[maybe_unused]] const auto& w : std::filesystem::directory_iterator(sciezka_))
+            ++n;
         return n;
     }
 
-private:
+  private:
     std::filesystem::path sciezka_;
 };
 

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
 #include "files/blad_pliku.hpp"
 #include "files/projekt_plik.hpp"
 #include "model/pal.hpp"
 #include "pomoc.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace vireno {
 namespace {
@@ -98,15 +97,16 @@ std::vector<WynikDlugosci> dwa_wiersze() {
 std::vector<std::string> klucze(const PlikIni& ini) {
     std::vector<std::string> k;
     for (const auto& s : ini.sekcje())
-        for (const auto& w : s.wpisy) k.push_back(s.nazwa + "/" + w.klucz);
+        for (const auto& w : s.wpisy)
+            k.push_back(s.nazwa + "/" + w.klucz);
     return k;
 }
 
 std::size_t ile_kluczy(const PlikIni& ini, std::string_view sekcja, std::string_view poczatek) {
     const auto k = klucze(ini);
     const std::string p = std::string(sekcja) + "/" + std::string(poczatek);
-    return static_cast<std::size_t>(
-        std::count_if(k.begin(), k.end(), [&](const std::string& x) { return x.rfind(p, 0) == 0; }));
+    return static_cast<std::size_t>(std::count_if(
+        k.begin(), k.end(), [&](const std::string& x) { return x.rfind(p, 0) == 0; }));
 }
 
 Projekt wczytany(const std::filesystem::path& plik, Separator s, int analysis = 1) {
@@ -133,9 +133,10 @@ TEST(ProjektZapis, KolejnoscKluczyGrupyZWynikami) {
     std::vector<std::string> oczekiwane = {"MAIN/PROGRAM_NAME", "MAIN/PROGRAM_VERSION",
                                            "MAIN/FILE_TITLE", "MAIN/GROUND_LEVEL",
                                            "GROUND/LAYERS_NO"};
-    for (const char* w : {"KEY", "Z", "IDIL", "GAM", "GAM_P", "FAC_Q_T", "Q", "T", "Tn", "Sp",
-                          "Ss", "Sw", "Q_USER", "T_USER", "Tn_USER", "GAM_USER", "GAM_P_USER",
-                          "Sp_USER", "Ss_USER", "Sw_USER"})
+    for (const char* w :
+         {"KEY",     "Z",        "IDIL",       "GAM",     "GAM_P",   "FAC_Q_T", "Q",
+          "T",       "Tn",       "Sp",         "Ss",      "Sw",      "Q_USER",  "T_USER",
+          "Tn_USER", "GAM_USER", "GAM_P_USER", "Sp_USER", "Ss_USER", "Sw_USER"})
         oczekiwane.push_back(std::string("GROUND/LAYER1_") + w);
     for (const char* w : {"RECENT_SOIL_LAYER", "RECENT_SOIL_LAYER_NO", "NEGATIVE_FRICTION",
                           "NEGATIVE_FRICTION_NO", "GROUND_WATER", "GROUND_WATER_Z"})
@@ -143,9 +144,9 @@ TEST(ProjektZapis, KolejnoscKluczyGrupyZWynikami) {
     for (const char* w :
          {"PILE_TYPE", "PILE_TECHNOLOGY", "PILE_DIAMETER", "PILE_WITH_EXPANDED_BASE",
           "PILE_EXPANDED_DIAMETER", "PILE_HEAD_Z", "PILE_HEAD_IN_FOUNDATION", "PILE_CROSS_SECTION",
-          "PILE_USER_NAME", "PILE_USER_CIRCUMFERENCE", "PILE_USER_BASE_AREA",
-          "PILE_USER_DIAMETER", "PILE_USER_CROSS_SECTION", "PILE_USER_SHAFT_VARIABLE",
-          "PILE_USER_FRICTION_REDUCTION", "PILE_USER_FRICTION_REDUCTION_LENGTH"})
+          "PILE_USER_NAME", "PILE_USER_CIRCUMFERENCE", "PILE_USER_BASE_AREA", "PILE_USER_DIAMETER",
+          "PILE_USER_CROSS_SECTION", "PILE_USER_SHAFT_VARIABLE", "PILE_USER_FRICTION_REDUCTION",
+          "PILE_USER_FRICTION_REDUCTION_LENGTH"})
         oczekiwane.push_back(std::string("PILE/") + w);
     for (const char* g : {"NONCOHESIVE_DENSE_FINE_SILTY_SAND", "NONCOHESIVE_LOOSE_FINE_SILTY_SAND",
                           "NONCOHESIVE_DENSE_OTHER_SAND", "NONCOHESIVE_LOOSE_OTHER_SAND",
@@ -156,13 +157,13 @@ TEST(ProjektZapis, KolejnoscKluczyGrupyZWynikami) {
                           "PILE_GROUP_WIDTH", "PILE_GROUP_NO", "PILE_NO_IN_FOUNDATION",
                           "PILE_INTERPOLATION_LEVEL", "PILE_INTERPOLATION_LEVEL_Z"})
         oczekiwane.push_back(std::string("PILE/") + w);
-    for (const char* w : {"RESULTS_SCOPE", "RESULTS_LENGTH_RANGE_BEGIN", "RESULTS_LENGTH_RANGE_END",
-                          "RESULTS_MIN_NT_REQUIRED", "RESULTS_MIN_NW_REQUIRED",
-                          "RESULTS_MIN_NT_REQUIRED_VALUE", "RESULTS_MIN_NW_REQUIRED_VALUE",
-                          "RESULTS_LOAD_CAPACITY_ANALYSIS"})
+    for (const char* w :
+         {"RESULTS_SCOPE", "RESULTS_LENGTH_RANGE_BEGIN", "RESULTS_LENGTH_RANGE_END",
+          "RESULTS_MIN_NT_REQUIRED", "RESULTS_MIN_NW_REQUIRED", "RESULTS_MIN_NT_REQUIRED_VALUE",
+          "RESULTS_MIN_NW_REQUIRED_VALUE", "RESULTS_LOAD_CAPACITY_ANALYSIS"})
         oczekiwane.push_back(std::string("RESULTS/") + w);
-    for (const char* w : {"Z", "Lc", "Lg", "Np", "Ns", "Tn", "Nt", "Nw", "Ntgr", "Nwgr", "NtFz",
-                          "NwFz"})
+    for (const char* w :
+         {"Z", "Lc", "Lg", "Np", "Ns", "Tn", "Nt", "Nw", "Ntgr", "Nwgr", "NtFz", "NwFz"})
         oczekiwane.push_back(std::string("RESULTS/RESULTS_") + w + "1");
     EXPECT_EQ(k, oczekiwane);
 }
@@ -170,7 +171,9 @@ TEST(ProjektZapis, KolejnoscKluczyGrupyZWynikami) {
 TEST(ProjektZapis, PostacWartosci) {
     for (Separator s : oba_separatory) {
         const PlikIni ini = projekt_do_ini(bogaty_projekt(s), dwa_wiersze(), s);
-        const auto w = [&](const char* sekcja, const char* klucz) { return ini.czytaj(sekcja, klucz); };
+        const auto w = [&](const char* sekcja, const char* klucz) {
+            return ini.czytaj(sekcja, klucz);
+        };
         EXPECT_EQ(w("MAIN", "PROGRAM_NAME"), "kalkulator pali");
         EXPECT_EQ(w("MAIN", "PROGRAM_VERSION"), "1.0");
         EXPECT_EQ(w("MAIN", "GROUND_LEVEL"), "112.34"); // 112.345 halves to even
@@ -196,7 +199,8 @@ TEST(ProjektZapis, PrzekrojPalaZRodzaju) {
     const struct {
         int rodzaj;
         const char* przekroj;
-    } przypadki[] = {{0, ""}, {1, ""}, {2, "1"}, {3, "2"}, {4, "2"}, {5, "2"}, {7, "2"}, {10, "2"}, {11, "2"}};
+    } przypadki[] = {{0, ""},  {1, ""},  {2, "1"},  {3, "2"}, {4, "2"},
+                     {5, "2"}, {7, "2"}, {10, "2"}, {11, "2"}};
     for (const auto& c : przypadki) {
         Projekt p = nowy_projekt(0.9, 1);
         p.PILE_TYPE = c.rodzaj;
@@ -219,8 +223,8 @@ TEST(ProjektZapis, TrzyWarstwyPalPojedynczyIGrupa) {
     p.PILE_GROUP = 1;
     ini = projekt_do_ini(p, dwa_wiersze(), Separator::przecinek);
     for (const char* i : {"1", "2"})
-        for (const char* w : {"Z", "Lc", "Lg", "Np", "Ns", "Tn", "Nt", "Nw", "Ntgr", "Nwgr",
-                              "NtFz", "NwFz"})
+        for (const char* w :
+             {"Z", "Lc", "Lg", "Np", "Ns", "Tn", "Nt", "Nw", "Ntgr", "Nwgr", "NtFz", "NwFz"})
             EXPECT_TRUE(ini.ma_klucz("RESULTS", std::string("RESULTS_") + w + i)) << w << i;
     EXPECT_EQ(ile_kluczy(ini, "RESULTS", "RESULTS_") - 8, 24u);
     EXPECT_FALSE(ini.ma_klucz("RESULTS", "RESULTS_Z3"));
@@ -403,8 +407,9 @@ TEST(ProjektOdczyt, AnalizaWedlugUstawienia) {
     } przypadki[] = {{"0", 1, true},  {"0", 0, false}, {"1", 0, true},
                      {"", -1, false}, {"x", 1, true},  {"1", -1, true}};
     for (const auto& c : przypadki)
-        EXPECT_EQ(z_tekstu(f, std::string("[RESULTS]\r\nRESULTS_LOAD_CAPACITY_ANALYSIS=") +
-                                  c.wartosc + "\r\n",
+        EXPECT_EQ(z_tekstu(f,
+                           std::string("[RESULTS]\r\nRESULTS_LOAD_CAPACITY_ANALYSIS=") + c.wartosc +
+                               "\r\n",
                            Separator::kropka, c.analysis)
                       .RESULTS_LOAD_CAPACITY_ANALYSIS,
                   c.wynik)
@@ -442,11 +447,11 @@ TEST(ProjektOdczyt, BladKonwersjiZostawiaWczytaneKlucze) {
         } catch (const BladKonwersji& b) {
             EXPECT_EQ(b.tekst(), "0,4,5");
         }
-        EXPECT_EQ(q.FILE_TITLE, p.FILE_TITLE);             // read before
-        ASSERT_EQ(q.Input.size(), 2u);                      // the third layer never came
-        EXPECT_EQ(q.Input[1].H, 4.0);                       // read before, in the same layer
+        EXPECT_EQ(q.FILE_TITLE, p.FILE_TITLE); // read before
+        ASSERT_EQ(q.Input.size(), 2u);         // the third layer never came
+        EXPECT_EQ(q.Input[1].H, 4.0);          // read before, in the same layer
         EXPECT_EQ(q.Input[1].IDIL, std::nullopt);
-        EXPECT_EQ(q.PILE_TYPE, 0);                          // after: new-project state
+        EXPECT_EQ(q.PILE_TYPE, 0); // after: new-project state
         EXPECT_EQ(q.PILE_GROUP, std::nullopt);
         EXPECT_FALSE(q.RESULTS_LOAD_CAPACITY_ANALYSIS);
     }
@@ -459,7 +464,8 @@ TEST(ProjektOdczyt, BladKonwersjiZostawiaWczytaneKlucze) {
             << flaga;
     }
     // Letters in a number, and a number beyond double.
-    for (const std::string& liczba : {std::string("12a"), std::string("--1"), "1" + std::string(400, '0')}) {
+    for (const std::string& liczba :
+         {std::string("12a"), std::string("--1"), "1" + std::string(400, '0')}) {
         Projekt q;
         test::zapisz_bajty(f / "p.vrn", "[MAIN]\r\nGROUND_LEVEL=" + liczba + "\r\n");
         EXPECT_THROW(wczytaj_projekt(f / "p.vrn", q, 0.9, 1, Separator::kropka), BladKonwersji)
@@ -471,10 +477,11 @@ TEST(ProjektOdczyt, OgromneLiczbyPrzechodza) {
     Folder f;
     for (Separator s : oba_separatory) {
         const std::string googol3 = "1" + std::string(300, '0') + ".00"; // 10^300 as written
-        const Projekt p = z_tekstu(f,
-                                   "[MAIN]\r\nGROUND_LEVEL=" + googol3 +
-                                       "\r\n[GROUND]\r\nLAYERS_NO=1\r\nLAYER1_Z=-" + googol3 + "\r\n",
-                                   s);
+        const Projekt p =
+            z_tekstu(f,
+                     "[MAIN]\r\nGROUND_LEVEL=" + googol3 +
+                         "\r\n[GROUND]\r\nLAYERS_NO=1\r\nLAYER1_Z=-" + googol3 + "\r\n",
+                     s);
         EXPECT_EQ(na_liczbe(p.GROUND_LEVEL, s), 1e300);
         EXPECT_EQ(p.Input[0].H, -1e300);
         // Written in full and read back to the same double.
@@ -517,10 +524,10 @@ TEST(ProjektOdczyt, SmieciIObcietePlikiNigdyNiePsujaProgramu) {
     Folder f;
     std::mt19937 los(20240601);
     std::string smieci(200000, '\0');
-    for (char& c : smieci) c = static_cast<char>(los());
-    const std::string pelny = projekt_do_ini(bogaty_projekt(Separator::kropka), dwa_wiersze(),
-                                             Separator::kropka)
-                                  .bajty();
+    for (char& c : smieci)
+        c = static_cast<char>(los());
+    const std::string pelny =
+        projekt_do_ini(bogaty_projekt(Separator::kropka), dwa_wiersze(), Separator::kropka).bajty();
     std::vector<std::string> pliki = {smieci, "[MAIN]\r\n" + smieci, "[GROUND]\r\n" + smieci};
     for (std::size_t dlugosc = 0; dlugosc < pelny.size(); dlugosc += 37)
         pliki.push_back(pelny.substr(0, dlugosc));
@@ -540,7 +547,7 @@ TEST(ZmianyDanych, PoZapisieBezZmianPoZmianieIdilZmiana) {
     Folder f;
     for (Separator s : oba_separatory) {
         Projekt p = bogaty_projekt(s);
-        p.FILE_TITLE = " Łuk → most ";  // blanks and a character the code page lacks
+        p.FILE_TITLE = " Łuk → most "; // blanks and a character the code page lacks
         zapisz_projekt(f / "most.vrn", p, dwa_wiersze(), s);
         bool zmienione = true;
         sprawdz_zmiany(f / "most.vrn", p, dwa_wiersze(), s, zmienione);

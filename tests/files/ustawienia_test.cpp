@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "files/blad_pliku.hpp"
 #include "files/ustawienia.hpp"
 #include "pomoc.hpp"
+
+#include <gtest/gtest.h>
 
 namespace vireno {
 namespace {
@@ -19,7 +19,8 @@ TEST(Ustawienia, DomyslneGdyBrakKluczyLubPliku) {
         EXPECT_EQ(u.precyzja_startowa(), 2);
         EXPECT_EQ(u.precyzja_okna(), 0);
         EXPECT_EQ(u.fac_q_t(), "0.9");
-        for (int n = 1; n <= 5; ++n) EXPECT_FALSE(u.drukuj(n));
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_FALSE(u.drukuj(n));
         EXPECT_EQ(u.analysis(), -1);
         EXPECT_EQ(u.autocad(), -1);
         EXPECT_EQ(u.eksport(), -1);
@@ -55,7 +56,8 @@ TEST(Ustawienia, WartosciStartowe) {
     };
     for (Separator s : oba_separatory)
         for (const auto& c : przypadki) {
-            test::zapisz_bajty(f / "setup.ini", std::string("[USTAWIENIA]\r\n") + c.zawartosc + "\r\n");
+            test::zapisz_bajty(f / "setup.ini",
+                               std::string("[USTAWIENIA]\r\n") + c.zawartosc + "\r\n");
             const UstawieniaStartowe st = ustawienia_startowe(u, s);
             EXPECT_EQ(st.dokladnosc, c.dokladnosc) << c.zawartosc;
             EXPECT_DOUBLE_EQ(st.wsp_q_t, c.wsp_q_t) << c.zawartosc;
@@ -129,14 +131,16 @@ TEST(Ustawienia, NieudanyZapisNazywaPlik) {
         u.zapisz_precyzje(1);
         ADD_FAILURE() << "zapis się udał";
     } catch (const BladPliku& b) {
-        EXPECT_NE(std::string(b.what()).find((f / "brak" / "setup.ini").string()), std::string::npos);
+        EXPECT_NE(std::string(b.what()).find((f / "brak" / "setup.ini").string()),
+                  std::string::npos);
     }
 }
 
 TEST(WspolczynnikiUzytkownika, ZapisTylkoWypelnionychPol) {
     Folder f;
     const Ustawienia u(f / "setup.ini");
-    test::zapisz_bajty(f / "setup.ini", "[WSPOLCZYNNIKI]\r\nSp_NIESP_PD_ZAG=1.00\r\nSs_SP_MIEK=0.70\r\n");
+    test::zapisz_bajty(f / "setup.ini",
+                       "[WSPOLCZYNNIKI]\r\nSp_NIESP_PD_ZAG=1.00\r\nSs_SP_MIEK=0.70\r\n");
     for (Separator s : oba_separatory) {
         std::array<std::string, liczba_wsp_uzytkownika> pola;
         pola[0] = w_lokalu("1,1", s);
@@ -158,12 +162,15 @@ TEST(WspolczynnikiUzytkownika, OdczytObecnychKluczy) {
     for (Separator s : oba_separatory) {
         std::array<std::string, liczba_wsp_uzytkownika> pola;
         pola.fill("bez zmian");
-        test::zapisz_bajty(f / "setup.ini", "[USTAWIENIA]\r\nSp_SP_MIEK=1.0\r\n[WSPOLCZYNNIKI]\r\nSs_SP_ZWARTE=\r\n");
+        test::zapisz_bajty(
+            f / "setup.ini",
+            "[USTAWIENIA]\r\nSp_SP_MIEK=1.0\r\n[WSPOLCZYNNIKI]\r\nSs_SP_ZWARTE=\r\n");
         EXPECT_FALSE(u.wczytaj_wsp_uzytkownika(pola, s));
         EXPECT_EQ(pola[13], "bez zmian");
 
-        test::zapisz_bajty(f / "setup.ini",
-                           "[wspolczynniki]\r\nsp_niesp_pd_zag=1.1\r\nSw_SP_MIEK=0.125\r\nSs_SP_ZWARTE=\r\n");
+        test::zapisz_bajty(
+            f / "setup.ini",
+            "[wspolczynniki]\r\nsp_niesp_pd_zag=1.1\r\nSw_SP_MIEK=0.125\r\nSs_SP_ZWARTE=\r\n");
         EXPECT_TRUE(u.wczytaj_wsp_uzytkownika(pola, s));
         EXPECT_EQ(pola[0], w_lokalu("1,10", s));
         EXPECT_EQ(pola[17], w_lokalu("0,12", s));
@@ -197,9 +204,14 @@ TEST(WspolczynnikiUzytkownika, ZapisanePonownieWczytaneTakSamo) {
 TEST(Ustawienia, PlikDostarczanyZProgramem) {
     const auto plik = std::filesystem::path(VIRENO_FIXTURES) / ".." / ".." / "Source" / "setup.ini";
     PlikIni oczekiwany;
-    for (const auto& [klucz, wartosc] :
-         {std::pair{"PRECISION", "2"}, {"FAC_Q_T", "0.90"}, {"PRINT_1", "0"}, {"PRINT_2", "0"},
-          {"PRINT_3", "0"}, {"PRINT_4", "0"}, {"PRINT_5", "0"}, {"ANALYSIS", "1"}})
+    for (const auto& [klucz, wartosc] : {std::pair{"PRECISION", "2"},
+                                         {"FAC_Q_T", "0.90"},
+                                         {"PRINT_1", "0"},
+                                         {"PRINT_2", "0"},
+                                         {"PRINT_3", "0"},
+                                         {"PRINT_4", "0"},
+                                         {"PRINT_5", "0"},
+                                         {"ANALYSIS", "1"}})
         oczekiwany.zapisz("USTAWIENIA", klucz, wartosc);
     EXPECT_EQ(test::bajty_pliku(plik), oczekiwany.bajty());
     for (Separator s : oba_separatory) {
