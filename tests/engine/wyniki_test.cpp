@@ -1,0 +1,201 @@
+// Results per pile length, chart points, results scope and the verdict.
+
+#include <gtest/gtest.h>
+
+#include "projekt_testowy.hpp"
+
+namespace vireno::test {
+namespace {
+
+std::vector<double> widoczne_Z(const Obliczenia& o) {
+    std::vector<double> z;
+    for (const auto& w : o.Output.widoczne()) z.push_back(w.Z);
+    return z;
+}
+
+TEST(Wyniki, CaleMetryDlugosciCalkowitej) {
+    const Obliczenia o =
+        uruchom(projekt_testowy({{"Glina", 4.3, 0.2}, {"Piasek średni", 12, 0.5}}));
+    const auto w = o.Output.widoczne();
+    ASSERT_EQ(w.size(), 11u);
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        EXPECT_DOUBLE_EQ(w[i].Z, 2.0 + i);
+        EXPECT_DOUBLE_EQ(wartosc(w[i].L), 0.5 + i);
+        EXPECT_DOUBLE_EQ(wartosc(w[i].Lc), 1.0 + i);
+    }
+    EXPECT_EQ(o.Output.dokladny(4.3), nullptr);
+    EXPECT_EQ(o.Output.dokladny(1.5), nullptr);
+    EXPECT_FALSE(o.Output.ograniczona());
+}
+
+TEST(Wyniki, WzoryNosnosciPalaPojedynczego) {
+    Projekt p = projekt_testowy({{"Torf", 2, 0.0}, {"Piasek średni", 20, 0.5}});
+    p.NEGATIVE_FRICTION = 1;
+    p.NEGATIVE_FRICTION_NO = "1";
+    p.PILE_NO_IN_FOUNDATION = 3;
+    const Obliczenia o = uruchom(p);
+    EXPECT_DOUBLE_EQ(o.wsp_m, 0.9);
+    const auto& w = wiersz(o.Output, 9.0);
+    const auto& c = wiersz(o.Calc, 9.0);
+    EXPECT_EQ(w.Np, c.Np);
+    EXPECT_EQ(w.Ns, c.Nssum);
+    EXPECT_DOUBLE_EQ(wartosc(w.Tn), wartosc(c.Tnsum));
+    EXPECT_LT(wartosc(w.Tn), 0);
+    EXPECT_DOUBLE_EQ(wartosc(w.Nt),
+                     zaokraglij_001((wartosc(c.Np) + wartosc(c.Nssum)) * 0.9 + wartosc(c.Tnsum)));
+    EXPECT_DOUBLE_EQ(wartosc(w.Nw), zaokraglij_001(0.9 * wartosc(c.Nwsum)));
+    // A single pile: the group values equal the single-pile ones, the comparison stays empty.
+    EXPECT_EQ(w.Ntgr, w.Nt);
+    EXPECT_EQ(w.Nwgr, w.Nw);
+    EXPECT_FALSE(w.NNtgr.has_value());
+    EXPECT_FALSE(w.NtFz.has_value());
+    EXPECT_FALSE(w.Warunek3.has_value());
+    EXPECT_TRUE(w.Uwaga3.empty());
+}
+
+TEST(Wyniki, GranicaNaGlebokosciSiatkiBierzeSlabszaPodstawe) {
+    Projekt p = projekt_testowy({{"Piasek średni", 4, 0.5}, {"Glina", 20, 0.5}});
+    grupa(p, 1.2, 3, 3, 9);
+    const Obliczenia o = uruchom(p);
+    const auto& c = wiersz(o.Calc, 4.0);
+    ASSERT_EQ(c.P, 2);
+    ASSERT_LT(wartosc(c.Np2), wartosc(c.Np));
+    const auto& w = wiersz(o.Output, 4.0);
+    EXPECT_EQ(w.Np, c.Np2);
+    EXPECT_EQ(w.NpFz, c.Np2Fz);
+}
+
+TEST(Wyniki, PorownanieGrupyZFundamentemZastepczym) {
+    Projekt p = projekt_testowy({{"Torf", 2, 0.0}, {"Piasek średni", 20, 0.5}});
+    p.NEGATIVE_FRICTION = 1;
+    p.NEGATIVE_FRICTION_NO = "1";
+    grupa(p, 1.0, 2, 2, 9);
+    const Obliczenia o = uruchom(p);
+    EXPECT_DOUBLE_EQ(o.pole_fundamentu_zastepczego, 2.4 * 2.4);
+    EXPECT_DOUBLE_EQ(o.obwod_fundamentu_zastepczego, 4 * 2.4);
+    for (const auto& w : o.Output.widoczne()) {
+        const auto& c = wiersz(o.Calc, w.Z);
+        EXPECT_DOUBLE_EQ(wartosc(w.NNtgr), zaokraglij_001(9 * wartosc(w.Ntgr)));
+        EXPECT_DOUBLE_EQ(wartosc(w.NtFz),
+                         zaokraglij_001(wartosc(w.NpFz) + wartosc(c.NssumFz) +
+                                        wartosc(c.Mn) * wartosc(c.TnsumFz)));
+        const bool t = wartosc(w.NNtgr) > wartosc(w.NtFz);
+        const bool wy = wartosc(w.NNwgr) > wartosc(w.NwFz);
+        EXPECT_EQ(w.Warunek4, t ? 1 : 0);
+        EXPECT_EQ(w.Warunek5, wy ? 1 : 0);
+        EXPECT_EQ(w.Warunek3, t && wy ? 3 : wy ? 2 : t ? 1 : 0);
+        EXPECT_EQ(w.Uwaga3, komunikat_warunku3(*w.Warunek3));
+        EXPECT_LE(wartosc(w.Ntgr), wartosc(w.Nt) + 1e-9) << w.Z; // m1, mn reduce
+    }
+}
+
+TEST(Wyniki, PoszerzonaPodstawaPomijaDwieSrednice) {
+    Projekt p = projekt_testowy();
+    p.PILE_TYPE = pal_rura_zamknieta;
+    p.PILE_WITH_EXPANDED_BASE = 1;
+    p.PILE_EXPANDED_DIAMETER = tekst(0.6);
+    p.PILE_HEAD_Z = tekst(1.0);
+    p.PILE_HEAD_IN_FOUNDATION = "0";
+    wspolczynniki(p, 1.0, 1.0, 1.0);
+    const Obliczenia o = uruchom(p);
+    const auto& w = wiersz(o.Output, 8.0);
+    const auto& s = wiersz(o.Calc, 6.8);
+    EXPECT_EQ(w.Ns, s.Nssum);
+    EXPECT_DOUBLE_EQ(wartosc(w.Nw), wartosc(s.Nwsum));
+    EXPECT_LT(wartosc(w.Ns), wartosc(wiersz(o.Calc, 8.0).Nssum));
+    const auto& krotki = wiersz(o.Output, 2.0);
+    EXPECT_DOUBLE_EQ(wartosc(krotki.Ns), 0);
+    EXPECT_DOUBLE_EQ(wartosc(krotki.Nw), 0);
+    EXPECT_DOUBLE_EQ(wartosc(krotki.Tn), 0);
+}
+
+TEST(Zakres, PrzedzialDlugosci) {
+    Projekt p = projekt_testowy();
+    p.RESULTS_SCOPE = 2;
+    p.RESULTS_LENGTH_RANGE_BEGIN = "6";
+    p.RESULTS_LENGTH_RANGE_END = "9";
+    const Obliczenia o = uruchom(p);
+    EXPECT_EQ(widoczne_Z(o), (std::vector<double>{7, 8, 9, 10}));
+    EXPECT_DOUBLE_EQ(wartosc(o.Output.widoczne().front().Lc), 6);
+}
+
+TEST(Zakres, WymaganaNosnosc) {
+    const Obliczenia pelny = uruchom(projekt_testowy());
+    const double nt9 = wartosc(wiersz(pelny.Output, 10.0).Ntgr); // Lc = 9
+    const double nt10 = wartosc(wiersz(pelny.Output, 11.0).Ntgr);
+    ASSERT_LT(nt9, nt10);
+
+    Projekt p = projekt_testowy();
+    p.RESULTS_SCOPE = 3;
+    p.RESULTS_MIN_NT_REQUIRED = true;
+    p.RESULTS_MIN_NT_REQUIRED_VALUE = tekst((nt9 + nt10) / 2);
+    EXPECT_EQ(widoczne_Z(uruchom(p)), (std::vector<double>{11}));
+
+    p.RESULTS_MIN_NT_REQUIRED_VALUE = tekst(nt10);
+    EXPECT_EQ(widoczne_Z(uruchom(p)), (std::vector<double>{11}));
+
+    p.RESULTS_MIN_NW_REQUIRED = true;
+    p.RESULTS_MIN_NW_REQUIRED_VALUE = tekst(wartosc(wiersz(pelny.Output, 15.0).Nwgr));
+    EXPECT_EQ(widoczne_Z(uruchom(p)), (std::vector<double>{15}));
+
+    p.RESULTS_MIN_NW_REQUIRED = false;
+    p.RESULTS_MIN_NT_REQUIRED_VALUE = tekst(1e6);
+    const Obliczenia zaden = uruchom(p);
+    EXPECT_TRUE(zaden.Output.widoczne().empty());
+    EXPECT_FALSE(zaden.Output.empty());
+}
+
+TEST(Wykres, PunktyNaGlowicyIGranicach) {
+    const Obliczenia o =
+        uruchom(projekt_testowy({{"Glina", 4.3, 0.2}, {"Piasek średni", 12.5, 0.5}}));
+    EXPECT_EQ(glebokosci(o.Graph), (std::vector<double>{1.5, 4.3, 12.0}));
+    EXPECT_DOUBLE_EQ(wartosc(o.Graph[0].Np), 0);
+    const auto& g = o.Graph[1];
+    const auto& c = wiersz(o.Calc, 4.3);
+    EXPECT_EQ(g.P, 2);
+    EXPECT_EQ(g.Np2, c.Np2);
+    EXPECT_DOUBLE_EQ(wartosc(g.Nt), zaokraglij_001(wartosc(c.Np) + wartosc(c.Nssum)));
+    EXPECT_DOUBLE_EQ(wartosc(g.Nt2),
+                     zaokraglij_001(wartosc(c.Np2) - wartosc(c.Np) + wartosc(g.Nt)));
+    const auto& ostatni = o.Graph.back();
+    EXPECT_EQ(ostatni.P, 1);
+    EXPECT_DOUBLE_EQ(wartosc(ostatni.Np2), 0);
+    EXPECT_DOUBLE_EQ(wartosc(ostatni.Nt2), 0);
+    EXPECT_EQ(ostatni.Np, wiersz(o.Calc, 12.0).Np2);
+    EXPECT_FALSE(ostatni.Ns2.has_value());
+}
+
+TEST(Werdykt, TekstIKolor) {
+    struct Przypadek {
+        int w1, w2;
+        double Lc;
+        const char* tekst;
+        Kolor kolor;
+    };
+    const Przypadek przypadki[] = {
+        {2, 3, 12, "POPRAWNA DŁUGOŚĆ PALA L=12,00 m", Kolor::czarny},
+        {1, 1, 9, "POPRAWNA DŁUGOŚĆ PALA L=9,00 m", Kolor::czarny},
+        {1, 2, 9, "NIEZALECANA DŁUGOŚĆ PALA L=9,00 m", Kolor::czarny},
+        {1, 4, 9, "NIEZALECANA DŁUGOŚĆ PALA L=9,00 m", Kolor::czarny},
+        {1, -1, 9, "NIEPOPRAWNA DŁUGOŚĆ PALA L=9,00 m", Kolor::czerwony},
+        {0, 1, 9, "NIEPOPRAWNA DŁUGOŚĆ PALA L=9,00 m", Kolor::czerwony},
+    };
+    for (const auto& c : przypadki) {
+        WierszOutput w;
+        w.Warunek = c.w1;
+        w.Warunek2 = c.w2;
+        w.Lc = c.Lc;
+        const Werdykt v = werdykt(w, Separator::przecinek);
+        EXPECT_EQ(v.tekst, c.tekst);
+        EXPECT_EQ(v.kolor, c.kolor);
+        EXPECT_EQ(v.kolor_uwagi_grupy, Kolor::czarny);
+    }
+    WierszOutput w;
+    w.Lc = 7;
+    w.Warunek3 = 1;
+    EXPECT_EQ(werdykt(w, Separator::kropka).tekst, "NIEPOPRAWNA DŁUGOŚĆ PALA L=7.00 m");
+    EXPECT_EQ(werdykt(w, Separator::kropka).kolor_uwagi_grupy, Kolor::czerwony);
+}
+
+} // namespace
+} // namespace vireno::test
