@@ -1,0 +1,158 @@
+// The driver: validation first, the project only read, runs independent of each other.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "projekt_testowy.hpp"
+
+namespace vireno::test {
+namespace {
+
+// Every column of every table, as text, for comparing whole runs.
+std::string zrzut(const Obliczenia& o) {
+    std::string s;
+    auto kolumna = [&](std::string_view nazwa, const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        s += nazwa;
+        s += '=';
+        if constexpr (std::is_same_v<T, double>)
+            s += std::to_string(v);
+        else if constexpr (std::is_same_v<T, std::string_view>)
+            s += v;
+        else
+            s += v ? std::to_string(*v) : "-";
+        s += ' ';
+    };
+    auto tabela = [&](const auto& t) {
+        for (const auto& w : t) {
+            w.kolumny(kolumna);
+            s += '\n';
+        }
+    };
+    tabela(o.Basic);
+    tabela(o.Calc);
+    tabela(o.Output);
+    tabela(o.Graph);
+    for (const auto& w : o.Output.widoczne()) s += std::to_string(w.Z) + ' ';
+    return s;
+}
+
+Projekt przyklad(Separator s) {
+    Projekt p = projekt_testowy({{"Torf", 2, 0.0},
+                                 {"Piasek drobny", 5.5, 0.45},
+                                 {"Glina", 9.25, 0.3},
+                                 {"Piasek średni", 25, 0.7}},
+                                s);
+    p.NEGATIVE_FRICTION = 1;
+    p.NEGATIVE_FRICTION_NO = "2";
+    p.GROUND_WATER = 1;
+    p.GROUND_WATER_Z = tekst(3.2, s);
+    p.PILE_HEAD_Z = tekst(1.35, s);
+    p.PILE_HEAD_IN_FOUNDATION = tekst(0.4, s);
+    p.RESULTS_LOAD_CAPACITY_ANALYSIS = true;
+    grupa(p, 1.2, 3.6, 2.4, 6, s);
+    return p;
+}
+
+TEST(Obliczenia, ObaSeparatoryDajaTeSameLiczby) {
+    EXPECT_EQ(zrzut(uruchom(przyklad(Separator::przecinek), Separator::przecinek)),
+              zrzut(uruchom(przyklad(Separator::kropka), Separator::kropka)));
+}
+
+TEST(Obliczenia, DwaPrzebiegiWDwochWatkachSieNieSpotykaja) {
+    const std::string wzor = zrzut(uruchom(przyklad(Separator::przecinek)));
+    std::string a, b;
+    std::thread t1([&] { a = zrzut(uruchom(przyklad(Separator::przecinek))); });
+    std::thread t2([&] { b = zrzut(uruchom(przyklad(Separator::kropka), Separator::kropka)); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(a, wzor);
+    EXPECT_EQ(b, wzor);
+}
+
+TEST(Obliczenia, PowtorzonyPrzebiegNaTymSamymObiekcie) {
+    Projekt p = przyklad(Separator::przecinek);
+    wyprowadz_parametry(p, Separator::przecinek);
+    Obliczenia o;
+    ASSERT_TRUE(oblicz(o, p, Separator::przecinek).poprawny);
+    const std::string pierwszy = zrzut(o);
+    ASSERT_TRUE(oblicz(o, p, Separator::przecinek).poprawny);
+    EXPECT_EQ(zrzut(o), pierwszy);
+}
+
+TEST(Obliczenia, NiepoprawnyProjektZostawiaPoprzednieWyniki) {
+    Projekt p = przyklad(Separator::przecinek);
+    wyprowadz_parametry(p, Separator::przecinek);
+    Obliczenia o;
+    ASSERT_TRUE(oblicz(o, p, Separator::przecinek).poprawny);
+    const std::string przed = zrzut(o);
+    p.PILE_TYPE = 0;
+    const WynikWalidacji w = oblicz(o, p, Separator::przecinek);
+    EXPECT_FALSE(w.poprawny);
+    EXPECT_NE(std::find(w.komunikaty.begin(), w.komunikaty.end(), "Określ rodzaj pala."),
+              w.komunikaty.end());
+    EXPECT_EQ(zrzut(o), przed);
+}
+
+TEST(Obliczenia, PalPojedynczyLiczyRozstaw100BezZmianyProjektu) {
+    for (const char* rozstaw : {"", "1,5"}) {
+        Projekt p = projekt_testowy({{"Piasek średni", 20, 0.3}});
+        p.PILE_GROUP_DISTANCE = rozstaw;
+        wyprowadz_parametry(p, Separator::przecinek);
+        const WynikObliczen w = oblicz(p, Separator::przecinek);
+        ASSERT_TRUE(w.walidacja.poprawny);
+        EXPECT_DOUBLE_EQ(w.obliczenia.rozstaw_pali, 100);
+        EXPECT_EQ(p.PILE_GROUP_DISTANCE, rozstaw);
+    }
+}
+
+TEST(Obliczenia, BladKonwersjiNieZmieniaProjektu) {
+    Projekt p = projekt_testowy();
+    p.PILE_INTERPOLATION_LEVEL = 3;
+    p.PILE_INTERPOLATION_LEVEL_Z = "1,2,3";
+    p.PILE_GROUP_DISTANCE = "2,0";
+    wyprowadz_parametry(p, Separator::przecinek);
+    const Projekt kopia = p;
+    EXPECT_THROW(oblicz(p, Separator::przecinek), BladKonwersji);
+    EXPECT_EQ(p.PILE_GROUP_DISTANCE, kopia.PILE_GROUP_DISTANCE);
+    EXPECT_EQ(p.PILE_INTERPOLATION_LEVEL_Z, kopia.PILE_INTERPOLATION_LEVEL_Z);
+}
+
+TEST(Obliczenia, KolejnoscEtapowDlaRuryOtwartej) {
+    Projekt p = projekt_testowy();
+    p.PILE_TYPE = pal_rura_otwarta;
+    wspolczynniki(p, 1.0, 1.0, 1.0);
+    const Obliczenia o = uruchom(p);
+    // The plug exists before a1/a2 are taken from it.
+    const auto& c = o.Calc.back();
+    EXPECT_TRUE(c.ZagRur.has_value());
+    EXPECT_DOUBLE_EQ(wartosc(c.A1),
+                     zaokraglij_001(wsp_a1(false, true, 0.5, wartosc(c.H_Dw))));
+}
+
+TEST(Tabela, WstawianieINawigacja) {
+    Tabela<WierszGraph> t;
+    for (double z : {3.0, 1.0, 2.0, 2.0}) {
+        WierszGraph w;
+        w.Z = z;
+        w.Np = z * 10;
+        t.wstaw(w);
+    }
+    EXPECT_EQ(glebokosci(t), (std::vector<double>{1, 2, 2, 3}));
+    EXPECT_EQ(t.najblizszy(1.5), 1u);
+    EXPECT_EQ(t.najblizszy(3.004), 3u);
+    EXPECT_EQ(t.najblizszy(3.5), 4u);
+    EXPECT_EQ(t.dokladny(2.5), nullptr);
+    EXPECT_DOUBLE_EQ(wartosc(t.dokladny(2.999)->Np), 30);
+    EXPECT_EQ(t.nastepny(3), 3u);
+    EXPECT_EQ(t.poprzedni(0), 0u);
+    t.ogranicz(1.5, 2.5);
+    EXPECT_EQ(t.widoczne().size(), 2u);
+    t.zdejmij_ograniczenie();
+    EXPECT_EQ(t.widoczne().size(), 4u);
+    EXPECT_DOUBLE_EQ(wartosc(WierszGraph{}.Nt), 0);
+}
+
+} // namespace
+} // namespace vireno::test
