@@ -202,11 +202,12 @@ void druga_podstawa(Obliczenia& o, const DaneObliczen& d) {
     for (std::size_t i = 0; i < C.size() && j < input.size() && r2(C[i].Z) < H_ostatniej; ++i) {
         if (r2(C[i].Z) != r2(wartosc(input[j].H))) continue;
         ++j;
-        // A boundary above the bottom always has a grid row below it.
-        wymagaj(i + 1 < C.size(), "granica warstw bez wiersza poniżej");
-        const int Kod = wartosc(C[i + 1].Kod);
-        const double IDIL = wartosc(C[i + 1].IDIL);
-        const double Qrmax = wartosc(C[i + 1].Qrmax);
+        // A boundary on the last grid depth has no row below; stepping stays on it, and the
+        // last row's own values replace these below.
+        const WierszCalc& nastepny = C[C.nastepny(i)];
+        const int Kod = wartosc(nastepny.Kod);
+        const double IDIL = wartosc(nastepny.IDIL);
+        const double Qrmax = wartosc(nastepny.Qrmax);
         WierszCalc& c = C[i];
         c.P = 2;
         c.Qrmax2 = r2(Qrmax);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/etapy.hpp"
-#include "engine/zalozenia.hpp"
 
 namespace vireno {
 
@@ -112,8 +111,13 @@ void punkty_wykresu(Obliczenia& o, const DaneObliczen& d) {
         g.Z = r2(wartosc(w.H));
         if (g.Z > d.zh) G.wstaw(g);
     }
+    // A cap underside less than a grid step above the bottom leaves no pile length and
+    // nothing to draw.
+    if (o.Output.empty()) {
+        G.wyczysc();
+        return;
+    }
     while (!G.empty() && r2(G.back().Z) > r2(C.back().Z)) G.usun_ostatni();
-    wymagaj(!o.Output.empty(), "brak wierszy wyników");
     if (G.empty() || r2(G.back().Z) != r2(o.Output.back().Z)) {
         g.Z = o.Output.back().Z;
         G.wstaw(g);

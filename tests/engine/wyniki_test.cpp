@@ -199,3 +199,32 @@ TEST(Werdykt, TekstIKolor) {
 
 } // namespace
 } // namespace vireno::test
+
+namespace vireno::test {
+namespace {
+
+TEST(Krawedzie, GlowicaTuzNadDnemNieDajeDlugosci) {
+    // Grid depths 9.10 and 10.10 around a cap underside at 9.60 and a bottom at 10.00.
+    Projekt p = projekt_testowy({{"Glina", 10, 0.2}});
+    p.PILE_HEAD_Z = tekst(9.6);
+    const Obliczenia o = uruchom(p);
+    EXPECT_LT(o.Calc.back().Z, 9.6);
+    EXPECT_TRUE(o.Output.empty());
+    EXPECT_TRUE(o.Graph.empty());
+}
+
+TEST(Krawedzie, GranicaNaOstatniejGlebokosciSiatki) {
+    // The boundary 9.50 is the last grid depth; the bottom 10.30 is none.
+    Projekt p = projekt_testowy({{"Glina", 9.5, 0.2}, {"Piasek średni", 10.3, 0.5}});
+    p.PILE_HEAD_Z = tekst(1.0);
+    p.PILE_HEAD_IN_FOUNDATION = tekst(0.5);
+    const Obliczenia o = uruchom(p);
+    const auto& c = o.Calc.back();
+    EXPECT_DOUBLE_EQ(c.Z, 9.5);
+    EXPECT_EQ(c.P, 2);
+    EXPECT_EQ(c.Np2, c.Np);
+    EXPECT_EQ(wiersz(o.Output, 9.5).Np, c.Np);
+}
+
+} // namespace
+} // namespace vireno::test
