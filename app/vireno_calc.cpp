@@ -1,5 +1,5 @@
 // vireno-calc: opens a project as the desktop program does, checks it, derives the layer
-// parameters, validates, and prints the results. Exit status: 0 valid, 1 unreadable file,
+// parameters, validates, calculates and prints the results. Exit status: 0 valid, 1 unreadable file,
 // 2 validation failed, 3 a number that does not convert.
 
 #include <CLI/CLI.hpp>
@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/etapy.hpp"
+#include "engine/obliczenia.hpp"
 #include "files/blad_pliku.hpp"
 #include "files/projekt_plik.hpp"
 #include "files/ustawienia.hpp"
@@ -106,17 +108,96 @@ void drukuj_warstwy(const TabelaInput& input, Separator sep) {
     }
 }
 
-void drukuj(bool json, bool valid, const std::vector<std::string>& komunikaty,
-            const TabelaInput* input, Separator sep) {
-    if (json) {
-        nlohmann::ordered_json wynik = {{"valid", valid},
-                                {"messages", komunikaty},
-                                {"input", input ? warstwy_json(*input) : nlohmann::ordered_json::array()}};
-        std::cout << wynik.dump(1) << '\n';
-        return;
+// One JSON value per column kind; an unassigned column is null.
+nlohmann::ordered_json kolumna_json(double x) { return x; }
+nlohmann::ordered_json kolumna_json(const std::optional<double>& x) { return wartosc(x); }
+nlohmann::ordered_json kolumna_json(const std::optional<int>& x) { return wartosc(x); }
+nlohmann::ordered_json kolumna_json(std::string_view t) {
+    return t.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::string(t));
+}
+
+template <class Wiersze> nlohmann::ordered_json tabela_json(const Wiersze& wiersze) {
+    nlohmann::ordered_json tabela = nlohmann::ordered_json::array();
+    for (const auto& w : wiersze) {
+        nlohmann::ordered_json wiersz = nlohmann::ordered_json::object();
+        w.kolumny([&](const char* nazwa, const auto& pole) { wiersz[nazwa] = kolumna_json(pole); });
+        tabela.push_back(std::move(wiersz));
     }
-    if (input) drukuj_warstwy(*input, sep);
-    for (const auto& k : komunikaty) std::cout << k << '\n';
+    return tabela;
+}
+
+nlohmann::ordered_json wartosci_przebiegu(const Obliczenia& o) {
+    return {
+        {"wsp_m", o.wsp_m},
+        {"spag_podloza", o.spag_podloza},
+        {"spag_nasypu", o.spag_nasypu},
+        {"spag_tarcia_negatywnego", o.spag_tarcia_negatywnego},
+        {"wysokosc_zastepcza", o.wysokosc_zastepcza},
+        {"poziom_interpolacji", o.poziom_interpolacji},
+        {"poczatek_siatki", o.poczatek_siatki},
+        {"srednica", o.srednica},
+        {"srednica_sprowadzona", o.srednica_sprowadzona},
+        {"pole_podstawy", o.pole_podstawy},
+        {"obwod_trzonu", o.obwod_trzonu},
+        {"srednica_wewnetrzna_rury", wartosc(o.srednica_wewnetrzna_rury)},
+        {"pole_fundamentu_zastepczego", o.pole_fundamentu_zastepczego},
+        {"obwod_fundamentu_zastepczego", o.obwod_fundamentu_zastepczego},
+    };
+}
+
+// The verdict of the last visible length, shown only when the norm analysis was on.
+std::optional<Werdykt> werdykt_ostatniej(const Projekt& p, const Obliczenia& o, Separator sep) {
+    const auto widoczne = o.Output.widoczne();
+    if (!p.RESULTS_LOAD_CAPACITY_ANALYSIS || widoczne.empty()) return std::nullopt;
+    return werdykt(widoczne.back(), sep);
+}
+
+void drukuj_json(bool valid, const std::vector<std::string>& komunikaty, const TabelaInput* input,
+                 const Obliczenia* o, const std::optional<Werdykt>& w) {
+    const auto pusta = nlohmann::ordered_json::array();
+    nlohmann::ordered_json wynik = {
+        {"valid", valid},
+        {"messages", komunikaty},
+        {"input", input ? warstwy_json(*input) : pusta},
+        {"basic", o ? tabela_json(o->Basic) : pusta},
+        {"calc", o ? tabela_json(o->Calc) : pusta},
+        {"output", o ? tabela_json(o->Output.widoczne()) : pusta},
+        {"graph", o ? tabela_json(o->Graph) : pusta},
+        {"run", o ? wartosci_przebiegu(*o) : nlohmann::ordered_json(nullptr)},
+        {"verdict", nullptr},
+    };
+    if (w)
+        wynik["verdict"] = {{"text", w->tekst},
+                            {"color", w->kolor == Kolor::czerwony ? "red" : "black"}};
+    std::cout << wynik.dump(1) << '\n';
+}
+
+// The results grid: Z, Lc, Lg, capacities with the display precision; Ntgr, Nwgr for a group.
+void drukuj_wyniki(const Obliczenia& o, bool grupa, int dokladnosc, Separator sep) {
+    struct Kolumna {
+        const char* naglowek;
+        std::optional<double> WierszOutput::*pole;
+        int miejsca;
+    };
+    std::vector<Kolumna> kolumny = {
+        {"Lc", &WierszOutput::Lc, 1}, {"Lg", &WierszOutput::L, 1},
+        {"Np", &WierszOutput::Np, dokladnosc}, {"Ns", &WierszOutput::Ns, dokladnosc},
+        {"Tn", &WierszOutput::Tn, dokladnosc}, {"Nt", &WierszOutput::Nt, dokladnosc},
+        {"Nw", &WierszOutput::Nw, dokladnosc},
+    };
+    if (grupa) {
+        kolumny.push_back({"Ntgr", &WierszOutput::Ntgr, dokladnosc});
+        kolumny.push_back({"Nwgr", &WierszOutput::Nwgr, dokladnosc});
+    }
+    std::string wiersz = do_szerokosci("Z", 8, false);
+    for (const auto& k : kolumny) wiersz += do_szerokosci(k.naglowek, 10, false);
+    std::cout << wiersz << '\n';
+    for (const WierszOutput& w : o.Output.widoczne()) {
+        wiersz = do_szerokosci(liczba_na_tekst(2, w.Z, sep), 8, false);
+        for (const auto& k : kolumny)
+            wiersz += do_szerokosci(komorka(w.*k.pole, k.miejsca, sep), 10, false);
+        std::cout << wiersz << '\n';
+    }
 }
 
 int uruchom(const Opcje& o) {
@@ -130,14 +211,28 @@ int uruchom(const Opcje& o) {
     // As opening the calculation tab: the completeness check, then the derivation.
     const std::vector<std::string> braki = sprawdz_kompletnosc(p);
     if (!braki.empty()) {
-        drukuj(o.json, false, braki, nullptr, sep);
+        if (o.json)
+            drukuj_json(false, braki, nullptr, nullptr, std::nullopt);
+        else
+            for (const auto& k : braki) std::cout << k << '\n';
         return niepoprawny;
     }
     wyprowadz_parametry(p, sep);
 
-    const WynikWalidacji walidacja = waliduj(p, sep);
-    drukuj(o.json, walidacja.poprawny, walidacja.komunikaty, &p.Input, sep);
-    return walidacja.poprawny ? poprawny : niepoprawny;
+    const WynikObliczen wynik = oblicz(p, sep);
+    const bool valid = wynik.walidacja.poprawny;
+    const Obliczenia* run = valid ? &wynik.obliczenia : nullptr;
+    const std::optional<Werdykt> w = valid ? werdykt_ostatniej(p, *run, sep) : std::nullopt;
+    if (o.json) {
+        drukuj_json(valid, wynik.walidacja.komunikaty, &p.Input, run, w);
+    } else if (!valid) {
+        drukuj_warstwy(p.Input, sep);
+        for (const auto& k : wynik.walidacja.komunikaty) std::cout << k << '\n';
+    } else {
+        drukuj_wyniki(*run, p.PILE_GROUP == 1, start.dokladnosc, sep);
+        if (w) std::cout << '\n' << w->tekst << '\n';
+    }
+    return valid ? poprawny : niepoprawny;
 }
 
 } // namespace
