@@ -75,6 +75,41 @@ TEST(VirenoCalc, KolejnoscPolIWartosciWarstwy) {
     EXPECT_DOUBLE_EQ(j.at("input").at(3).at("Tn").get<double>(), 0);
 }
 
+TEST(VirenoCalc, JsonZawieraTabelePrzebieguIWerdykt) {
+    for (const char* plik : {"pal_pojedynczy.vrn", "grupa_tarcie_negatywne.vrn"}) {
+        const auto j = nlohmann::ordered_json::parse(uruchom(przyklad(plik) + " --json").wyjscie);
+        std::vector<std::string> klucze;
+        for (auto it = j.begin(); it != j.end(); ++it) klucze.push_back(it.key());
+        EXPECT_EQ(klucze, (std::vector<std::string>{"valid", "messages", "input", "basic", "calc",
+                                                    "output", "graph", "run", "verdict"}));
+        for (const char* tabela : {"basic", "calc", "output", "graph"})
+            EXPECT_FALSE(j.at(tabela).empty()) << plik << " " << tabela;
+        double z = -1;
+        for (const auto& w : j.at("output")) {
+            EXPECT_GT(w.at("Z").get<double>(), z) << plik;
+            z = w.at("Z").get<double>();
+            const double lc = w.at("Lc").get<double>();
+            EXPECT_DOUBLE_EQ(lc, static_cast<double>(static_cast<long>(lc + 0.5))) << plik;
+        }
+        EXPECT_TRUE(j.at("run").at("srednica").is_number());
+        EXPECT_TRUE(j.at("run").at("srednica_wewnetrzna_rury").is_null());
+        ASSERT_TRUE(j.at("verdict").is_object()) << plik;
+        EXPECT_TRUE(j.at("verdict").at("color") == "black" || j.at("verdict").at("color") == "red");
+    }
+    const auto zly = nlohmann::json::parse(uruchom(przyklad("niepoprawny.vrn") + " --json").wyjscie);
+    for (const char* tabela : {"basic", "calc", "output", "graph"})
+        EXPECT_TRUE(zly.at(tabela).empty()) << tabela;
+    EXPECT_TRUE(zly.at("verdict").is_null());
+}
+
+TEST(VirenoCalc, TekstowaTabelaWynikowJakSiatkaWynikow) {
+    const std::string pojedynczy = uruchom(przyklad("pal_pojedynczy.vrn")).wyjscie;
+    const std::string grupa = uruchom(przyklad("grupa_tarcie_negatywne.vrn")).wyjscie;
+    EXPECT_EQ(pojedynczy.rfind("       Z        Lc        Lg        Np        Ns        Tn        Nt        Nw\n", 0), 0u);
+    EXPECT_EQ(pojedynczy.find("Ntgr"), std::string::npos);
+    EXPECT_NE(grupa.find("      Ntgr      Nwgr\n"), std::string::npos);
+}
+
 TEST(VirenoCalc, KomunikatyWalidacjiPoJednymWWierszu) {
     const Wynik w = uruchom(przyklad("niepoprawny.vrn") + " --separator .");
     EXPECT_EQ(w.status, 2);
@@ -87,9 +122,9 @@ TEST(VirenoCalc, SeparatorDziesietnyWTekscie) {
     const Wynik przecinek = uruchom(przyklad("pal_pojedynczy.vrn"));
     const Wynik kropka = uruchom(przyklad("pal_pojedynczy.vrn") + " --separator .");
     EXPECT_EQ(przecinek.status, 0);
-    EXPECT_NE(przecinek.wyjscie.find("15,00"), std::string::npos);
-    EXPECT_NE(kropka.wyjscie.find("15.00"), std::string::npos);
-    EXPECT_EQ(kropka.wyjscie.find("15,00"), std::string::npos);
+    EXPECT_NE(przecinek.wyjscie.find("14,40"), std::string::npos);
+    EXPECT_NE(kropka.wyjscie.find("14.40"), std::string::npos);
+    EXPECT_EQ(kropka.wyjscie.find("14,40"), std::string::npos);
 }
 
 TEST(VirenoCalc, ZleWejscieDajeOkreslonyStatus) {
