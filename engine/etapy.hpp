@@ -41,8 +41,9 @@ double wsp_m2(const DaneObliczen& d, int Kod, double IDIL, double srednica, doub
 // Within the row computation, in this order: mn, then the zone radius and m1 for
 // compression, then for tension.
 void wsp_mn(Obliczenia& o, const DaneObliczen& d, WierszCalc& c);
-void promien_strefy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c);
-void promien_strefy_w(Obliczenia& o, const DaneObliczen& d, WierszCalc& c);
+// w_grubej: the row lies in a thick non-bearing run (w_grubej_serii_nienosnej).
+void promien_strefy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_grubej);
+void promien_strefy_w(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_grubej);
 void korekta_m1(Obliczenia& o);
 
 // Open-ended pipe -------------------------------------------------------------------------

@@ -77,23 +77,23 @@ void wsp_mn(Obliczenia& o, const DaneObliczen& d, WierszCalc& c) {
     }
 }
 
-void promien_strefy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c) {
+void promien_strefy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_grubej) {
     const double pol_d = o.srednica / 2;
     c.Ri = wspoltworzy_strefe(o, d, c)
                ? zaokraglij_0001(wartosc(c.H) * tg_alfa(wartosc(c.Kod), wartosc(c.IDIL)))
                : 0.0;
     // The zone restarts below a thick weak layer.
-    c.SumR = w_grubej_serii_nienosnej(c) ? pol_d
+    c.SumR = w_grubej ? pol_d
                                          : zaokraglij_0001(wartosc(c.Ri) + o.suma_ri + pol_d);
     c.R_r = r2(o.rozstaw_pali / wartosc(c.SumR));
     c.M1 = r2(wsp_m1(wartosc(c.SumR), wartosc(c.R_r)));
     o.suma_ri = wartosc(c.SumR) - pol_d;
 }
 
-void promien_strefy_w(Obliczenia& o, const DaneObliczen& d, WierszCalc& c) {
+void promien_strefy_w(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_grubej) {
     const double pol_d = o.srednica / 2;
     c.Riw = wspoltworzy_strefe(o, d, c) ? zaokraglij_0001(wartosc(c.H) * 0.1) : 0.0;
-    c.SumRw = w_grubej_serii_nienosnej(c) ? pol_d : r2(wartosc(c.Riw) + o.suma_riw + pol_d);
+    c.SumRw = w_grubej ? pol_d : r2(wartosc(c.Riw) + o.suma_riw + pol_d);
     c.R_rw = zaokraglij_0001(o.rozstaw_pali / wartosc(c.SumRw));
     c.M1w = r2(wsp_m1(wartosc(c.SumRw), wartosc(c.R_rw)));
     o.suma_riw = wartosc(c.SumRw) - pol_d;

@@ -191,10 +191,9 @@ void poziomy_warstw(Obliczenia& o) {
 
 void dodaj_wiersz(Obliczenia& o, const DaneObliczen& d, double Zc, double& poprzedni,
                   std::size_t warstwa) {
-    WierszCalc nowy;
-    nowy.Z = Zc;
-    nowy.H = zaokraglij_001(Zc - poprzedni);
-    WierszCalc& c = o.Calc.wstaw(nowy);
+    // The grid only goes down, so each row is appended and filled in place.
+    WierszCalc& c = o.Calc.dopisz(Zc);
+    c.H = zaokraglij_001(Zc - poprzedni);
     oblicz_wiersz(o, d, c, o.Basic[warstwa]);
     poprzedni = Zc;
 }
@@ -211,14 +210,15 @@ void siatka(Obliczenia& o, const DaneObliczen& d) {
     do {
         // Each pass adds a row or moves to the next layer row.
         wymagaj(++kroki <= limit, "siatka obliczeniowa bez końca");
-        if (zaokraglij_001(z) > zaokraglij_001(zb)) {
-            if (zaokraglij_001(z) != zaokraglij_001(zb + 1.0))
+        const double zr = zaokraglij_001(z);
+        if (zr > zaokraglij_001(zb)) {
+            if (zr != zaokraglij_001(zb + 1.0))
                 dodaj_wiersz(o, d, zaokraglij_001(zb), poprzedni, warstwa);
             warstwa = o.Basic.nastepny(warstwa);
             zb = o.Basic[warstwa].Z;
         }
-        if (zaokraglij_001(z) <= zaokraglij_001(zb)) {
-            dodaj_wiersz(o, d, zaokraglij_001(z), poprzedni, warstwa);
+        if (zr <= zaokraglij_001(zb)) {
+            dodaj_wiersz(o, d, zr, poprzedni, warstwa);
             z += o.krok_siatki;
         }
     } while (o.spag_podloza + 0.001 > z);

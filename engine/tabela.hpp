@@ -38,6 +38,13 @@ public:
         return *wiersze_.insert(miejsce, w);
     }
 
+    // A row at the end, for a table filled in depth order (Z not below the last row's).
+    Wiersz& dopisz(double z) {
+        Wiersz& w = wiersze_.emplace_back();
+        w.Z = z;
+        return w;
+    }
+
     template <class Warunek> void usun_jesli(Warunek warunek) { std::erase_if(wiersze_, warunek); }
     void usun_ostatni() { wiersze_.pop_back(); }
 

@@ -154,8 +154,8 @@ void oblicz_wiersz(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, const Wi
     c.Tnsum = r2(0.0 - o.suma_tn);
 
     wsp_mn(o, d, c);
-    promien_strefy(o, d, c);
-    promien_strefy_w(o, d, c);
+    promien_strefy(o, d, c, w_grubej);
+    promien_strefy_w(o, d, c, w_grubej);
 
     if (d.grupa) fundament_zastepczy(o, d, c, w_grubej);
 }

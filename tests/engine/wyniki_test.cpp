@@ -228,3 +228,29 @@ TEST(Krawedzie, GranicaNaOstatniejGlebokosciSiatki) {
 
 } // namespace
 } // namespace vireno::test
+
+#include "engine/wyniki_pliku.hpp"
+
+namespace vireno::test {
+namespace {
+
+TEST(WynikiPliku, WidoczneWierszeWKolejnosci) {
+    Projekt p = projekt_testowy();
+    grupa(p, 1.2, 3, 3, 9);
+    p.RESULTS_SCOPE = 2;
+    p.RESULTS_LENGTH_RANGE_BEGIN = "6";
+    p.RESULTS_LENGTH_RANGE_END = "8";
+    const Obliczenia o = uruchom(p);
+    const auto wyniki = wyniki_do_pliku(o);
+    ASSERT_EQ(wyniki.size(), 3u);
+    const auto& w = wiersz(o.Output, 8.0);
+    EXPECT_DOUBLE_EQ(wyniki[1].Z, 8.0);
+    EXPECT_DOUBLE_EQ(wyniki[1].Lc, 7.0);
+    EXPECT_DOUBLE_EQ(wyniki[1].Lg, wartosc(w.L));
+    EXPECT_DOUBLE_EQ(wyniki[1].Nt, wartosc(w.Nt));
+    EXPECT_DOUBLE_EQ(wyniki[1].NtFz, wartosc(w.NtFz));
+    EXPECT_DOUBLE_EQ(wyniki[1].Nwgr, wartosc(w.Nwgr));
+}
+
+} // namespace
+} // namespace vireno::test
