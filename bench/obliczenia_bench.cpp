@@ -1,19 +1,18 @@
 // One full calculation run (validation and every stage) on a project built in code and on
 // each example project.
 
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "engine/obliczenia.hpp"
 #include "files/projekt_plik.hpp"
 #include "model/liczby.hpp"
 #include "model/pal.hpp"
-#include "model/walidacja.hpp"
 #include "model/parametry.hpp"
 #include "model/projekt.hpp"
+#include "model/walidacja.hpp"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,10 +26,10 @@ Projekt projekt_grupy() {
         const char* nazwa;
         double H, IDIL;
     } const warstwy[] = {
-        {"Humus", 0.6, 0.0},          {"Namuł", 2.4, 0.6},          {"Piasek drobny", 5.1, 0.35},
-        {"Glina", 8.3, 0.4},          {"Piasek średni", 11.7, 0.55}, {"Torf", 12.5, 0.0},
-        {"Piasek gruby", 16.2, 0.7},  {"Glina pylasta", 20.4, 0.2},  {"Pospółka", 24.8, 0.8},
-        {"Ił", 29.1, 0.1},            {"Piasek średni", 34.6, 0.75}, {"Żwir", 40.0, 0.85},
+        {"Humus", 0.6, 0.0},         {"Namuł", 2.4, 0.6},           {"Piasek drobny", 5.1, 0.35},
+        {"Glina", 8.3, 0.4},         {"Piasek średni", 11.7, 0.55}, {"Torf", 12.5, 0.0},
+        {"Piasek gruby", 16.2, 0.7}, {"Glina pylasta", 20.4, 0.2},  {"Pospółka", 24.8, 0.8},
+        {"Ił", 29.1, 0.1},           {"Piasek średni", 34.6, 0.75}, {"Żwir", 40.0, 0.85},
     };
     Projekt p = nowy_projekt(0.9, 1);
     p.Input.clear();
@@ -78,19 +77,23 @@ void uruchom(benchmark::State& stan, const Projekt& p) {
     stan.counters["Calc"] = static_cast<double>(o.Calc.size());
 }
 
-void BM_grupa_rura_40m(benchmark::State& stan) { uruchom(stan, projekt_grupy()); }
+void BM_grupa_rura_40m(benchmark::State& stan) {
+    uruchom(stan, projekt_grupy());
+}
 BENCHMARK(BM_grupa_rura_40m);
 
 void BM_nowy_przebieg(benchmark::State& stan) {
     const Projekt p = projekt_grupy();
-    for (auto _ : stan) benchmark::DoNotOptimize(oblicz(p, sep));
+    for (auto _ : stan)
+        benchmark::DoNotOptimize(oblicz(p, sep));
 }
 BENCHMARK(BM_nowy_przebieg);
 
 // The share of the validation in a run.
 void BM_walidacja(benchmark::State& stan) {
     const Projekt p = projekt_grupy();
-    for (auto _ : stan) benchmark::DoNotOptimize(waliduj(p, sep));
+    for (auto _ : stan)
+        benchmark::DoNotOptimize(waliduj(p, sep));
 }
 BENCHMARK(BM_walidacja);
 

@@ -4,10 +4,10 @@
 // wyznacz_spag_nasypu, buduj_siatke, druga_podstawa, [warunki_normowe], korekta_m1,
 // [korek_rury], wsp_a1_a2, scal_warstwy, wyniki_dlugosci, punkty_wykresu, filtruj_wyniki.
 
+#include "engine/obliczenia.hpp"
+
 #include <string>
 #include <string_view>
-
-#include "engine/obliczenia.hpp"
 
 namespace vireno {
 

@@ -1,11 +1,11 @@
 // Group coefficients: m1 and m1w from the stressed zone, m2 for loose sands, mn for the
 // negative friction of a pile in a group, and the m1 override in strong soils.
 
-#include <cmath>
-
 #include "engine/etapy.hpp"
 #include "engine/zalozenia.hpp"
 #include "model/pal.hpp"
+
+#include <cmath>
 
 namespace vireno {
 
@@ -13,7 +13,9 @@ namespace {
 
 constexpr double pi = 3.14159;
 
-double r2(double x) { return zaokraglij_001(x); }
+double r2(double x) {
+    return zaokraglij_001(x);
+}
 
 // Driven, Vibro and Franki piles compact non-cohesive soil instead of spreading the load.
 bool wbijany(const DaneObliczen& d) {
@@ -71,8 +73,8 @@ void wsp_mn(Obliczenia& o, const DaneObliczen& d, WierszCalc& c) {
     }
     if (o.promien_mn > 0) {
         const double r = o.promien_mn;
-        const double mn = (2 * r + o.szerokosc_grupy) * (2 * r + o.dlugosc_grupy) /
-                          (o.liczba_pali * pi * r * r);
+        const double mn =
+            (2 * r + o.szerokosc_grupy) * (2 * r + o.dlugosc_grupy) / (o.liczba_pali * pi * r * r);
         c.Mn = mn >= 1 ? 1.0 : r2(mn);
     }
 }
@@ -83,8 +85,7 @@ void promien_strefy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_
                ? zaokraglij_0001(wartosc(c.H) * tg_alfa(wartosc(c.Kod), wartosc(c.IDIL)))
                : 0.0;
     // The zone restarts below a thick weak layer.
-    c.SumR = w_grubej ? pol_d
-                                         : zaokraglij_0001(wartosc(c.Ri) + o.suma_ri + pol_d);
+    c.SumR = w_grubej ? pol_d : zaokraglij_0001(wartosc(c.Ri) + o.suma_ri + pol_d);
     c.R_r = r2(o.rozstaw_pali / wartosc(c.SumR));
     c.M1 = r2(wsp_m1(wartosc(c.SumR), wartosc(c.R_r)));
     o.suma_ri = wartosc(c.SumR) - pol_d;

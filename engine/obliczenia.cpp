@@ -2,11 +2,11 @@
 
 #include "engine/obliczenia.hpp"
 
-#include <cmath>
-
 #include "engine/etapy.hpp"
 #include "engine/zalozenia.hpp"
 #include "model/pal.hpp"
+
+#include <cmath>
 
 namespace vireno {
 
@@ -18,7 +18,9 @@ std::optional<double> liczba_warstw(bool wlaczone, const std::string& tekst, Sep
     return na_liczbe(tekst, sep);
 }
 
-bool w_zakresie(double x) { return std::isfinite(x) && std::fabs(x) <= najwieksza_glebokosc; }
+bool w_zakresie(double x) {
+    return std::isfinite(x) && std::fabs(x) <= najwieksza_glebokosc;
+}
 
 // What validation guarantees and every loop bound and divisor of the stages relies on. A
 // project that passes validation and breaks one of these is a gap in the validation.
@@ -58,10 +60,9 @@ DaneObliczen czytaj_dane(const Projekt& p, Separator sep) {
 
     d.grupa = p.PILE_GROUP == 1;
     d.poszerzona_podstawa = p.PILE_WITH_EXPANDED_BASE == 1;
-    d.redukcja_nad_podstawa =
-        p.PILE_TYPE == pal_uzytkownika
-            ? p.PILE_USER_SHAFT_VARIABLE == 1 && p.PILE_USER_FRICTION_REDUCTION
-            : d.poszerzona_podstawa;
+    d.redukcja_nad_podstawa = p.PILE_TYPE == pal_uzytkownika ? p.PILE_USER_SHAFT_VARIABLE == 1 &&
+                                                                   p.PILE_USER_FRICTION_REDUCTION
+                                                             : d.poszerzona_podstawa;
 
     d.wybor_poziomu_interpolacji = wartosc(p.PILE_INTERPOLATION_LEVEL);
     if (d.wybor_poziomu_interpolacji == 3)

@@ -14,15 +14,15 @@
 //     The same into a fresh run.
 // Nothing here is shared between runs: two runs in two threads never meet.
 
-#include <optional>
-#include <stdexcept>
-#include <string>
-
 #include "engine/tabela.hpp"
 #include "engine/wiersze.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
 #include "model/walidacja.hpp"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace vireno {
 
@@ -112,7 +112,7 @@ DaneObliczen czytaj_dane(const Projekt& p, Separator sep);
 // A project that passed validation and still breaks an assumption of the stages (a loop
 // bound, a divisor); the run stops instead of hanging or producing non-numbers.
 class NaruszenieZalozen : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 

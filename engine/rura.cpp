@@ -1,17 +1,19 @@
 // The open-ended steel pipe: the soil plug inside the pipe and the reduction coefficients a1
 // (base) and a2 (shaft).
 
-#include <algorithm>
-
 #include "engine/etapy.hpp"
 #include "engine/zalozenia.hpp"
 #include "model/pal.hpp"
+
+#include <algorithm>
 
 namespace vireno {
 
 namespace {
 
-double r2(double x) { return zaokraglij_001(x); }
+double r2(double x) {
+    return zaokraglij_001(x);
+}
 
 // A curve in linear pieces: from x0 the lower piece, from x1 the middle piece, from x2 the
 // top value; below x0 the curve has no value and the plug carries nothing.
@@ -70,8 +72,7 @@ void korek_rury(Obliczenia& o, const DaneObliczen& d) {
     for (WierszCalc& c : o.Calc) {
         const double H = wartosc(c.H);
         const bool nosny = wartosc(c.Nosny) == 1;
-        const bool aktywny = c.Z > d.zh_wpisane + 0.001 &&
-                             r2(c.Z) >= r2(o.spag_tarcia_negatywnego);
+        const bool aktywny = c.Z > d.zh_wpisane + 0.001 && r2(c.Z) >= r2(o.spag_tarcia_negatywnego);
         if (aktywny && nosny) {
             // The weak layer just passed counts only when the plug goes on in sand.
             if (!poprzedni_nosny)
@@ -100,8 +101,7 @@ void wsp_a1_a2(Obliczenia& o, const DaneObliczen& d) {
             c.A2 = 1.0;
             continue;
         }
-        const bool pod_woda =
-            d.woda_gruntowa && r2(c.Z) >= r2(d.poziom_wody);
+        const bool pod_woda = d.woda_gruntowa && r2(c.Z) >= r2(d.poziom_wody);
         const bool niesp = wartosc(c.Kod) <= 4;
         const double IDIL = wartosc(c.IDIL), x = wartosc(c.H_Dw);
         c.A1 = r2(wsp_a1(pod_woda, niesp, IDIL, x));

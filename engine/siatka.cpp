@@ -1,16 +1,18 @@
 // The layer rows (Basic) and the calculation grid (Calc).
 
-#include <cmath>
-
 #include "engine/etapy.hpp"
 #include "engine/zalozenia.hpp"
 #include "model/grunty.hpp"
+
+#include <cmath>
 
 namespace vireno {
 
 namespace {
 
-double ulamek(double x) { return x - std::trunc(x); }
+double ulamek(double x) {
+    return x - std::trunc(x);
+}
 
 Real zaokraglona(const Real& x) {
     return x ? Real(zaokraglij_001(*x)) : Real();
@@ -20,11 +22,20 @@ Real zaokraglona(const Real& x) {
 void przygotuj_przebieg(Obliczenia& o, const DaneObliczen& d) {
     const Projekt& p = d.projekt;
     switch (wartosc(p.PILE_NO_IN_FOUNDATION)) {
-    case 1: o.wsp_m = 0.7; break;
-    case 2: o.wsp_m = 0.8; break;
-    case 3: o.wsp_m = 0.9; break;
-    case 4: o.wsp_m = 1.0; break;
-    default: throw NaruszenieZalozen("PILE_NO_IN_FOUNDATION poza 1..4");
+    case 1:
+        o.wsp_m = 0.7;
+        break;
+    case 2:
+        o.wsp_m = 0.8;
+        break;
+    case 3:
+        o.wsp_m = 0.9;
+        break;
+    case 4:
+        o.wsp_m = 1.0;
+        break;
+    default:
+        throw NaruszenieZalozen("PILE_NO_IN_FOUNDATION poza 1..4");
     }
     if (d.grupa) {
         o.szerokosc_grupy = na_liczbe(p.PILE_GROUP_WIDTH, d.separator);
@@ -59,7 +70,8 @@ void oznacz_serie_nienosne(Obliczenia& o) {
         if (nienosny(j) && (j + 1 == n || !nienosny(j + 1))) {
             jest_seria = true;
             koniec = poczatek = j;
-            while (poczatek > 0 && nienosny(poczatek - 1)) --poczatek;
+            while (poczatek > 0 && nienosny(poczatek - 1))
+                --poczatek;
         }
         if (!jest_seria) {
             B[j].StropNie = 0.0;
@@ -105,8 +117,8 @@ void buduj_warstwy(Obliczenia& o, const DaneObliczen& d) {
             nad_woda = false;
         }
         b.Nosny = czy_nosny(d, *b.Kod, w.Nr, wartosc(w.IDIL));
-        const bool tarcie = d.tarcie_negatywne && d.liczba_warstw_tarcia &&
-                            w.Nr <= *d.liczba_warstw_tarcia;
+        const bool tarcie =
+            d.tarcie_negatywne && d.liczba_warstw_tarcia && w.Nr <= *d.liczba_warstw_tarcia;
         b.Tn = tarcie ? 1 : 0;
         if (tarcie) o.spag_tarcia_negatywnego = b.Z;
         o.Basic.wstaw(b);
@@ -146,17 +158,20 @@ void poziom_globalny(Obliczenia& o, const DaneObliczen& d) {
     std::size_t koniec_serii = 0;
     double a = 0;
     if (seria_u_gory) {
-        while (koniec_serii < n && wartosc(B[koniec_serii].Nosny) == 0) ++koniec_serii;
+        while (koniec_serii < n && wartosc(B[koniec_serii].Nosny) == 0)
+            ++koniec_serii;
         a = B[koniec_serii - 1].Z;
     }
     if (d.tarcie_negatywne) a = o.spag_tarcia_negatywnego;
     if (!seria_u_gory && !d.tarcie_negatywne) return;
 
     double S = 0;
-    for (std::size_t i = 0; i < koniec_serii; ++i) S += wartosc(B[i].Gamma) * wartosc(B[i].H);
+    for (std::size_t i = 0; i < koniec_serii; ++i)
+        S += wartosc(B[i].Gamma) * wartosc(B[i].H);
     std::size_t i = koniec_serii;
     if (d.tarcie_negatywne)
-        for (; i < n && wartosc(B[i].Tn) == 1; ++i) S += wartosc(B[i].Gamma) * wartosc(B[i].H);
+        for (; i < n && wartosc(B[i].Tn) == 1; ++i)
+            S += wartosc(B[i].Gamma) * wartosc(B[i].H);
     // The last layer bears and carries no negative friction, so the sum stops on a row.
     wymagaj(i < n, "warstwa pod serią nienośną lub tarciem negatywnym");
     const double gamma = wartosc(B[i].Gamma);
@@ -236,8 +251,7 @@ void wyznacz_spag_nasypu(Obliczenia& o, const DaneObliczen& d) {
 }
 
 int czy_nosny(const DaneObliczen& d, int Kod, int nr_warstwy, double IDIL) {
-    if (d.swiezy_nasyp && d.liczba_warstw_nasypu && nr_warstwy <= *d.liczba_warstw_nasypu)
-        return 0;
+    if (d.swiezy_nasyp && d.liczba_warstw_nasypu && nr_warstwy <= *d.liczba_warstw_nasypu) return 0;
     if (Kod == 10) return 0;
     if (Kod == 9 && IDIL >= 0.5) return 0;
     if (Kod >= 5 && Kod <= 8 && IDIL > 0.75) return 0;

@@ -3,13 +3,13 @@
 // windows need. Depth keys are compared rounded to 0.01, as every depth comparison of the
 // calculation is.
 
+#include "model/liczby.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "model/liczby.hpp"
 
 namespace vireno {
 
@@ -19,7 +19,7 @@ template <class T> constexpr T wartosc(const std::optional<T>& kolumna) {
 }
 
 template <class Wiersz> class Tabela {
-public:
+  public:
     void wyczysc() {
         wiersze_.clear();
         zdejmij_ograniczenie();
@@ -84,16 +84,14 @@ public:
     bool ograniczona() const { return ograniczenie_.has_value(); }
     std::span<const Wiersz> widoczne() const {
         if (!ograniczenie_) return wiersze_;
-        const auto od = std::lower_bound(
-            wiersze_.begin(), wiersze_.end(), ograniczenie_->od,
-            [](const Wiersz& r, double z) { return r.Z < z; });
-        const auto do_ = std::upper_bound(
-            od, wiersze_.end(), ograniczenie_->do_,
-            [](double z, const Wiersz& r) { return z < r.Z; });
+        const auto od = std::lower_bound(wiersze_.begin(), wiersze_.end(), ograniczenie_->od,
+                                         [](const Wiersz& r, double z) { return r.Z < z; });
+        const auto do_ = std::upper_bound(od, wiersze_.end(), ograniczenie_->do_,
+                                          [](double z, const Wiersz& r) { return z < r.Z; });
         return {od, do_};
     }
 
-private:
+  private:
     struct Przedzial {
         double od, do_;
     };

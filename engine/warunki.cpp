@@ -7,9 +7,13 @@ namespace vireno {
 
 namespace {
 
-double r2(double x) { return zaokraglij_001(x); }
+double r2(double x) {
+    return zaokraglij_001(x);
+}
 
-double qs(const WierszCalc& c) { return r2(wartosc(c.Qrmax) * wartosc(c.Sp)); }
+double qs(const WierszCalc& c) {
+    return r2(wartosc(c.Qrmax) * wartosc(c.Sp));
+}
 
 // The base resistance of a weaker layer qw taken for the row.
 void przyjmij_opor(const Obliczenia& o, const DaneObliczen& d, WierszCalc& c, double qw) {
@@ -59,8 +63,8 @@ void zaglebienie(Obliczenia& o, const DaneObliczen& d) {
         const bool zmiana = !pierwszy && (Kod != p.Kod || IDIL != p.IDIL);
 
         // 1-2: the running embedment
-        const bool aktywny = nosny && c.Z > d.zh_wpisane + 0.001 &&
-                             r2(c.Z) >= r2(o.spag_tarcia_negatywnego);
+        const bool aktywny =
+            nosny && c.Z > d.zh_wpisane + 0.001 && r2(c.Z) >= r2(o.spag_tarcia_negatywnego);
         if (aktywny) {
             a = pierwszy || zmiana ? H : a + H;
             c.ZNosny = r2(a);
@@ -214,11 +218,18 @@ void grunt_pod_podstawa(Obliczenia& o, const DaneObliczen& d) {
 void uzgodnij_warunki(Obliczenia& o) {
     for (WierszCalc& c : o.Calc) {
         switch (wartosc(c.Warunek2)) {
-        case 3: case 4: case -3: case -4: case -5:
-            if (c.Warunek == -2) c.Warunek = 0;
-            else if (c.Warunek == 2) c.Warunek = 1;
+        case 3:
+        case 4:
+        case -3:
+        case -4:
+        case -5:
+            if (c.Warunek == -2)
+                c.Warunek = 0;
+            else if (c.Warunek == 2)
+                c.Warunek = 1;
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -233,7 +244,8 @@ void warunki_normowe(Obliczenia& o, const DaneObliczen& d) {
 
 std::string_view komunikat_warunku(int Warunek) {
     switch (Warunek) {
-    case 1: return "Poprawne zagłębienie pala w warstwie nośnej.";
+    case 1:
+        return "Poprawne zagłębienie pala w warstwie nośnej.";
     case 2:
         return "Poprawne zagłębienie pala w warstwie nośnej. Uwaga - pal zagłębiony jest mniej "
                "niż 1,0m w warstwie o większym oporze pod podstawą pala q. Przyjęto opór pod "
@@ -252,13 +264,15 @@ std::string_view komunikat_warunku(int Warunek) {
     case -3:
         return "Niewłaściwe zagłębienie pala - podstawa pala znajduje się w warstwie "
                "organicznej.";
-    default: return {};
+    default:
+        return {};
     }
 }
 
 std::string_view komunikat_warunku2(int Warunek2) {
     switch (Warunek2) {
-    case 1: return "Poprawne warunki geotechniczne pod podstawą pala.";
+    case 1:
+        return "Poprawne warunki geotechniczne pod podstawą pala.";
     case 3:
         return "Poprawne warunki geotechniczne pod podstawą pala. Uwaga - w odległości "
                "mniejszej niż 2,5D od podstawy pala zalega grunt o mniejszym oporze pod "
@@ -294,7 +308,8 @@ std::string_view komunikat_warunku2(int Warunek2) {
         return "Niewłaściwe warunki geotechniczne pod podstawą pala - w odległości mniejszej "
                "niż 5D od podstawy pala zalega grunt organiczny. Uwaga - przyjęto opór pod "
                "podstawą pala q dla warstwy słabszej zalegającej poniżej.";
-    default: return {};
+    default:
+        return {};
     }
 }
 

@@ -1,17 +1,19 @@
 // Unit resistances and capacities of every calculation point, and the second base values at
 // layer boundaries.
 
-#include <cmath>
-
 #include "engine/etapy.hpp"
 #include "engine/zalozenia.hpp"
 #include "model/pal.hpp"
+
+#include <cmath>
 
 namespace vireno {
 
 namespace {
 
-double r2(double x) { return zaokraglij_001(x); }
+double r2(double x) {
+    return zaokraglij_001(x);
+}
 
 // Linear growth from the level, limited to 0 ... the full value.
 double w_granicach(double wartosc_liniowa, double pelna) {
@@ -22,8 +24,16 @@ double w_granicach(double wartosc_liniowa, double pelna) {
 
 bool wiercony(const DaneObliczen& d) {
     switch (d.rodzaj_pala) {
-    case 5: case 6: case 11: case 12: case 13: case 14: case 15: return true;
-    default: return d.technologia_pala >= 4;
+    case 5:
+    case 6:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        return true;
+    default:
+        return d.technologia_pala >= 4;
     }
 }
 
@@ -42,7 +52,8 @@ void poziom_interpolacji_wiersza(const Obliczenia& o, const DaneObliczen& d, Wie
         c.Hz = 0.0;
         c.RzHz = r2(d.poziom_interpolacji_z);
         break;
-    default: throw NaruszenieZalozen("PILE_INTERPOLATION_LEVEL poza 1..3");
+    default:
+        throw NaruszenieZalozen("PILE_INTERPOLATION_LEVEL poza 1..3");
     }
 }
 
@@ -78,8 +89,7 @@ void fundament_zastepczy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bo
 
 bool w_grubej_serii_nienosnej(const WierszCalc& c) {
     const double Z = r2(c.Z);
-    return r2(wartosc(c.StropNie)) < Z && Z <= r2(wartosc(c.SpagNie)) &&
-           r2(wartosc(c.H_Nie)) > 0.5;
+    return r2(wartosc(c.StropNie)) < Z && Z <= r2(wartosc(c.SpagNie)) && r2(wartosc(c.H_Nie)) > 0.5;
 }
 
 void oblicz_wiersz(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, const WierszBasic& b) {
@@ -214,8 +224,7 @@ void druga_podstawa(Obliczenia& o, const DaneObliczen& d) {
         c.Qr2 = r2(interpoluj_q(o, d, Kod, wartosc(c.RzHz), c.Z, IDIL, wartosc(c.Qrmax2)));
         // From the coefficient rule, not from the layer: the user's Sp of a layer does not
         // reach it.
-        c.Sp2 = zaokraglij_01(
-            wspolczynniki_technologiczne(d.projekt, Kod, IDIL, d.separator).Sp);
+        c.Sp2 = zaokraglij_01(wspolczynniki_technologiczne(d.projekt, Kod, IDIL, d.separator).Sp);
         c.Np2 = r2(wartosc(c.Qr2) * wartosc(c.Sp2) * wsp_podstawy(d, Kod) * o.pole_podstawy);
         if (d.grupa) {
             c.Qr2Fz = r2(interpoluj_q_fz(o, wartosc(c.RzHz), c.Z, wartosc(c.Qrmax2)));

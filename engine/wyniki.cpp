@@ -1,14 +1,16 @@
 // Results per pile length, the chart points, the results scope and the verdict.
 
-#include <cmath>
-
 #include "engine/etapy.hpp"
+
+#include <cmath>
 
 namespace vireno {
 
 namespace {
 
-double r2(double x) { return zaokraglij_001(x); }
+double r2(double x) {
+    return zaokraglij_001(x);
+}
 
 // The base: at a layer boundary the weaker of the two layers (the upper one on a tie).
 void podstawa(const WierszCalc& c, WierszOutput& w) {
@@ -77,7 +79,9 @@ void porownanie_grupy(const Obliczenia& o, const WierszCalc& c, WierszOutput& w)
     w.Uwaga5 = komunikat_warunku5(*w.Warunek5);
 }
 
-double ulamek(double x) { return x - std::trunc(x); }
+double ulamek(double x) {
+    return x - std::trunc(x);
+}
 
 } // namespace
 
@@ -117,7 +121,8 @@ void punkty_wykresu(Obliczenia& o, const DaneObliczen& d) {
         G.wyczysc();
         return;
     }
-    while (!G.empty() && r2(G.back().Z) > r2(C.back().Z)) G.usun_ostatni();
+    while (!G.empty() && r2(G.back().Z) > r2(C.back().Z))
+        G.usun_ostatni();
     if (G.empty() || r2(G.back().Z) != r2(o.Output.back().Z)) {
         g.Z = o.Output.back().Z;
         G.wstaw(g);
@@ -181,17 +186,23 @@ void filtruj_wyniki(Obliczenia& o, const DaneObliczen& d) {
         W.ogranicz(z - 0.001, z + 0.001);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
 std::string_view komunikat_warunku3(int Warunek3) {
     switch (Warunek3) {
-    case 0: return "Poprawna nośność grupy pali.";
-    case 1: return "Niewłaściwa nośność grupy pali wciskanych.";
-    case 2: return "Niewłaściwa nośność grupy pali wyciąganych.";
-    case 3: return "Niewłaściwa nośność grupy pali wciskanych oraz wyciąganych.";
-    default: return {};
+    case 0:
+        return "Poprawna nośność grupy pali.";
+    case 1:
+        return "Niewłaściwa nośność grupy pali wciskanych.";
+    case 2:
+        return "Niewłaściwa nośność grupy pali wyciąganych.";
+    case 3:
+        return "Niewłaściwa nośność grupy pali wciskanych oraz wyciąganych.";
+    default:
+        return {};
     }
 }
 
@@ -203,7 +214,8 @@ std::string_view komunikat_warunku4(int Warunek4) {
     case 1:
         return "Niewłaściwa nośność grupy pali - nośność grupy pali na wciskanie n·Ntgr "
                "przekracza nośność fundamentu zastępczego na wciskanie NtFz.";
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -215,7 +227,8 @@ std::string_view komunikat_warunku5(int Warunek5) {
     case 1:
         return "Niewłaściwa nośność grupy pali - nośność grupy pali na wyciąganie n·Nwgr "
                "przekracza nośność fundamentu zastępczego na wyciąganie NwFz.";
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -236,4 +249,3 @@ Werdykt werdykt(const WierszOutput& w, Separator sep) {
 }
 
 } // namespace vireno
-

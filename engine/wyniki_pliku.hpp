@@ -1,10 +1,10 @@
 #pragma once
 // The results block of the project file from a run.
 
-#include <vector>
-
 #include "engine/obliczenia.hpp"
 #include "files/projekt_plik.hpp"
+
+#include <vector>
 
 namespace vireno {
 

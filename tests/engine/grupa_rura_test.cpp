@@ -1,8 +1,8 @@
 // Group coefficients and the open-ended pipe.
 
-#include <gtest/gtest.h>
-
 #include "projekt_testowy.hpp"
+
+#include <gtest/gtest.h>
 
 namespace vireno::test {
 namespace {
@@ -48,19 +48,18 @@ TEST_P(StrefaNaprezen, OsiemWarstewekPodGlowica) {
     EXPECT_DOUBLE_EQ(wartosc(w.M1w), c.M1w) << c.opis;
 }
 
-INSTANTIATE_TEST_SUITE_P(Przypadki, StrefaNaprezen,
-                         // Tension: tg α = 0.1, with the same contribution test.
-                         ::testing::Values(PrzypadekStrefy{"bored", 5, 4, 1.04, 0.96, 0.68, 1.0,
-                                                           1.0, 0.7},
-                                           // r / 0.2 = 5.0: no reduction.
-                                           PrzypadekStrefy{"driven", 2, 1, 0.2, 5.0, 1.0, 0.2,
-                                                           5.0, 1.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, StrefaNaprezen,
+    // Tension: tg α = 0.1, with the same contribution test.
+    ::testing::Values(PrzypadekStrefy{"bored", 5, 4, 1.04, 0.96, 0.68, 1.0, 1.0, 0.7},
+                      // r / 0.2 = 5.0: no reduction.
+                      PrzypadekStrefy{"driven", 2, 1, 0.2, 5.0, 1.0, 0.2, 5.0, 1.0}));
 
 TEST(Grupa, TabelaM1) {
-    const std::pair<double, double> punkty[] = {
-        {0.5, 0.45}, {0.6, 0.45}, {0.8, 0.60}, {1.0, 0.70}, {1.2, 0.80},
-        {1.4, 0.90}, {2.0, 1.00}, {2.5, 1.00}};
-    for (auto [x, m1] : punkty) EXPECT_DOUBLE_EQ(zaokraglij_001(wsp_m1(1.0, x)), m1) << x;
+    const std::pair<double, double> punkty[] = {{0.5, 0.45}, {0.6, 0.45}, {0.8, 0.60}, {1.0, 0.70},
+                                                {1.2, 0.80}, {1.4, 0.90}, {2.0, 1.00}, {2.5, 1.00}};
+    for (auto [x, m1] : punkty)
+        EXPECT_DOUBLE_EQ(zaokraglij_001(wsp_m1(1.0, x)), m1) << x;
     EXPECT_DOUBLE_EQ(wsp_m1(0.0, 0.5), 1.0);
 }
 
@@ -113,7 +112,8 @@ TEST(KorektaM1, PodstawaMetrWMocnymGruncie) {
 TEST(Grupa, MnPusteBezTarciaNegatywnego) {
     Projekt p = projekt_testowy();
     grupa(p, 1.2, 3, 3, 9);
-    for (const auto& c : uruchom(p).Calc) EXPECT_FALSE(c.Mn.has_value()) << c.Z;
+    for (const auto& c : uruchom(p).Calc)
+        EXPECT_FALSE(c.Mn.has_value()) << c.Z;
 }
 
 TEST(Grupa, MnZTarciemNegatywnym) {
@@ -182,8 +182,7 @@ TEST(RuraOtwarta, WarstwaTorfuLiczySieDoKorkaTylkoNadPiaskiem) {
         const Obliczenia o = uruchom(p);
         EXPECT_DOUBLE_EQ(wartosc(wiersz(o.Calc, 4.0).ZagRur), 2.8);
         EXPECT_DOUBLE_EQ(wartosc(wiersz(o.Calc, 5.0).ZagRur), 2.8);
-        EXPECT_DOUBLE_EQ(wartosc(wiersz(o.Calc, 5.2).ZagRur), korek)
-            << spod;
+        EXPECT_DOUBLE_EQ(wartosc(wiersz(o.Calc, 5.2).ZagRur), korek) << spod;
     }
 }
 

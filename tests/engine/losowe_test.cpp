@@ -1,20 +1,19 @@
 // Generated valid projects: every run ends and leaves ordered, finite tables whose results
 // keep the invariants of the method.
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <random>
-
 #include "model/grunty.hpp"
 #include "model/walidacja.hpp"
 #include "projekt_testowy.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <random>
 
 namespace vireno::test {
 namespace {
 
 class Generator {
-public:
+  public:
     explicit Generator(unsigned ziarno) : los_(ziarno) {}
 
     Projekt projekt() {
@@ -71,13 +70,14 @@ public:
             p.PILE_USER_SHAFT_VARIABLE = calkowita(0, 1);
             p.PILE_USER_FRICTION_REDUCTION = szansa(0.5);
             p.PILE_USER_FRICTION_REDUCTION_LENGTH = tekst(1.0, s);
-            for (auto& k : p.PILE_USER_WSP) k = tekst(rzeczywista(0.4, 1.2), s);
+            for (auto& k : p.PILE_USER_WSP)
+                k = tekst(rzeczywista(0.4, 1.2), s);
         }
         p.PILE_HEAD_Z = tekst(rzeczywista(0, H - 0.02), s);
         p.PILE_HEAD_IN_FOUNDATION = tekst(rzeczywista(0, 1.2), s);
         if (szansa(0.5)) {
-            grupa(p, rzeczywista(0.5, 4), rzeczywista(1, 12), rzeczywista(1, 12),
-                  calkowita(2, 30), s);
+            grupa(p, rzeczywista(0.5, 4), rzeczywista(1, 12), rzeczywista(1, 12), calkowita(2, 30),
+                  s);
         } else {
             p.PILE_GROUP = 0;
         }
@@ -96,12 +96,11 @@ public:
         wyprowadz_parametry(p, s);
         // Kinds without coefficient rows get typed coefficients now and then.
         if (p.PILE_TYPE > 2 && szansa(0.7))
-            wspolczynniki(p, rzeczywista(0.5, 1.2), rzeczywista(0.5, 1.2),
-                          rzeczywista(0.4, 1.0));
+            wspolczynniki(p, rzeczywista(0.5, 1.2), rzeczywista(0.5, 1.2), rzeczywista(0.4, 1.0));
         return p;
     }
 
-private:
+  private:
     double rzeczywista(double a, double b) {
         return std::uniform_real_distribution<double>(a, b)(los_);
     }
@@ -143,11 +142,11 @@ TEST(Losowe, PoprawneProjektyDajaSkonczoneUporzadkowaneTabele) {
             w = oblicz(p, Separator::przecinek);
         } catch (const NaruszenieZalozen& e) {
             std::string opis;
-            for (const auto& w : p.Input) opis += w.Nazwa + " " + std::to_string(*w.H) + "; ";
-            ADD_FAILURE() << "validated project breaks an assumption: " << e.what() << " | "
-                          << opis << "zh " << p.PILE_HEAD_Z << " lz "
-                          << p.PILE_HEAD_IN_FOUNDATION << " woda " << p.GROUND_WATER_Z
-                          << " " << wartosc(p.GROUND_WATER);
+            for (const auto& w : p.Input)
+                opis += w.Nazwa + " " + std::to_string(*w.H) + "; ";
+            ADD_FAILURE() << "validated project breaks an assumption: " << e.what() << " | " << opis
+                          << "zh " << p.PILE_HEAD_Z << " lz " << p.PILE_HEAD_IN_FOUNDATION
+                          << " woda " << p.GROUND_WATER_Z << " " << wartosc(p.GROUND_WATER);
             continue;
         }
         if (!w.walidacja.poprawny) continue;
@@ -180,7 +179,8 @@ TEST(Losowe, PoprawneProjektyDajaSkonczoneUporzadkowaneTabele) {
         if (p.RESULTS_SCOPE == 3 && (p.RESULTS_MIN_NT_REQUIRED || p.RESULTS_MIN_NW_REQUIRED))
             EXPECT_LE(widoczne.size(), 1u);
         if (p.RESULTS_SCOPE == 1) EXPECT_EQ(widoczne.size(), o.Output.size());
-        if (!widoczne.empty()) EXPECT_FALSE(werdykt(widoczne.back(), Separator::przecinek).tekst.empty());
+        if (!widoczne.empty())
+            EXPECT_FALSE(werdykt(widoczne.back(), Separator::przecinek).tekst.empty());
         if (!o.Output.empty()) EXPECT_EQ(o.Graph.front().Z, zh);
     }
     EXPECT_GT(poprawnych, 300);

@@ -1,10 +1,9 @@
 // The driver: validation first, the project only read, runs independent of each other.
 
-#include <gtest/gtest.h>
-
-#include <thread>
-
 #include "projekt_testowy.hpp"
+
+#include <gtest/gtest.h>
+#include <thread>
 
 namespace vireno::test {
 namespace {
@@ -34,7 +33,8 @@ std::string zrzut(const Obliczenia& o) {
     tabela(o.Calc);
     tabela(o.Output);
     tabela(o.Graph);
-    for (const auto& w : o.Output.widoczne()) s += std::to_string(w.Z) + ' ';
+    for (const auto& w : o.Output.widoczne())
+        s += std::to_string(w.Z) + ' ';
     return s;
 }
 
@@ -127,8 +127,7 @@ TEST(Obliczenia, KolejnoscEtapowDlaRuryOtwartej) {
     // The plug exists before a1/a2 are taken from it.
     const auto& c = o.Calc.back();
     EXPECT_TRUE(c.ZagRur.has_value());
-    EXPECT_DOUBLE_EQ(wartosc(c.A1),
-                     zaokraglij_001(wsp_a1(false, true, 0.5, wartosc(c.H_Dw))));
+    EXPECT_DOUBLE_EQ(wartosc(c.A1), zaokraglij_001(wsp_a1(false, true, 0.5, wartosc(c.H_Dw))));
 }
 
 TEST(Tabela, WstawianieINawigacja) {

@@ -3,18 +3,17 @@
 // driven pile, cap underside at 1.50 m with 0.50 m in the cap, single pile, m = 1.0, level of
 // interpolation option 1, whole-profile scope, no fill, no negative friction, no water.
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
 #include "model/liczby.hpp"
 #include "model/pal.hpp"
 #include "model/parametry.hpp"
 #include "model/projekt.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace vireno::test {
 
@@ -69,15 +68,15 @@ inline void wspolczynniki(Projekt& p, double Sp, double Ss, double Sw) {
 inline Obliczenia uruchom(Projekt p, Separator s = Separator::przecinek) {
     wyprowadz_parametry(p, s);
     WynikObliczen w = oblicz(p, s);
-    EXPECT_TRUE(w.walidacja.poprawny) << (w.walidacja.komunikaty.empty()
-                                              ? std::string()
-                                              : w.walidacja.komunikaty.front());
+    EXPECT_TRUE(w.walidacja.poprawny)
+        << (w.walidacja.komunikaty.empty() ? std::string() : w.walidacja.komunikaty.front());
     return std::move(w.obliczenia);
 }
 
 template <class Wiersz> std::vector<double> glebokosci(const Tabela<Wiersz>& t) {
     std::vector<double> z;
-    for (const auto& w : t) z.push_back(w.Z);
+    for (const auto& w : t)
+        z.push_back(w.Z);
     return z;
 }
 

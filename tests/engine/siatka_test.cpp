@@ -1,8 +1,8 @@
 // Layer rows and the calculation grid.
 
-#include <gtest/gtest.h>
-
 #include "projekt_testowy.hpp"
+
+#include <gtest/gtest.h>
 
 namespace vireno::test {
 namespace {
@@ -39,12 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"Piasek średni", 20, 0.5}},
                         {0.0, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 6.0},
                         20.0},
-        PrzypadekSiatki{"start 0.70",
-                        1.2,
-                        0.5,
-                        {{"Piasek średni", 20, 0.5}},
-                        {0.7, 1.2, 1.7, 2.7, 3.7},
-                        19.7},
+        PrzypadekSiatki{
+            "start 0.70", 1.2, 0.5, {{"Piasek średni", 20, 0.5}}, {0.7, 1.2, 1.7, 2.7, 3.7}, 19.7},
         // The split at level 0 + 5 m; the bottom is no grid depth, so no row at 20.00.
         PrzypadekSiatki{"two bearing layers",
                         1.2,
@@ -136,8 +132,7 @@ TEST(PoziomInterpolacji, WarstwaNienosnaOdTerenuPodnosiPoziom) {
 }
 
 TEST(PoziomInterpolacji, TarcieNegatywnePlytszeOdSeriiBierzePoziomZeSpaguTarcia) {
-    Projekt p = projekt_testowy(
-        {{"Torf", 1, 0.0}, {"Namuł", 3, 0.6}, {"Piasek średni", 20, 0.5}});
+    Projekt p = projekt_testowy({{"Torf", 1, 0.0}, {"Namuł", 3, 0.6}, {"Piasek średni", 20, 0.5}});
     p.NEGATIVE_FRICTION = 1;
     p.NEGATIVE_FRICTION_NO = "1";
     const Obliczenia o = uruchom(p);
@@ -149,8 +144,8 @@ TEST(PoziomInterpolacji, TarcieNegatywnePlytszeOdSeriiBierzePoziomZeSpaguTarcia)
 }
 
 TEST(PoziomInterpolacji, PoziomyWarstwPodKazdaSeriaNienosna) {
-    Projekt p = projekt_testowy(
-        {{"Piasek średni", 4, 0.5}, {"Torf", 6, 0.0}, {"Piasek gruby", 20, 0.5}});
+    Projekt p =
+        projekt_testowy({{"Piasek średni", 4, 0.5}, {"Torf", 6, 0.0}, {"Piasek gruby", 20, 0.5}});
     p.PILE_INTERPOLATION_LEVEL = 2;
     const Obliczenia o = uruchom(p);
     // Below the peat: T = 18.5 * 4 + 12 * 2, γn = 18.5 (Piasek gruby, ID 0.5).

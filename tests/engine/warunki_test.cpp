@@ -1,10 +1,9 @@
 // The standard's conditions: embedment in the bearing layer and the ground below the base.
 
-#include <gtest/gtest.h>
-
-#include <optional>
-
 #include "projekt_testowy.hpp"
+
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace vireno::test {
 namespace {
@@ -55,8 +54,8 @@ TEST(Zaglebienie, CienkaWarstwaNaMocniejszej) {
     };
     // With the gravel's q lowered the shaft outweighs the base and MinZagl is 1.0.
     for (const Przypadek& c : {Przypadek{3500, 1.0, 1.1, 2}, Przypadek{{}, 1.5, 0.93, -2}}) {
-        Projekt p = projekt_testowy(
-            {{"Glina", 10, 0.2}, {"Piasek średni", 11.2, 0.5}, {"Żwir", 20, 0.8}});
+        Projekt p =
+            projekt_testowy({{"Glina", 10, 0.2}, {"Piasek średni", 11.2, 0.5}, {"Żwir", 20, 0.8}});
         p.PILE_HEAD_Z = tekst(1.7);
         p.PILE_HEAD_IN_FOUNDATION = "0";
         if (c.q_zwiru) {
@@ -113,39 +112,78 @@ TEST_P(GruntPodPodstawa, KodyWarunku2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, GruntPodPodstawa,
-    ::testing::Values(
-        PrzypadekPodstawy{"weaker clay 1.0 m below sand",
-                          {{"Piasek średni", 5, 0.5}, {"Glina", 20, 0.3}},
-                          {}, 1.5, 0.5, 4.0, -5, true},
-        PrzypadekPodstawy{"stronger clay 1.0 m below sand",
-                          {{"Piasek średni", 5, 0.5}, {"Glina", 20, 0.3}},
-                          4000, 1.5, 0.5, 4.0, -2, false},
-        PrzypadekPodstawy{"clay 1.5 m below sand",
-                          {{"Piasek średni", 5, 0.5}, {"Glina", 20, 0.3}},
-                          {}, 1.5, 0.0, 3.5, 1, false},
-        PrzypadekPodstawy{"clay base, sand 3 m below",
-                          {{"Glina", 5, 0.2}, {"Piasek średni", 20, 0.5}},
-                          {}, 1.5, 0.5, 3.0, 2, false},
-        PrzypadekPodstawy{"clay base, weaker sand 1 m below",
-                          {{"Glina", 5, 0.2}, {"Piasek pylasty", 20, 0.25}},
-                          {}, 1.5, 0.5, 4.0, 4, true},
-        PrzypadekPodstawy{"weaker soft clay 2 m below",
-                          {{"Piasek średni", 5, 0.5}, {"Glina", 20, 0.6}},
-                          {}, 1.5, 0.5, 3.0, -4, true},
-        PrzypadekPodstawy{"stronger soft clay 2 m below",
-                          {{"Piasek średni", 5, 0.5}, {"Glina", 20, 0.6}},
-                          5000, 1.5, 0.5, 3.0, -1, false},
-        PrzypadekPodstawy{"base in the last layer",
-                          {{"Piasek średni", 5, 0.5}, {"Glina", 20, 0.6}},
-                          {}, 1.5, 0.5, 6.0, 1, false}));
+    ::testing::Values(PrzypadekPodstawy{"weaker clay 1.0 m below sand",
+                                        {{"Piasek średni", 5, 0.5}, {"Glina", 20, 0.3}},
+                                        {},
+                                        1.5,
+                                        0.5,
+                                        4.0,
+                                        -5,
+                                        true},
+                      PrzypadekPodstawy{"stronger clay 1.0 m below sand",
+                                        {{"Piasek średni", 5, 0.5}, {"Glina", 20, 0.3}},
+                                        4000,
+                                        1.5,
+                                        0.5,
+                                        4.0,
+                                        -2,
+                                        false},
+                      PrzypadekPodstawy{"clay 1.5 m below sand",
+                                        {{"Piasek średni", 5, 0.5}, {"Glina", 20, 0.3}},
+                                        {},
+                                        1.5,
+                                        0.0,
+                                        3.5,
+                                        1,
+                                        false},
+                      PrzypadekPodstawy{"clay base, sand 3 m below",
+                                        {{"Glina", 5, 0.2}, {"Piasek średni", 20, 0.5}},
+                                        {},
+                                        1.5,
+                                        0.5,
+                                        3.0,
+                                        2,
+                                        false},
+                      PrzypadekPodstawy{"clay base, weaker sand 1 m below",
+                                        {{"Glina", 5, 0.2}, {"Piasek pylasty", 20, 0.25}},
+                                        {},
+                                        1.5,
+                                        0.5,
+                                        4.0,
+                                        4,
+                                        true},
+                      PrzypadekPodstawy{"weaker soft clay 2 m below",
+                                        {{"Piasek średni", 5, 0.5}, {"Glina", 20, 0.6}},
+                                        {},
+                                        1.5,
+                                        0.5,
+                                        3.0,
+                                        -4,
+                                        true},
+                      PrzypadekPodstawy{"stronger soft clay 2 m below",
+                                        {{"Piasek średni", 5, 0.5}, {"Glina", 20, 0.6}},
+                                        5000,
+                                        1.5,
+                                        0.5,
+                                        3.0,
+                                        -1,
+                                        false},
+                      PrzypadekPodstawy{"base in the last layer",
+                                        {{"Piasek średni", 5, 0.5}, {"Glina", 20, 0.6}},
+                                        {},
+                                        1.5,
+                                        0.5,
+                                        6.0,
+                                        1,
+                                        false}));
 
 TEST(GruntPodPodstawa, OrganicznyPonizej) {
-    Projekt p = projekt_testowy(
-        {{"Piasek średni", 5, 0.5}, {"Torf", 6, 0.0}, {"Piasek gruby", 20, 0.5}});
+    Projekt p =
+        projekt_testowy({{"Piasek średni", 5, 0.5}, {"Torf", 6, 0.0}, {"Piasek gruby", 20, 0.5}});
     p.PILE_DIAMETER = "0,443";
     const Obliczenia o = z_analiza(p);
     EXPECT_EQ(wiersz(o.Calc, 3.0).Warunek2, -3);
-    EXPECT_EQ(wiersz(o.Calc, 2.0).Warunek2, 1); // 3 m > 5 De
+    EXPECT_EQ(wiersz(o.Calc, 2.0).Warunek2, 1);             // 3 m > 5 De
     EXPECT_FALSE(wiersz(o.Calc, 1.0).Warunek2.has_value()); // above the cap underside
 }
 

@@ -1,10 +1,9 @@
 // Unit resistances and capacities by depth, second base values and merged boundaries.
 
-#include <gtest/gtest.h>
+#include "projekt_testowy.hpp"
 
 #include <cmath>
-
-#include "projekt_testowy.hpp"
+#include <gtest/gtest.h>
 
 namespace vireno::test {
 namespace {
@@ -32,18 +31,18 @@ TEST_P(InterpolacjaQ, RosnieOdPoziomuDoPelnejWartosci) {
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, InterpolacjaQ,
-    ::testing::Values(
-        PrzypadekQ{"sand 4 m", 2, 1, 0.4, 2, 0.6, 0, 4, 3000, 1200},
-        PrzypadekQ{"sand 10 m", 2, 1, 0.4, 2, 0.6, 0, 10, 3000, 3000},
-        PrzypadekQ{"sand 12 m", 2, 1, 0.4, 2, 0.6, 0, 12, 3000, 3000},
-        PrzypadekQ{"De 0.9 at 12 m", 2, 1, 0.9, 2, 0.6, 0, 12, 3000, 3000 * 12 / 15.0},
-        PrzypadekQ{"De 0.9 at 15 m", 2, 1, 0.9, 2, 0.6, 0, 15, 3000, 3000},
-        PrzypadekQ{"bored", 5, 4, 0.4, 2, 0.6, 0, 6.5, 2600, 1300},
-        PrzypadekQ{"bored technology", 1, 5, 0.4, 2, 0.6, 0, 6.5, 2600, 1300},
-        PrzypadekQ{"cohesive De 0.9", 2, 1, 0.9, 6, 0.3, 0, 5, 2000, 1000},
-        PrzypadekQ{"loose sand De 0.9", 2, 1, 0.9, 2, 0.33, 0, 5, 2000, 1000},
-        PrzypadekQ{"level 2 m", 2, 1, 0.4, 6, 0.3, 2, 6, 2000, 800},
-        PrzypadekQ{"above the level", 2, 1, 0.4, 6, 0.3, 2, 1.5, 2000, 0}));
+    ::testing::Values(PrzypadekQ{"sand 4 m", 2, 1, 0.4, 2, 0.6, 0, 4, 3000, 1200},
+                      PrzypadekQ{"sand 10 m", 2, 1, 0.4, 2, 0.6, 0, 10, 3000, 3000},
+                      PrzypadekQ{"sand 12 m", 2, 1, 0.4, 2, 0.6, 0, 12, 3000, 3000},
+                      PrzypadekQ{"De 0.9 at 12 m", 2, 1, 0.9, 2, 0.6, 0, 12, 3000,
+                                 3000 * 12 / 15.0},
+                      PrzypadekQ{"De 0.9 at 15 m", 2, 1, 0.9, 2, 0.6, 0, 15, 3000, 3000},
+                      PrzypadekQ{"bored", 5, 4, 0.4, 2, 0.6, 0, 6.5, 2600, 1300},
+                      PrzypadekQ{"bored technology", 1, 5, 0.4, 2, 0.6, 0, 6.5, 2600, 1300},
+                      PrzypadekQ{"cohesive De 0.9", 2, 1, 0.9, 6, 0.3, 0, 5, 2000, 1000},
+                      PrzypadekQ{"loose sand De 0.9", 2, 1, 0.9, 2, 0.33, 0, 5, 2000, 1000},
+                      PrzypadekQ{"level 2 m", 2, 1, 0.4, 6, 0.3, 2, 6, 2000, 800},
+                      PrzypadekQ{"above the level", 2, 1, 0.4, 6, 0.3, 2, 1.5, 2000, 0}));
 
 TEST(InterpolacjaT, PiecMetrowOdPoziomu) {
     EXPECT_DOUBLE_EQ(interpoluj_t(0, 2.5, 60), 30);
@@ -132,8 +131,7 @@ TEST(TarcieNegatywne, WarstwyDoTrzechMetrow) {
     EXPECT_DOUBLE_EQ(wartosc(wiersz(o.Calc, 4.0).Trnegmax), 0);
     // Piasek drobny ID 0.3: tn = 22 + 0.1 * 9 / 0.13, design 1.1 tn, over zm / 5 in sand.
     const auto& piasek = wiersz(o.Calc, 1.0);
-    EXPECT_DOUBLE_EQ(wartosc(piasek.Trneg),
-                     zaokraglij_001(wartosc(piasek.Trnegmax) * 0.5 / 5));
+    EXPECT_DOUBLE_EQ(wartosc(piasek.Trneg), zaokraglij_001(wartosc(piasek.Trnegmax) * 0.5 / 5));
     // Torf (tn 10): the full design value from the top of the layer.
     const auto& torf = wiersz(o.Calc, 2.0);
     EXPECT_DOUBLE_EQ(wartosc(torf.Trnegmax), 11.0);

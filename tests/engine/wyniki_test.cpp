@@ -1,15 +1,16 @@
 // Results per pile length, chart points, results scope and the verdict.
 
-#include <gtest/gtest.h>
-
 #include "projekt_testowy.hpp"
+
+#include <gtest/gtest.h>
 
 namespace vireno::test {
 namespace {
 
 std::vector<double> widoczne_Z(const Obliczenia& o) {
     std::vector<double> z;
-    for (const auto& w : o.Output.widoczne()) z.push_back(w.Z);
+    for (const auto& w : o.Output.widoczne())
+        z.push_back(w.Z);
     return z;
 }
 
@@ -76,9 +77,8 @@ TEST(Wyniki, PorownanieGrupyZFundamentemZastepczym) {
     for (const auto& w : o.Output.widoczne()) {
         const auto& c = wiersz(o.Calc, w.Z);
         EXPECT_DOUBLE_EQ(wartosc(w.NNtgr), zaokraglij_001(9 * wartosc(w.Ntgr)));
-        EXPECT_DOUBLE_EQ(wartosc(w.NtFz),
-                         zaokraglij_001(wartosc(w.NpFz) + wartosc(c.NssumFz) +
-                                        wartosc(c.Mn) * wartosc(c.TnsumFz)));
+        EXPECT_DOUBLE_EQ(wartosc(w.NtFz), zaokraglij_001(wartosc(w.NpFz) + wartosc(c.NssumFz) +
+                                                         wartosc(c.Mn) * wartosc(c.TnsumFz)));
         const bool t = wartosc(w.NNtgr) > wartosc(w.NtFz);
         const bool wy = wartosc(w.NNwgr) > wartosc(w.NwFz);
         EXPECT_EQ(w.Warunek4, t ? 1 : 0);
