@@ -118,10 +118,11 @@ void sprawdz_tabele(const Tabela<Wiersz>& t, const char* nazwa, bool scisle) {
     for (std::size_t i = 0; i < t.size(); ++i) {
         t[i].kolumny([&](std::string_view kolumna, const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, double>)
+            if constexpr (std::is_same_v<T, double>) {
                 EXPECT_TRUE(std::isfinite(v)) << nazwa << " " << kolumna;
-            else if constexpr (std::is_same_v<T, std::optional<double>>)
+            } else if constexpr (std::is_same_v<T, std::optional<double>>) {
                 EXPECT_TRUE(!v || std::isfinite(*v)) << nazwa << " " << kolumna << " " << t[i].Z;
+            }
         });
         if (i > 0) {
             if (scisle)
@@ -176,12 +177,18 @@ TEST(Losowe, PoprawneProjektyDajaSkonczoneUporzadkowaneTabele) {
             EXPECT_EQ(r.NNtgr.has_value(), p.PILE_GROUP == 1);
         }
         const auto widoczne = o.Output.widoczne();
-        if (p.RESULTS_SCOPE == 3 && (p.RESULTS_MIN_NT_REQUIRED || p.RESULTS_MIN_NW_REQUIRED))
+        if (p.RESULTS_SCOPE == 3 && (p.RESULTS_MIN_NT_REQUIRED || p.RESULTS_MIN_NW_REQUIRED)) {
             EXPECT_LE(widoczne.size(), 1u);
-        if (p.RESULTS_SCOPE == 1) EXPECT_EQ(widoczne.size(), o.Output.size());
-        if (!widoczne.empty())
+        }
+        if (p.RESULTS_SCOPE == 1) {
+            EXPECT_EQ(widoczne.size(), o.Output.size());
+        }
+        if (!widoczne.empty()) {
             EXPECT_FALSE(werdykt(widoczne.back(), Separator::przecinek).tekst.empty());
-        if (!o.Output.empty()) EXPECT_EQ(o.Graph.front().Z, zh);
+        }
+        if (!o.Output.empty()) {
+            EXPECT_EQ(o.Graph.front().Z, zh);
+        }
     }
     EXPECT_GT(poprawnych, 300);
 }
