@@ -112,6 +112,8 @@ void rejestruj_przyklady() {
         } catch (const std::exception&) {
             continue;
         }
+        // The examples include a project that validation rejects on purpose.
+        if (!waliduj(*p, sep).poprawny) continue;
         benchmark::RegisterBenchmark(("BM_przyklad/" + plik.filename().string()).c_str(),
                                      [p](benchmark::State& s) { uruchom(s, *p); });
     }
