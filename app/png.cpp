@@ -1,0 +1,66 @@
+#include "app/png.hpp"
+
+#include "files/blad_pliku.hpp"
+#include "graphics/czcionki.hpp"
+#include "graphics/geometria.hpp"
+#include "graphics/przekroj.hpp"
+#include "graphics/wykresy.hpp"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <memory>
+
+namespace vireno {
+
+namespace {
+
+// A picture is written whole or not at all.
+void zapisz_obraz(const QImage& obraz, const std::string& plik) {
+    QSaveFile f(QString::fromStdString(plik));
+    if (!f.open(QIODevice::WriteOnly) || !obraz.save(&f, "PNG") || !f.commit())
+        throw BladPliku("Nie można zapisać pliku ", plik);
+}
+
+QImage obraz_przekroju(const TabelaInput& input, Separator sep) {
+    QImage obraz(szerokosc_obrazu, wysokosc_obrazu, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    rysuj_przekroj(p, input, true, sep);
+    return obraz;
+}
+
+// Text rendering needs a QGuiApplication; a command-line run never needs a display.
+std::unique_ptr<QGuiApplication> aplikacja_bez_ekranu() {
+    if (QGuiApplication::instance()) return nullptr;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nazwa[] = "vireno-calc";
+    static char* argv[] = {nazwa, nullptr};
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    ustaw_zastepstwa_czcionek();
+    return app;
+}
+
+} // namespace
+
+void dodaj_opcje_png(CLI::App& app, OpcjePng& o) {
+    app.add_option("--png-profile", o.profil, "Przekrój geotechniczny do pliku PNG");
+    app.add_option("--png-nt", o.nt, "Wykres przyrostu nośności na wciskanie do pliku PNG");
+    app.add_option("--png-nw", o.nw, "Wykres przyrostu nośności na wyciąganie do pliku PNG");
+}
+
+void zapisz_png(const OpcjePng& o, const Projekt& p, const Obliczenia& run, int dokladnosc,
+                Separator sep) {
+    if (o.profil.empty() && o.nt.empty() && o.nw.empty()) return;
+    const auto app = aplikacja_bez_ekranu();
+
+    if (!o.profil.empty()) zapisz_obraz(obraz_przekroju(p.Input, sep), o.profil);
+    if (o.nt.empty() && o.nw.empty()) return;
+    const Wykresy wykresy(p.Input, dane_wykresu(p, run, dokladnosc, sep));
+    if (!o.nt.empty()) zapisz_obraz(wykresy.obraz_Nt(), o.nt);
+    if (!o.nw.empty()) zapisz_obraz(wykresy.obraz_Nw(), o.nw);
+}
+
+} // namespace vireno

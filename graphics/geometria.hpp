@@ -1,0 +1,91 @@
+#pragma once
+// The arithmetic of the soil profile and the capacity charts: scales, pixel positions, tick
+// steps and the mouse pick. Pure functions, testable without painting. Pixel coordinates
+// computed from reals are rounded halves to even, as every engine value is.
+
+#include "engine/wiersze.hpp"
+#include "model/projekt.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace vireno {
+
+// The three pictures (profile, compression chart, tension chart) share this size.
+constexpr int szerokosc_obrazu = 420;
+constexpr int wysokosc_obrazu = 540;
+// y of the ground surface; every drawing asks skala_pionowa for this margin.
+constexpr int margines_gorny = 15;
+// Distance of the force origin from the left edge; also the source of the 270-pixel span.
+constexpr int przesuniecie_sil = 100;
+
+// A real rounded to the nearest pixel, halves to even.
+int piksel(double x);
+
+// Pixels per metre: (540 - 4 * margines) / D, D = H of the last layer; 0 when D <= 0 or
+// there is no layer.
+double skala_pionowa(const TabelaInput& input, int margines);
+
+// y(z) = round(z * k) + 15.
+int y_glebokosci(double z, double k);
+
+// One band of the profile, in picture rows.
+struct PasWarstwy {
+    int y_gora = 0;
+    int y_dol = 0;
+    int y_srodek = 0; // top of the number and name texts
+};
+// The bands in table order, each from the previous bottom (15 for the first).
+std::vector<PasWarstwy> pasy_przekroju(const TabelaInput& input, double k);
+
+// The compression chart's horizontal scale and its force origin.
+struct SkalaNt {
+    double sx = 1;
+    double n_min = 0;
+    int x0 = przesuniecie_sil;
+};
+// Over every Nt and Nt2 of Graph, both extremes taken with 0.
+SkalaNt skala_Nt(std::span<const WierszGraph> graph, int przesuniecie);
+// 270 / the largest of 0 and every Nw; 1 when no Nw is positive.
+double skala_Nw(std::span<const WierszGraph> graph, int przesuniecie);
+
+// x of a force on a chart: x0 + round(N * s).
+int x_sily(double N, int x0, double s);
+
+// The tick step (kN) for the largest force m.
+int krok_podzialki(double m);
+// The tick forces step, 2 step, ... below m.
+std::vector<int> podzialki(double m);
+// Left edge of a tick's text: centred by a width of 4 pixels per character, not by the font.
+int x_opisu_podzialki(int v, int x0, double s);
+
+// The largest force the ticks run to: over the first row's value and every listed column.
+double najwieksza_sila_Nt(std::span<const WierszGraph> graph);
+double najwieksza_sila_Nw(std::span<const WierszGraph> graph);
+
+// Whether a result marker on the compression chart is drawn black (a length that passes
+// both conditions); otherwise red.
+bool znacznik_czarny(const WierszOutput& w);
+
+// Where the selected length is drawn on one chart.
+struct PolozenieDlugosci {
+    int wysokosc_pala = 0; // pile body height below y_head, 0 when L <= hf
+    int y_podstawy = 0;    // base line
+    int x_konca = 0;       // right end of the base line and x of the vertical line
+    int y_konca = 0;       // lower end of the vertical line: y(Z)
+};
+// L total length, hz cap underside, hf length in the cap, Z base depth of the current row,
+// N its force on this chart, x0 and s the chart's origin and scale.
+PolozenieDlugosci polozenie_dlugosci(double L, double hz, double hf, double k, double Z, double N,
+                                     int x0, double s);
+
+// The depth (m) picked by a press at picture row y: half a metre above the row's depth, so
+// that a press up to 0.5 m above a marker selects that marker.
+double glebokosc_klikniecia(int y, double k);
+// The first row with Z not less than z; the last row when every Z is less; nothing when there
+// are no rows.
+std::optional<std::size_t> wiersz_klikniecia(std::span<const WierszOutput> output, double z);
+
+} // namespace vireno

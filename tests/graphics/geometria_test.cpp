@@ -1,0 +1,201 @@
+#include "graphics/geometria.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vireno {
+namespace {
+
+TabelaInput warstwy(std::initializer_list<double> spagi) {
+    TabelaInput input;
+    int nr = 0;
+    for (double h : spagi) {
+        Warstwa w;
+        w.Nr = ++nr;
+        w.H = h;
+        input.push_back(w);
+    }
+    return input;
+}
+
+TEST(SkalaPionowa, OstatniaWarstwaWyznaczaSkale) {
+    EXPECT_DOUBLE_EQ(skala_pionowa(warstwy({10}), 15), 48);
+    EXPECT_DOUBLE_EQ(skala_pionowa(warstwy({2.5, 6}), 15), 80);
+    EXPECT_DOUBLE_EQ(skala_pionowa(warstwy({16}), 15), 30);
+    EXPECT_DOUBLE_EQ(skala_pionowa(warstwy({10}), 0), 54);
+    EXPECT_EQ(skala_pionowa(warstwy({4, 0}), 15), 0);
+    EXPECT_EQ(skala_pionowa(warstwy({-2}), 15), 0);
+    EXPECT_EQ(skala_pionowa(TabelaInput{}, 15), 0);
+    EXPECT_EQ(skala_pionowa(TabelaInput{Warstwa{}}, 15), 0);
+}
+
+TEST(Piksel, PolowkiDoParzystej) {
+    EXPECT_EQ(piksel(49.5), 50);
+    EXPECT_EQ(piksel(50.5), 50);
+    EXPECT_EQ(piksel(0.5), 0);
+    EXPECT_EQ(piksel(1.5), 2);
+    EXPECT_EQ(piksel(-0.5), 0);
+    EXPECT_EQ(piksel(-1.5), -2);
+    EXPECT_EQ(piksel(2.4999), 2);
+    EXPECT_EQ(y_glebokosci(0, 48), 15);
+    EXPECT_EQ(y_glebokosci(10, 48), 495);
+}
+
+TEST(PasyPrzekroju, GraniceISrodki) {
+    const auto jeden = pasy_przekroju(warstwy({10}), 48);
+    ASSERT_EQ(jeden.size(), 1u);
+    EXPECT_EQ(jeden[0].y_gora, 15);
+    EXPECT_EQ(jeden[0].y_dol, 495);
+    EXPECT_EQ(jeden[0].y_srodek, 247);
+
+    const auto dwa = pasy_przekroju(warstwy({2.5, 6}), 80);
+    ASSERT_EQ(dwa.size(), 2u);
+    EXPECT_EQ(dwa[0].y_gora, 15);
+    EXPECT_EQ(dwa[0].y_dol, 215);
+    EXPECT_EQ(dwa[0].y_srodek, 107);
+    EXPECT_EQ(dwa[1].y_gora, 215);
+    EXPECT_EQ(dwa[1].y_dol, 495);
+
+    // Middles of 15..100 (49.5) and 15..102 (50.5) both round to 50.
+    EXPECT_EQ(pasy_przekroju(warstwy({85}), 1)[0].y_srodek, 50);
+    EXPECT_EQ(pasy_przekroju(warstwy({87}), 1)[0].y_srodek, 50);
+    // Boundaries at half a pixel round to even: 24.5 -> 24, 25.5 -> 26.
+    EXPECT_EQ(pasy_przekroju(warstwy({24.5, 60}), 1)[0].y_dol, 39);
+    EXPECT_EQ(pasy_przekroju(warstwy({25.5, 60}), 1)[0].y_dol, 41);
+}
+
+WierszGraph punkt(double z, double Nt, double Nt2, double Nw) {
+    WierszGraph g;
+    g.Z = z;
+    g.Nt = Nt;
+    g.Nt2 = Nt2;
+    g.Nw = Nw;
+    return g;
+}
+
+TEST(SkalaNt, PrzykladZUjemnaSila) {
+    const std::vector<WierszGraph> graph = {punkt(1, -120, 0, 0), punkt(5, 800, 1230, 0),
+                                            punkt(9, 1100, 0, 0)};
+    const SkalaNt s = skala_Nt(graph, przesuniecie_sil);
+    EXPECT_DOUBLE_EQ(s.sx, 0.2);
+    EXPECT_DOUBLE_EQ(s.n_min, -120);
+    EXPECT_EQ(s.x0, 124);
+    EXPECT_EQ(x_sily(1000, s.x0, s.sx), 324);
+    EXPECT_EQ(x_sily(-120, s.x0, s.sx), 100);
+    EXPECT_EQ(x_sily(1230, s.x0, s.sx), 370);
+    EXPECT_DOUBLE_EQ(najwieksza_sila_Nt(graph), 1230);
+    EXPECT_EQ(krok_podzialki(1230), 250);
+    EXPECT_EQ(podzialki(1230), (std::vector<int>{250, 500, 750, 1000}));
+}
+
+TEST(SkalaNt, SameZeraDajaJedenPikselNaKiloniuton) {
+    const std::vector<WierszGraph> zera = {punkt(1, 0, 0, 0), punkt(2, 0, 0, 0)};
+    EXPECT_DOUBLE_EQ(skala_Nt(zera, 100).sx, 1);
+    EXPECT_EQ(skala_Nt(zera, 100).x0, 100);
+    EXPECT_DOUBLE_EQ(skala_Nt({}, 100).sx, 1);
+    EXPECT_DOUBLE_EQ(skala_Nw(zera, 100), 1);
+    const std::vector<WierszGraph> ujemne = {punkt(1, 0, 0, -5), punkt(2, 0, 0, -20)};
+    EXPECT_DOUBLE_EQ(skala_Nw(ujemne, 100), 1);
+}
+
+TEST(SkalaNw, NajwiekszaSilaNaKoncuOsi) {
+    const std::vector<WierszGraph> graph = {punkt(1, 0, 0, 30), punkt(2, 0, 0, 540),
+                                            punkt(3, 0, 0, 270)};
+    EXPECT_DOUBLE_EQ(skala_Nw(graph, 100), 0.5);
+    EXPECT_EQ(x_sily(540, przesuniecie_sil, 0.5), 370);
+    EXPECT_DOUBLE_EQ(najwieksza_sila_Nw(graph), 540);
+    // Ticks of the tension chart ignore Nt entirely.
+    const std::vector<WierszGraph> mieszane = {punkt(1, 900, 950, 40)};
+    EXPECT_DOUBLE_EQ(najwieksza_sila_Nw(mieszane), 40);
+    EXPECT_DOUBLE_EQ(najwieksza_sila_Nt(mieszane), 950);
+}
+
+TEST(KrokPodzialki, Progi) {
+    struct Przypadek {
+        double m;
+        int krok;
+    };
+    const Przypadek przypadki[] = {
+        {-40, 10},   {0, 10},         {50, 10},      {50.01, 20}, {100, 20},   {100.5, 25},
+        {150, 25},   {151, 50},       {250, 50},     {251, 100},  {500, 100},  {501, 150},
+        {750, 150},  {751, 200},      {1200, 200},   {1230, 250}, {1500, 250}, {1501, 500},
+        {3000, 500}, {3000.01, 1000}, {25000, 1000},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(krok_podzialki(p.m), p.krok) << "m = " << p.m;
+}
+
+TEST(KrokPodzialki, PodzialkiPonizejNajwiekszejSily) {
+    EXPECT_EQ(podzialki(50), (std::vector<int>{10, 20, 30, 40}));
+    EXPECT_EQ(podzialki(60), (std::vector<int>{20, 40}));
+    EXPECT_EQ(podzialki(10), (std::vector<int>{}));
+    EXPECT_EQ(podzialki(-300), (std::vector<int>{}));
+    EXPECT_EQ(podzialki(1000), (std::vector<int>{200, 400, 600, 800}));
+    // The text is centred by 4 pixels per digit: 250 at 124 + 50 - 12.
+    EXPECT_EQ(x_opisu_podzialki(250, 124, 0.2), 162);
+    EXPECT_EQ(x_opisu_podzialki(1000, 124, 0.2), 308);
+}
+
+TEST(Znacznik, KolorWedlugWarunkow) {
+    struct Przypadek {
+        std::optional<int> w1, w2;
+        bool czarny;
+    };
+    const Przypadek przypadki[] = {
+        {1, 1, true},    {1, 2, true},
+        {2, 3, true},    {1, 4, true},
+        {1, 0, false},   {0, 1, false},
+        {-2, 1, false},  {1, -5, false},
+        {-3, -1, false}, {std::nullopt, std::nullopt, false},
+    };
+    for (const auto& p : przypadki) {
+        WierszOutput w;
+        w.Warunek = p.w1;
+        w.Warunek2 = p.w2;
+        EXPECT_EQ(znacznik_czarny(w), p.czarny) << p.w1.value_or(99) << " " << p.w2.value_or(99);
+    }
+}
+
+TEST(PolozenieDlugosci, PalIPodstawa) {
+    // k = 30, hz = 1.2, hf = 0.1: y_head = 51; Lc = 5.1 puts the base at 6.2 m.
+    const PolozenieDlugosci p = polozenie_dlugosci(5.1, 1.2, 0.1, 30, 6.2, 400, 124, 0.2);
+    EXPECT_EQ(p.wysokosc_pala, 150);
+    EXPECT_EQ(p.y_podstawy, 201);
+    EXPECT_EQ(p.x_konca, 204);
+    EXPECT_EQ(p.y_konca, 201);
+    // No pile below the cap when L <= hf.
+    EXPECT_EQ(polozenie_dlugosci(0.1, 1.2, 0.1, 30, 1.2, 0, 100, 1).wysokosc_pala, 0);
+    EXPECT_EQ(polozenie_dlugosci(0.05, 1.2, 0.1, 30, 1.2, 0, 100, 1).wysokosc_pala, 0);
+}
+
+std::vector<WierszOutput> dlugosci(std::initializer_list<double> z) {
+    std::vector<WierszOutput> output;
+    for (double g : z) {
+        WierszOutput w;
+        w.Z = g;
+        w.Lc = g;
+        output.push_back(w);
+    }
+    return output;
+}
+
+TEST(WyborDlugosci, PolMetraNadZnacznikiem) {
+    EXPECT_DOUBLE_EQ(glebokosc_klikniecia(165, 30), 4.5);
+    const auto output = dlugosci({2, 3, 4, 5, 6});
+    struct Przypadek {
+        int y;
+        std::size_t wiersz;
+    };
+    // k = 30: row 165 is 5.0 m, less half a metre 4.5 -> first Z >= 4.5 is 5.
+    const Przypadek przypadki[] = {
+        {165, 3}, {151, 3}, {150, 2}, {149, 2}, {15, 0}, {0, 0}, {500, 4}, {180, 3}, {181, 4},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(wiersz_klikniecia(output, glebokosc_klikniecia(p.y, 30)), p.wiersz)
+            << "y = " << p.y;
+    EXPECT_EQ(wiersz_klikniecia({}, 3), std::nullopt);
+    // The pick compares depths to the centimetre.
+    EXPECT_EQ(wiersz_klikniecia(dlugosci({4.5, 5}), 4.501), 0u);
+}
+
+} // namespace
+} // namespace vireno
