@@ -53,8 +53,10 @@ void przygotuj_przebieg(Obliczenia& o, const DaneObliczen& d) {
     o.suma_sigma = o.suma_ns = o.suma_nw = o.suma_tn = 0;
     o.suma_ns_fz = o.suma_nw_fz = o.suma_tn_fz = 0;
     o.suma_ri = o.suma_riw = o.promien_mn = 0;
-    // Every grid depth then gives a whole-metre total length (z - zh) + lz.
-    o.poczatek_siatki = zaokraglij_001(ulamek(ulamek(d.zh) + 1 - ulamek(d.lz)));
+    // Every grid depth then gives a whole-metre total length (z - zh) + lz. Equal fractions
+    // of zh and lz can leave 0.99999..., whose fraction would round to 1.00: the sum is
+    // rounded before its whole metres are dropped.
+    o.poczatek_siatki = zaokraglij_001(ulamek(zaokraglij_001(ulamek(d.zh) + 1 - ulamek(d.lz))));
 }
 
 // Each row, or a bearing row the nearest run below it, learns the top and the bottom of its

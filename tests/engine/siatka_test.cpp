@@ -162,3 +162,27 @@ TEST(PoziomInterpolacji, PoziomyWarstwPodKazdaSeriaNienosna) {
 
 } // namespace
 } // namespace vireno::test
+
+namespace vireno::test {
+namespace {
+
+// The grid offset is a fraction of a metre: equal fractions of zh and lz give 0, never 1.
+TEST(Siatka, PoczatekSiatkiJestUlamkiemMetra) {
+    struct Przypadek {
+        double zh, lz, poczatek;
+    };
+    const Przypadek przypadki[] = {{1.5, 0.5, 0.0},  {1.2, 0.5, 0.7},   {2.4, 0.4, 0.0},
+                                   {2.15, 0.15, 0.0}, {0.13, 0.13, 0.0}, {3.6, 0.6, 0.0},
+                                   {1.3, 0.8, 0.5},   {0.0, 0.0, 0.0},   {2.0, 0.35, 0.65}};
+    for (const auto& c : przypadki) {
+        Projekt p = projekt_testowy();
+        p.PILE_HEAD_Z = tekst(c.zh);
+        p.PILE_HEAD_IN_FOUNDATION = tekst(c.lz);
+        const Obliczenia o = uruchom(p);
+        EXPECT_DOUBLE_EQ(o.poczatek_siatki, c.poczatek) << c.zh << " " << c.lz;
+        EXPECT_DOUBLE_EQ(o.Calc.front().Z, c.poczatek) << c.zh << " " << c.lz;
+    }
+}
+
+} // namespace
+} // namespace vireno::test
