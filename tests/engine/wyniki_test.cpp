@@ -254,3 +254,43 @@ TEST(WynikiPliku, WidoczneWierszeWKolejnosci) {
 
 } // namespace
 } // namespace vireno::test
+
+namespace vireno::test {
+namespace {
+
+// Every grid depth below the cap underside gets its split two base diameters higher, the
+// first one included, so that the shaft of every pile length is read there.
+TEST(Wyniki, PoszerzonaPodstawaPodzialPodKazdaGlebokosciaSiatki) {
+    struct Przypadek {
+        double zh, lz, D, De;
+        double z;      // a grid depth below the cap underside
+        double trzon;  // z - 2 De, where its shaft is read
+    };
+    const Przypadek przypadki[] = {
+        {1.0, 0.2, 0.3, 0.35, 1.8, 1.1}, // the first grid depth lies 0.8 m below zh
+        {1.0, 0.2, 0.3, 0.35, 2.8, 2.1},
+        {1.2, 0.9, 0.2, 0.25, 2.3, 1.8},
+        {1.5, 0.5, 0.3, 0.35, 3.0, 2.3},
+        {2.4, 0.4, 0.2, 0.25, 3.0, 2.5},
+    };
+    for (const auto& c : przypadki) {
+        Projekt p = projekt_testowy();
+        p.PILE_TYPE = pal_rura_zamknieta;
+        p.PILE_DIAMETER = tekst(c.D);
+        p.PILE_WITH_EXPANDED_BASE = 1;
+        p.PILE_EXPANDED_DIAMETER = tekst(c.De);
+        p.PILE_HEAD_Z = tekst(c.zh);
+        p.PILE_HEAD_IN_FOUNDATION = tekst(c.lz);
+        wspolczynniki(p, 1.0, 1.0, 1.0);
+        const Obliczenia o = uruchom(p);
+        const WierszCalc* trzon = o.Calc.dokladny(c.trzon);
+        EXPECT_NE(trzon, nullptr) << c.zh << " " << c.z;
+        if (!trzon) continue;
+        const auto& w = wiersz(o.Output, c.z);
+        EXPECT_EQ(w.Ns, trzon->Nssum) << c.zh << " " << c.z;
+        EXPECT_LT(wartosc(w.Ns), wartosc(wiersz(o.Calc, c.z).Nssum)) << c.zh << " " << c.z;
+    }
+}
+
+} // namespace
+} // namespace vireno::test
