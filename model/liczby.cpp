@@ -13,8 +13,6 @@ BladKonwersji::BladKonwersji(std::string tekst)
 
 namespace {
 
-constexpr std::array<double, 5> potegi{1.0, 10.0, 100.0, 1000.0, 10000.0};
-
 bool cyfra(char c) { return c >= '0' && c <= '9'; }
 
 // The locale's number format: [-]digits[sep digits][(E|e)[+|-]digits], at least one digit
@@ -44,12 +42,6 @@ bool postac_liczby(std::string_view t, char sep, std::string& wynik) {
 
 } // namespace
 
-double zaokraglij(double x, int miejsca) {
-    const double p = potegi.at(static_cast<std::size_t>(miejsca));
-    const double w = std::nearbyint(x * p) / p;
-    // A product that overflows is left as it was: such a value has no decimals to round.
-    return std::isfinite(w) ? w : x;
-}
 
 double na_liczbe(std::string_view tekst, Separator s) {
     const char sep = znak(s);

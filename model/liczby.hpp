@@ -2,6 +2,7 @@
 // Numbers as engineers type and read them: rounding, tolerant parsing and formatting.
 // The decimal separator is always passed in; nothing here consults the C locale.
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,8 +23,22 @@ private:
     std::string tekst_;
 };
 
-// Rounds to the given number of decimals (0..4), halves to even.
-double zaokraglij(double x, int miejsca);
+// Rounds to the given number of decimals (0..4), halves to even: multiply, round to the
+// nearest integer, divide back. Inline because the calculation rounds nearly every value.
+inline double zaokraglij(double x, int miejsca) {
+    constexpr double potegi[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    const double p = potegi[miejsca];
+    const double y = x * p;
+    // Below 2^51 adding and subtracting 1.5·2^52 rounds to an integer, halves to even, in the
+    // default rounding mode: the same as std::nearbyint without the library call. (Never
+    // build with -ffast-math: it would fold the two operations away.)
+    constexpr double przesuniecie = 6755399441055744.0; // 1.5 · 2^52
+    if (y > -2251799813685248.0 && y < 2251799813685248.0)
+        return ((y + przesuniecie) - przesuniecie) / p;
+    const double w = std::nearbyint(y) / p;
+    // A product that overflows is left as it was: such a value has no decimals to round.
+    return std::isfinite(w) ? w : x;
+}
 inline double zaokraglij_001(double x) { return zaokraglij(x, 2); }
 inline double zaokraglij_01(double x) { return zaokraglij(x, 1); }
 inline double zaokraglij_0001(double x) { return zaokraglij(x, 3); }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "model/liczby.hpp"
 
 namespace vireno {
@@ -92,6 +95,31 @@ TEST(CzytajCalkowita, TylkoCalaLiczba) {
         w = 7;
         EXPECT_FALSE(czytaj_calkowita(t, w)) << t;
         EXPECT_EQ(w, 7);
+    }
+}
+
+} // namespace
+} // namespace vireno
+
+namespace vireno {
+namespace {
+
+// The fast path must agree with std::nearbyint everywhere, ties and large magnitudes included.
+TEST(Zaokraglanie, ZgodneZNearbyint) {
+    std::uint64_t stan = 12345;
+    auto losowa = [&stan] {
+        stan = stan * 6364136223846793005ULL + 1442695040888963407ULL;
+        return stan >> 11;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int miejsca = static_cast<int>(losowa() % 5);
+        const double p = std::pow(10.0, miejsca);
+        // Halves exactly, plain decimals, and magnitudes up to 1e17.
+        const double x = i % 3 == 0 ? (static_cast<double>(losowa() % 2000001) - 1000000.5) / p
+                         : i % 3 == 1 ? (static_cast<double>(losowa() % 100000000) - 5e7) / 997.0
+                                      : std::ldexp(static_cast<double>(losowa() % 1000), i % 48);
+        for (double v : {x, -x})
+            EXPECT_EQ(zaokraglij(v, miejsca), std::nearbyint(v * p) / p) << v << " " << miejsca;
     }
 }
 
