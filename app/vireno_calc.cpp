@@ -1,6 +1,7 @@
 // vireno-calc: opens a project as the desktop program does, checks it, derives the layer
-// parameters, validates, calculates and prints the results. Exit status: 0 valid, 1 unreadable file,
-// 2 validation failed, 3 a number that does not convert.
+// parameters, validates, calculates and prints the results. Exit status: 0 valid, 1 unreadable file
+// (or a report that cannot be written), 2 validation failed, 3 a number that does not convert,
+// 4 the range of the text report failed its check (nothing written).
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -19,17 +20,23 @@
 #include "model/parametry.hpp"
 #include "model/projekt.hpp"
 #include "model/walidacja.hpp"
+#include "reports/raport_txt.hpp"
+#include "reports/skrypt_autocad.hpp"
+#include "reports/tresc_raportu.hpp"
 
 namespace vireno {
 namespace {
 
-enum Status { poprawny = 0, blad_pliku = 1, niepoprawny = 2, blad_konwersji = 3 };
+enum Status { poprawny = 0, blad_pliku = 1, niepoprawny = 2, blad_konwersji = 3, blad_przedzialu = 4 };
 
 struct Opcje {
     std::string projekt;
     std::string separator = ",";
     bool json = false;
     std::string ustawienia;
+    std::string txt;
+    std::optional<std::string> od, do_; // the range fields; unset: the first / last length
+    std::string autocad;
 };
 
 nlohmann::ordered_json wartosc(const std::optional<double>& x) {
@@ -200,6 +207,30 @@ void drukuj_wyniki(const Obliczenia& o, bool grupa, int dokladnosc, Separator se
     }
 }
 
+// --txt and --autocad after a run. The range is checked first; when it fails its messages are
+// printed and nothing is written.
+int zapisz_raporty(const Opcje& o, const Projekt& p, const Obliczenia& run, int dokladnosc,
+                   Separator sep) {
+    if (!o.txt.empty()) {
+        const auto domyslny = przedzial_wynikow(run);
+        const auto pole = [&](const std::optional<std::string>& podane, double PrzedzialDlugosci::*b) {
+            if (podane) return *podane;
+            return domyslny ? liczba_na_tekst(0, (*domyslny).*b, sep) : std::string();
+        };
+        const std::string od = pole(o.od, &PrzedzialDlugosci::od);
+        const std::string do_ = pole(o.do_, &PrzedzialDlugosci::do_);
+        const auto komunikaty = sprawdz_przedzial(od, do_, run, sep);
+        if (!komunikaty.empty()) {
+            for (const auto& k : komunikaty) std::cout << k << '\n';
+            return blad_przedzialu;
+        }
+        const ParametryRaportu r{{na_liczbe(od, sep), na_liczbe(do_, sep)}, dokladnosc, sep};
+        zapisz_do_TXT(o.txt, p, run, r);
+    }
+    if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, p, sep);
+    return poprawny;
+}
+
 int uruchom(const Opcje& o) {
     const Separator sep = o.separator == "." ? Separator::kropka : Separator::przecinek;
     const UstawieniaStartowe start = o.ustawienia.empty()
@@ -223,6 +254,10 @@ int uruchom(const Opcje& o) {
     const bool valid = wynik.walidacja.poprawny;
     const Obliczenia* run = valid ? &wynik.obliczenia : nullptr;
     const std::optional<Werdykt> w = valid ? werdykt_ostatniej(p, *run, sep) : std::nullopt;
+    if (valid) {
+        const int status = zapisz_raporty(o, p, *run, start.dokladnosc, sep);
+        if (status != poprawny) return status;
+    }
     if (o.json) {
         drukuj_json(valid, wynik.walidacja.komunikaty, &p.Input, run, w);
     } else if (!valid) {
@@ -248,6 +283,12 @@ int main(int argc, char** argv) {
     app.add_flag("--json", o.json, "Wyniki w formacie JSON");
     app.add_option("--settings", o.ustawienia,
                    "Plik ustawień setup.ini (bez niego: ustawienia domyślne)");
+    auto* txt = app.add_option("--txt", o.txt, "Zapisz raport tekstowy do pliku");
+    app.add_option("--from", o.od, "Raport od długości pala [m] (domyślnie pierwsza obliczona)")
+        ->needs(txt);
+    app.add_option("--to", o.do_, "Raport do długości pala [m] (domyślnie ostatnia obliczona)")
+        ->needs(txt);
+    app.add_option("--autocad", o.autocad, "Zapisz skrypt profilu gruntowego AutoCAD do pliku");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -1,0 +1,241 @@
+#include "reports/raport_txt.hpp"
+
+#include "engine/tabela.hpp"
+#include "files/wersja.hpp"
+#include "reports/linie_pliku.hpp"
+#include "reports/pole_liczby.hpp"
+
+namespace vireno {
+
+namespace {
+
+using Linie = std::vector<std::string>;
+
+std::string do_prawej(const std::string& t, std::size_t szerokosc) {
+    const std::size_t n = liczba_znakow(t);
+    return n < szerokosc ? std::string(szerokosc - n, ' ') + t : t;
+}
+
+std::string licznik(std::size_t nr, std::size_t szerokosc) {
+    return do_prawej(std::to_string(nr), szerokosc);
+}
+
+std::string pole(const std::optional<double>& x, int szerokosc, int miejsca) {
+    return pole_liczby(wartosc(x), szerokosc, miejsca);
+}
+
+void puste(Linie& l, int ile = 1) {
+    for (int i = 0; i < ile; ++i)
+        l.emplace_back();
+}
+
+// Lines 1 to 9: heading, title, and the heading of the parameters.
+void naglowek(Linie& l, const Projekt& p) {
+    l.push_back(std::string(nazwaprogramu) + " " +
+                kropka_dziesietna(liczba_na_tekst(1, wersjaQVR, Separator::przecinek)) +
+                " - WYDRUK WYNIKÓW");
+    l.emplace_back(linia_autora);
+    l.emplace_back(20, '_');
+    puste(l, 2);
+    l.emplace_back("TUTUŁ OBLICZEŃ");
+    l.push_back("  " + p.FILE_TITLE);
+    puste(l, 2);
+    l.emplace_back("PARAMETRY OBLICZEŃ");
+    puste(l);
+}
+
+// Lines 10 to 15: the soil table, parameter 1.
+void podloze(Linie& l, const Projekt& p) {
+    l.emplace_back("  1. Charakterystyka podłoża gruntowego");
+    puste(l);
+    l.emplace_back("                                    Z      ID/IL  Gamma  Gamma '  Wsp. mat.  "
+                   "  q       t       tn    ");
+    l.emplace_back("     Nr  Nazwa gruntu            [m ppt]    [-]  [kN/m3] [kN/m3]    [-]      "
+                   "[kPa]   [kPa]    [kPa]    ");
+    puste(l);
+    const bool tarcie = p.NEGATIVE_FRICTION == 1;
+    for (const Warstwa& w : p.Input) {
+        l.push_back(licznik(static_cast<std::size_t>(w.Nr), 6) + "   " + dopelnij(w.Nazwa, 22) +
+                    pole(w.H, 8, 2) + pole(w.IDIL, 8, 2) + pole(w.Gamma, 8, 1) +
+                    pole(w.Gamma_p, 8, 1) + pole(w.Gm, 9, 2) + pole(w.Q, 11, 1) + pole(w.T, 7, 1) +
+                    (tarcie ? pole(w.Tn, 8, 1) : do_prawej("0.0", 8)));
+    }
+    puste(l);
+}
+
+// A numbered parameter line: the value starts in column 41 whatever the counter's width.
+class Parametry {
+  public:
+    explicit Parametry(Linie& l) : l_(l) {}
+    void dodaj(const std::string& etykieta, const std::string& wartosc) {
+        l_.push_back(dopelnij("  " + std::to_string(++n_) + ". " + etykieta, 40) + wartosc);
+    }
+
+  private:
+    Linie& l_;
+    int n_ = 1; // 1 is the soil table
+};
+
+// Lines 16 and 17: the numbered parameters and the group's sizes.
+void parametry(Linie& l, const Projekt& p, const Obliczenia& o, Separator sep) {
+    Parametry n(l);
+    n.dodaj("Świeży nasyp gruntowy:", fraza_nasypu(p, RodzajRaportu::tekstowy));
+    n.dodaj("Tarcie negatywne gruntu:", fraza_tarcia_negatywnego(p));
+    n.dodaj("Woda gruntowa:", fraza_wody(p, sep));
+    n.dodaj("Rodzaj pala:", fraza_rodzaju_pala(p));
+    n.dodaj("Technologia wykonania pala:", fraza_technologii(p));
+    for (const LiniaParametru& w : linie_wymiarow_pala(p, o, sep))
+        n.dodaj(w.etykieta, w.wartosc);
+    n.dodaj("Długość pala w zwieńczeniu:",
+            tekst_wartosci(na_liczbe(p.PILE_HEAD_IN_FOUNDATION, sep)) + " m");
+    n.dodaj("Rzędna spodu zwieńczenia pala:",
+            tekst_wartosci(na_liczbe(p.PILE_HEAD_Z, sep)) + " m ppt");
+    n.dodaj("Oparcie fundamentu na palach:", fraza_fundamentu(p, Separator::kropka));
+    n.dodaj("Współczynnik materiałowy dla tn:", "1.1 - dla tarcia negatywnego");
+    n.dodaj("Pal pojedynczy/grupa pali:", fraza_pojedynczy_grupa(p));
+    if (p.PILE_GROUP == 1) {
+        const auto metry = [&](const std::string& pole) {
+            return tekst_wartosci(na_liczbe(pole, sep)) + " m";
+        };
+        l.push_back("      - Liczba pali w grupie:           " + p.PILE_GROUP_NO);
+        l.push_back("      - Rozstaw osiowy pali:            " + metry(p.PILE_GROUP_DISTANCE));
+        l.push_back("      - Długość grupy pali:             " + metry(p.PILE_GROUP_LENGTH));
+        l.push_back("      - Szerokość grupy pali:           " + metry(p.PILE_GROUP_WIDTH));
+    }
+}
+
+// Lines 19 to 27: the capacity table and its formulas.
+void nosnosc(Linie& l, const Projekt& p, std::span<const WierszOutput> wiersze, int d) {
+    const bool grupa = p.PILE_GROUP == 1;
+    l.emplace_back("WYNIKI OBLICZEŃ");
+    puste(l);
+    l.emplace_back(" Wyniki nośności pala");
+    puste(l);
+    if (grupa) {
+        l.emplace_back(
+            "     Długość  Długość  Nośność   Nośność   Tarcie        PAL POJEDYNCZY     "
+            "       GRUPA PALI");
+        l.emplace_back("     całkow.  pala w   podstawy  poboczn.  negatyw.  Nośność na  Nośność "
+                       "na  Nośność na  Nośność na");
+        l.emplace_back("     pala     gruncie  pala      pala      gruntu    wciskanie   "
+                       "wyciąganie  wciskanie   wyciąganie");
+        l.emplace_back(" Nr  Lc [m]   Lg [m]   Np [kN]   Ns [kN]   Tn [kN]   Nt [kN]     Nw [kN] "
+                       "    Ntgr [kN]   Nwgr [kN]");
+    } else {
+        l.emplace_back("     Długość  Długość  Nośność   Nośność   Tarcie        PAL POJEDYNCZY");
+        l.emplace_back(
+            "     całkow.  pala w   podstawy  poboczn.  negatyw.  Nośność na  Nośność na");
+        l.emplace_back(
+            "     pala     gruncie  pala      pala      gruntu    wciskanie   wyciąganie");
+        l.emplace_back(" Nr  Lc [m]   Lg [m]   Np [kN]   Ns [kN]   Tn [kN]   Nt [kN]     Nw [kN]");
+    }
+    puste(l);
+    std::size_t nr = 0;
+    for (const WierszOutput& w : wiersze) {
+        std::string linia = licznik(++nr, 2) + pole(w.Lc, 8, 2) + pole(w.L, 9, 2) +
+                            pole(w.Np, 10, d) + pole(w.Ns, 10, d) + pole(w.Tn, 10, d) +
+                            pole(w.Nt, 11, d);
+        if (grupa)
+            linia += pole(w.Nw, 12, d) + pole(w.Ntgr, 13, d) + pole(w.Nwgr, 13, d);
+        else
+            linia += pole(w.Nw, 11, d);
+        l.push_back(std::move(linia));
+    }
+    puste(l);
+    for (std::string& w : linie_wzorow(p))
+        l.push_back(std::move(w));
+}
+
+std::string pal_nr(std::size_t nr, const WierszOutput& w) {
+    return "Pal nr " + std::to_string(nr) + ", Lc = " + tekst_wartosci(wartosc(w.Lc)) + " m";
+}
+
+// Lines 29 to 31: the notes of the norm analysis.
+void analiza(Linie& l, std::span<const WierszOutput> wiersze) {
+    l.emplace_back(" Wyniki analizy warunków normowych nośności pala");
+    puste(l);
+    std::size_t nr = 0;
+    for (const WierszOutput& w : wiersze) {
+        l.push_back(pal_nr(++nr, w));
+        l.push_back(" - " + std::string(w.Uwaga));
+        l.push_back(" - " + std::string(w.Uwaga2));
+        puste(l);
+    }
+}
+
+// Line 32: the replacement foundation of a group.
+void fundament_zastepczy(Linie& l, const Projekt& p, const Obliczenia& o,
+                         std::span<const WierszOutput> wiersze, int d, Separator sep) {
+    puste(l, 2);
+    l.emplace_back(" Wyniki nośności fundamentu zastępczego");
+    puste(l);
+    l.emplace_back("     Długość  Długość        NOŚNOŚĆ NA WCISKANIE               NOŚNOŚĆ NA "
+                   "WYCIĄGANIE");
+    l.emplace_back("     całkow.  pala w    Pal w       Grupa      Fundament    Pal w       Grupa "
+                   "    Fundament");
+    l.emplace_back("     pala     gruncie   grupie      pali       zastępczy    grupie      pali  "
+                   "    zastępczy");
+    l.emplace_back(" Nr  Lc [m]   Lg [m]   Ntgr [kN]  n·Ntgr[kN]   NtFz [kN]   Nwgr [kN]  "
+                   "n·Nwgr[kN]  NwFz [kN]");
+    puste(l);
+    std::size_t nr = 0;
+    for (const WierszOutput& w : wiersze)
+        l.push_back(licznik(++nr, 2) + pole(w.Lc, 8, 2) + pole(w.L, 9, 2) + pole(w.Ntgr, 11, d) +
+                    pole(w.NNtgr, 13, d) + pole(w.NtFz, 13, d) + pole(w.Nwgr, 10, d) +
+                    pole(w.NNwgr, 13, d) + pole(w.NwFz, 12, d));
+
+    const ObrysGrupy g = obrys_grupy(p, o, sep);
+    puste(l);
+    l.push_back(" Liczba pali w grupie:              n = " + p.PILE_GROUP_NO);
+    l.push_back(" Długość grupy pali:                A = " + tekst_wartosci(g.A) + " m");
+    l.push_back(" Szerokość grupy pali:              B = " + tekst_wartosci(g.B) + " m");
+    if (g.etykieta_d)
+        l.push_back(dopelnij(" " + *g.etykieta_d + ":", 36) + "d = " + tekst_wartosci(g.d) + " m");
+    l.push_back(" Długość obrysu grupy pali: L = 2·(A+d)+2·(B+d) = " + tekst_wartosci(g.L) + " m");
+    l.push_back(" Powierzchnia obrysu grupy pali: P = (A+d)·(B+d) = " + tekst_wartosci(g.P) +
+                " m2");
+    puste(l);
+    l.emplace_back(
+        "NtFz = nośność pobocznicy obrysu grupy pali + nośność podstawy obrysu grupy pali");
+    l.emplace_back("NwFz = nośność pobocznicy obrysu grupy pali");
+    puste(l, 2);
+    l.emplace_back(" Wyniki analizy nośności grupy pali oraz fundamentu zastępczego");
+    puste(l);
+    nr = 0;
+    for (const WierszOutput& w : wiersze) {
+        l.push_back(pal_nr(++nr, w));
+        l.push_back(" - " + std::string(w.Uwaga4));
+        l.push_back(" - " + std::string(w.Uwaga5));
+        puste(l);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> linie_TXT(const Projekt& p, const Obliczenia& o,
+                                   const ParametryRaportu& r) {
+    const auto wiersze = wiersze_raportu(o, p, r.zakres, r.separator);
+    Linie l;
+    naglowek(l, p);
+    podloze(l, p);
+    parametry(l, p, o, r.separator);
+    puste(l, 2);
+    nosnosc(l, p, wiersze, r.dokladnosc);
+    puste(l, 2);
+    analiza(l, wiersze);
+    if (p.PILE_GROUP == 1) fundament_zastepczy(l, p, o, wiersze, r.dokladnosc, r.separator);
+    return l;
+}
+
+void zapisz_do_TXT(const std::filesystem::path& plik, const Projekt& p, const Obliczenia& o,
+                   const ParametryRaportu& r) {
+    zapisz_linie(plik, linie_TXT(p, o, r));
+}
+
+std::filesystem::path nazwa_pliku_TXT(const std::filesystem::path& wybrana) {
+    const std::string nazwa = wybrana.string();
+    if (nazwa.ends_with(".txt")) return wybrana;
+    return std::filesystem::path(nazwa + ".txt");
+}
+
+} // namespace vireno

@@ -1,0 +1,38 @@
+#pragma once
+// The text report of the results (`zapisz_do_TXT`): Windows-1250, CR LF, fixed-width columns.
+
+#include "engine/obliczenia.hpp"
+#include "model/liczby.hpp"
+#include "model/projekt.hpp"
+#include "reports/tresc_raportu.hpp"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vireno {
+
+// The second line of every text report.
+inline constexpr std::string_view linia_autora = "Vireno - obliczenia nośności pali fundamentowych";
+
+struct ParametryRaportu {
+    PrzedzialDlugosci zakres;                   // total pile lengths that passed sprawdz_przedzial
+    int dokladnosc = 2;                         // decimals of the capacities (setting PRECISION)
+    Separator separator = Separator::przecinek; // of the numbers typed in the project
+};
+
+// The report's lines (UTF-8, without line ends). Throws BladKonwersji for an input field that
+// should hold a number and does not; nothing is written then.
+std::vector<std::string> linie_TXT(const Projekt& p, const Obliczenia& o,
+                                   const ParametryRaportu& r);
+
+// Writes the report to `plik` as it is named. Throws BladKonwersji before writing anything,
+// BladPliku naming the file when it cannot be written (an existing file is then unchanged).
+void zapisz_do_TXT(const std::filesystem::path& plik, const Projekt& p, const Obliczenia& o,
+                   const ParametryRaportu& r);
+
+// The name chosen in the save dialog with ".txt" appended unless it ends in exactly ".txt".
+std::filesystem::path nazwa_pliku_TXT(const std::filesystem::path& wybrana);
+
+} // namespace vireno

@@ -1,0 +1,90 @@
+#pragma once
+// What every report of the results says (text, Word, Excel, print): the range of pile lengths
+// and its check, the rows it selects, the phrases describing the ground and the pile, the
+// pile-size lines, the formula lines and the group outline. Reports only read the project,
+// the run and the settings; nothing here recomputes the engine's values.
+
+#include "engine/obliczenia.hpp"
+#include "model/liczby.hpp"
+#include "model/projekt.hpp"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vireno {
+
+// Range of total pile lengths --------------------------------------------------------------
+
+inline constexpr std::string_view komunikat_przedzialu = "Błędny przedział długości pala.";
+
+// The values the range fields start with: Lc of the first and last visible Output row, in
+// whole metres (halves to even). Nothing when no length was computed.
+struct PrzedzialDlugosci {
+    double od = 0;
+    double do_ = 0;
+};
+std::optional<PrzedzialDlugosci> przedzial_wynikow(const Obliczenia& o);
+
+// The range check of the fields "od" and "do" as typed: one message per failed test (so up
+// to three), none when the range may be saved. Without computed lengths both bounds fail.
+// A field that holds something other than a number throws BladKonwersji.
+std::vector<std::string> sprawdz_przedzial(std::string_view od, std::string_view do_,
+                                           const Obliczenia& o, Separator sep);
+
+// The visible Output rows whose base depth lies in the range of total lengths turned into
+// base depths with PILE_HEAD_Z and PILE_HEAD_IN_FOUNDATION; a report numbers them 1, 2, 3, ….
+// Throws BladKonwersji.
+std::span<const WierszOutput> wiersze_raportu(const Obliczenia& o, const Projekt& p,
+                                              PrzedzialDlugosci zakres, Separator sep);
+
+// Phrases ----------------------------------------------------------------------------------
+
+// Only the fresh-fill phrase of the text report keeps its historical spelling.
+enum class RodzajRaportu { tekstowy, word };
+
+// The number after "nr 1÷" is the field as typed; comparisons use its integer value, so a
+// field that is not an integer throws BladKonwersji when the option is on.
+std::string fraza_nasypu(const Projekt& p, RodzajRaportu r);
+std::string fraza_tarcia_negatywnego(const Projekt& p);
+// Throws BladKonwersji.
+std::string fraza_wody(const Projekt& p, Separator sep);
+// The coefficient m with two decimals and `separator_m` (a dot in the text report); empty for
+// "m=1.0" or no choice.
+std::string fraza_fundamentu(const Projekt& p, Separator separator_m);
+std::string fraza_pojedynczy_grupa(const Projekt& p);
+std::string fraza_rodzaju_pala(const Projekt& p);
+std::string fraza_technologii(const Projekt& p);
+
+// A label and its value text with the unit, e.g. "Średnica pala:" and "0.40 m".
+struct LiniaParametru {
+    std::string etykieta;
+    std::string wartosc;
+};
+
+// One or two lines describing the pile's size. Throws BladKonwersji.
+std::vector<LiniaParametru> linie_wymiarow_pala(const Projekt& p, const Obliczenia& o,
+                                                Separator sep);
+
+// The formula line, and for a group the second one.
+std::vector<std::string> linie_wzorow(const Projekt& p);
+
+// The outline of the group (replacement foundation). Throws BladKonwersji.
+struct ObrysGrupy {
+    double A = 0, B = 0, d = 0;
+    double L = 0; // 2·(B + d) + 2·(A + d)
+    double P = 0; // (B + d)·(A + d)
+    // "Średnica pala", "Szerokość boku pala" or "Średnica zastępcza trzonu pala"; nothing for
+    // a user pile without a cross-section shape.
+    std::optional<std::string> etykieta_d;
+};
+ObrysGrupy obrys_grupy(const Projekt& p, const Obliczenia& o, Separator sep);
+
+// A number as the reports' parameter and group lines write it: two decimals and a dot.
+inline std::string tekst_wartosci(double x) {
+    return liczba_do_pliku(x);
+}
+
+} // namespace vireno
