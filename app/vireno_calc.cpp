@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/png.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
 #include "files/blad_pliku.hpp"
@@ -31,6 +32,7 @@ enum Status { poprawny = 0, blad_pliku = 1, niepoprawny = 2, blad_konwersji = 3,
 
 struct Opcje {
     std::string projekt;
+    OpcjePng png;
     std::string separator = ",";
     bool json = false;
     std::string ustawienia;
@@ -257,6 +259,7 @@ int uruchom(const Opcje& o) {
     if (valid) {
         const int status = zapisz_raporty(o, p, *run, start.dokladnosc, sep);
         if (status != poprawny) return status;
+        zapisz_png(o.png, p, *run, start.dokladnosc, sep);
     }
     if (o.json) {
         drukuj_json(valid, wynik.walidacja.komunikaty, &p.Input, run, w);
@@ -289,6 +292,7 @@ int main(int argc, char** argv) {
     app.add_option("--to", o.do_, "Raport do długości pala [m] (domyślnie ostatnia obliczona)")
         ->needs(txt);
     app.add_option("--autocad", o.autocad, "Zapisz skrypt profilu gruntowego AutoCAD do pliku");
+    dodaj_opcje_png(app, o.png);
     CLI11_PARSE(app, argc, argv);
 
     try {
