@@ -292,8 +292,10 @@ void wstaw_podzial(Obliczenia& o, double x, bool podzial_wodny) {
 void buduj_siatke(Obliczenia& o, const DaneObliczen& d) {
     przygotuj_przebieg(o, d);
     buduj_warstwy(o, d);
-    wstaw_podzial(o, d.zh, false);
+    // The water split first: a cap underside above the water table then copies the total
+    // unit weight from the part above the water, not γ' from the layer's bottom part.
     if (d.woda_gruntowa) wstaw_podzial(o, d.poziom_wody, true);
+    wstaw_podzial(o, d.zh, false);
     if (d.redukcja_nad_podstawa) podzialy_nad_podstawa(o, d);
     przelicz_grubosci(o);
     poziom_globalny(o, d);

@@ -2,6 +2,7 @@
 
 #include "projekt_testowy.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vireno::test {
@@ -181,6 +182,39 @@ TEST(Siatka, PoczatekSiatkiJestUlamkiemMetra) {
         const Obliczenia o = uruchom(p);
         EXPECT_DOUBLE_EQ(o.poczatek_siatki, c.poczatek) << c.zh << " " << c.lz;
         EXPECT_DOUBLE_EQ(o.Calc.front().Z, c.poczatek) << c.zh << " " << c.lz;
+    }
+}
+
+} // namespace
+} // namespace vireno::test
+
+namespace vireno::test {
+namespace {
+
+// The cap underside splits the layer that the water table splits too: the part above the
+// water keeps the total unit weight wherever the cap underside lies.
+TEST(Warstwy, PodzialNaSpodzieZwienczeniaNadWodaMaCiezarCalkowity) {
+    struct Przypadek {
+        double zh, woda;
+        double gamma_zh; // Gamma of the layer row ending at zh
+        double sigma_2;  // Sigma at 2.00
+    };
+    // Piasek średni ID 0.5 to 4.00: γ 18.5, γ' 10.0.
+    const Przypadek przypadki[] = {
+        {1.5, 2.4, 18.5, 37.0},
+        {1.5, 1.5, 18.5, 32.75},
+        {1.5, 5.0, 18.5, 37.0},
+        {3.0, 2.4, 10.0, 37.0},
+    };
+    for (const auto& c : przypadki) {
+        Projekt p = projekt_testowy({{"Piasek średni", 4, 0.5}, {"Glina", 20, 0.3}});
+        p.PILE_HEAD_Z = tekst(c.zh);
+        p.PILE_HEAD_IN_FOUNDATION = tekst(c.zh - std::trunc(c.zh)); // whole-metre grid
+        p.GROUND_WATER = 1;
+        p.GROUND_WATER_Z = tekst(c.woda);
+        const Obliczenia o = uruchom(p);
+        EXPECT_DOUBLE_EQ(wartosc(wiersz(o.Basic, c.zh).Gamma), c.gamma_zh) << c.zh << " " << c.woda;
+        EXPECT_DOUBLE_EQ(wartosc(wiersz(o.Calc, 2.0).Sigma), c.sigma_2) << c.zh << " " << c.woda;
     }
 }
 
