@@ -328,6 +328,48 @@ class Walidacja {
         if (p_.PILE_GROUP == 1 && !p_.PILE_GROUP_NO.empty() && !liczba_pali_poprawna())
             blad("Błędna liczba pali w grupie. Liczba pali musi być liczbą całkowitą od 1 do "
                  "10000.");
+        if (!p_.PILE_HEAD_IN_FOUNDATION.empty() && g(liczba(p_.PILE_HEAD_IN_FOUNDATION)) < 0)
+            blad("Błędna długość pala w zwieńczeniu. Długość nie może być ujemna.");
+        wymiary_do_podzialu();
+        ciezar_pod_woda();
+    }
+
+    // Sizes the calculation divides by: the equivalent diameter scales the base resistance,
+    // the group's plan the replacement foundation's. A size that rounds to nothing in the
+    // geometry would divide by zero.
+    void wymiary_do_podzialu() {
+        auto znika = [&](const std::string& t) {
+            return !t.empty() && liczba(t) > 0 && zaokraglij_0001(liczba(t)) == 0;
+        };
+        if (p_.PILE_TYPE != pal_uzytkownika && znika(p_.PILE_DIAMETER))
+            blad("Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala musi "
+                 "być większa od zera.");
+        if (p_.PILE_TYPE == pal_uzytkownika) {
+            if (znika(p_.PILE_USER_DIAMETER))
+                blad("Błędna średnica trzonu pala użytkownika. Średnica musi być większa od "
+                     "zera.");
+            if (!p_.PILE_USER_BASE_AREA.empty() && liczba(p_.PILE_USER_BASE_AREA) >= 0 &&
+                zaokraglij_0001(std::sqrt(4 * liczba(p_.PILE_USER_BASE_AREA) / 3.14159)) == 0)
+                blad("Błędne pole podstawy pala użytkownika. Pole podstawy musi być większe od "
+                     "zera.");
+        }
+        if (p_.PILE_GROUP != 1) return;
+        if (!p_.PILE_GROUP_LENGTH.empty() && g(liczba(p_.PILE_GROUP_LENGTH)) <= 0)
+            blad("Błędna długość prostokątnej grupy pali. Długość musi być większa od zera.");
+        if (!p_.PILE_GROUP_WIDTH.empty() && g(liczba(p_.PILE_GROUP_WIDTH)) <= 0)
+            blad("Błędna szerokość prostokątnej grupy pali. Szerokość musi być większa od zera.");
+    }
+
+    // Below the water table the stresses use γ', and the replacement height divides by it.
+    void ciezar_pod_woda() {
+        if (p_.GROUND_WATER != 1 || p_.GROUND_WATER_Z.empty()) return;
+        const double zw = g(liczba(p_.GROUND_WATER_Z));
+        for (std::size_t i = 0; i < p_.Input.size(); ++i) {
+            const Warstwa& w = p_.Input[i];
+            if (w.H && g(*w.H) > zw && !(w.Gamma_p.value_or(0) > 0))
+                blad("Ciężar objętościowy γ' warstwy gruntu nr " + tekst(0, static_cast<double>(i + 1)) +
+                     " poniżej zwierciadła wody gruntowej musi być większy od zera.");
+        }
     }
 
     bool uzytkownika_ujemne() const {

@@ -509,6 +509,57 @@ TEST(Walidacja, GraniceDanychZPliku) {
     }
 }
 
+// Sizes the calculation divides by and weights below the water table must not vanish.
+TEST(Walidacja, WymiaryIDzielnikiObliczen) {
+    for (Separator s : oba_separatory) {
+        Projekt p = poprawny_projekt(s);
+        p.PILE_DIAMETER = w_formacie("0,0004", s);
+        EXPECT_EQ(komunikaty(p, s),
+                  Komunikaty{"Błędna średnica pala/długość boku pala. Średnica pala/długość boku "
+                             "pala musi być większa od zera."});
+        p.PILE_DIAMETER = w_formacie("0,0005", s); // a half rounds to the even 0.000
+        EXPECT_EQ(komunikaty(p, s).size(), 1u);
+        p.PILE_DIAMETER = w_formacie("0,0006", s);
+        EXPECT_TRUE(komunikaty(p, s).empty());
+
+        p = pal_uzytkownika_poprawny(s);
+        p.PILE_USER_BASE_AREA = "0";
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Błędne pole podstawy pala użytkownika. Pole "
+                                               "podstawy musi być większe od zera."});
+
+        p = poprawny_projekt(s);
+        p.PILE_GROUP = 1;
+        p.PILE_GROUP_DISTANCE = w_formacie("1,2", s);
+        p.PILE_GROUP_LENGTH = "0";
+        p.PILE_GROUP_WIDTH = w_formacie("0,004", s);
+        p.PILE_GROUP_NO = "4";
+        EXPECT_EQ(komunikaty(p, s),
+                  (Komunikaty{"Błędna długość prostokątnej grupy pali. Długość musi być większa "
+                              "od zera.",
+                              "Błędna szerokość prostokątnej grupy pali. Szerokość musi być "
+                              "większa od zera."}));
+
+        p = poprawny_projekt(s);
+        p.PILE_HEAD_IN_FOUNDATION = w_formacie("-0,5", s);
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Błędna długość pala w zwieńczeniu. Długość nie "
+                                               "może być ujemna."});
+
+        // Water at 4.00 m: layers 2 (to 6.00 m) and 3 lie below it; the first does not.
+        p = poprawny_projekt(s);
+        p.GROUND_WATER = 1;
+        p.GROUND_WATER_Z = w_formacie("4,00", s);
+        p.Input[0].Gamma_p = 0;
+        EXPECT_TRUE(komunikaty(p, s).empty());
+        p.Input[1].Gamma_p = 0;
+        p.Input[2].Gamma_p.reset();
+        EXPECT_EQ(komunikaty(p, s),
+                  (Komunikaty{"Ciężar objętościowy γ' warstwy gruntu nr 2 poniżej zwierciadła "
+                              "wody gruntowej musi być większy od zera.",
+                              "Ciężar objętościowy γ' warstwy gruntu nr 3 poniżej zwierciadła "
+                              "wody gruntowej musi być większy od zera."}));
+    }
+}
+
 TEST(Kompletnosc, KomunikatyIIchLaczenie) {
     const std::string niepelne = "Niepełne parametry gruntu.";
     const std::string brak_tarcia = "Nie określono występowania tarcia negatywnego gruntu.";
