@@ -28,7 +28,13 @@
 namespace vireno {
 namespace {
 
-enum Status { poprawny = 0, blad_pliku = 1, niepoprawny = 2, blad_konwersji = 3, blad_przedzialu = 4 };
+enum Status {
+    poprawny = 0,
+    blad_pliku = 1,
+    niepoprawny = 2,
+    blad_konwersji = 3,
+    blad_przedzialu = 4
+};
 
 struct Opcje {
     std::string projekt;
@@ -215,9 +221,10 @@ int zapisz_raporty(const Opcje& o, const Projekt& p, const Obliczenia& run, int 
                    Separator sep) {
     if (!o.txt.empty()) {
         const auto domyslny = przedzial_wynikow(run);
-        const auto pole = [&](const std::optional<std::string>& podane, double PrzedzialDlugosci::*b) {
+        const auto pole = [&](const std::optional<std::string>& podane,
+                              double PrzedzialDlugosci::*granica) {
             if (podane) return *podane;
-            return domyslny ? liczba_na_tekst(0, (*domyslny).*b, sep) : std::string();
+            return domyslny ? liczba_na_tekst(0, (*domyslny).*granica, sep) : std::string();
         };
         const std::string od = pole(o.od, &PrzedzialDlugosci::od);
         const std::string do_ = pole(o.do_, &PrzedzialDlugosci::do_);
@@ -252,7 +259,14 @@ int uruchom(const Opcje& o) {
     }
     wyprowadz_parametry(p, sep);
 
-    const WynikObliczen wynik = oblicz(p, sep);
+    WynikObliczen wynik;
+    try {
+        wynik = oblicz(p, sep);
+    } catch (const NaruszenieZalozen& n) {
+        // Validation lets nothing through that the calculation cannot handle; should a hole
+        // remain, the project is refused like an invalid one instead of ending the program.
+        wynik.walidacja = {false, {n.what()}};
+    }
     const bool valid = wynik.walidacja.poprawny;
     const Obliczenia* run = valid ? &wynik.obliczenia : nullptr;
     const std::optional<Werdykt> w = valid ? werdykt_ostatniej(p, *run, sep) : std::nullopt;

@@ -1,0 +1,151 @@
+#include "engine/obliczenia.hpp"
+#include "files/kodowanie.hpp"
+#include "files/projekt_plik.hpp"
+#include "model/parametry.hpp"
+#include "reports/linie_pliku.hpp"
+#include "reports/raport_txt.hpp"
+#include "reports/skrypt_autocad.hpp"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+
+namespace vireno {
+namespace {
+
+struct Wynik {
+    int status = -1;
+    std::string wyjscie;
+};
+
+// Runs the calculator; `bledy` chooses whether standard error is kept (after the output).
+Wynik uruchom(const std::string& argumenty, bool bledy = false) {
+    const std::string polecenie =
+        std::string(VIRENO_CALC) + " " + argumenty + (bledy ? " 2>&1" : " 2>/dev/null");
+    Wynik w;
+    FILE* potok = popen(polecenie.c_str(), "r");
+    if (!potok) return w;
+    std::array<char, 4096> bufor{};
+    std::size_t n = 0;
+    while ((n = fread(bufor.data(), 1, bufor.size(), potok)) > 0)
+        w.wyjscie.append(bufor.data(), n);
+    const int s = pclose(potok);
+    w.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    return w;
+}
+
+std::string przyklad(const char* nazwa) {
+    return std::string(VIRENO_EXAMPLES) + "/" + nazwa;
+}
+
+class Folder {
+  public:
+    Folder() {
+        std::random_device los;
+        sciezka_ = std::filesystem::temp_directory_path() /
+                   ("vireno_calc_" + std::to_string(los()) + std::to_string(los()));
+        std::filesystem::create_directories(sciezka_);
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(sciezka_, ec);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    std::string operator/(const std::string& nazwa) const { return (sciezka_ / nazwa).string(); }
+
+  private:
+    std::filesystem::path sciezka_;
+};
+
+std::string bajty(const std::string& plik) {
+    std::ifstream we(plik, std::ios::binary);
+    return {std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>()};
+}
+
+// The project as the calculator opens and computes it (built-in settings).
+struct Przebieg {
+    Projekt p;
+    WynikObliczen w;
+};
+Przebieg oblicz_przyklad(const char* nazwa) {
+    Przebieg r;
+    wczytaj_projekt(przyklad(nazwa), r.p, 0.9, -1, Separator::przecinek);
+    wyprowadz_parametry(r.p, Separator::przecinek);
+    r.w = oblicz(r.p, Separator::przecinek);
+    return r;
+}
+
+std::string plik_raportu(const Przebieg& r, double od, double do_) {
+    return utf8_na_cp1250(
+        polacz_linie(linie_TXT(r.p, r.w.obliczenia, {{od, do_}, 2, Separator::przecinek})));
+}
+
+TEST(VirenoCalcRaporty, TxtZPrzedzialuIDomyslnegoZakresu) {
+    const Przebieg r = oblicz_przyklad("grupa_tarcie_negatywne.vrn");
+    ASSERT_TRUE(r.w.walidacja.poprawny);
+    const auto granice = przedzial_wynikow(r.w.obliczenia);
+    ASSERT_TRUE(granice);
+    Folder folder;
+
+    const Wynik w = uruchom(przyklad("grupa_tarcie_negatywne.vrn") + " --txt " + folder / "a.txt" +
+                            " --from 5 --to 9");
+    EXPECT_EQ(w.status, 0);
+    EXPECT_NE(w.wyjscie.find("Ntgr"), std::string::npos); // the results are still printed
+    EXPECT_EQ(bajty(folder / "a.txt"), plik_raportu(r, 5, 9));
+
+    // Without --from and --to: the first and the last computed length.
+    EXPECT_EQ(uruchom(przyklad("grupa_tarcie_negatywne.vrn") + " --txt " + folder / "b.txt").status,
+              0);
+    EXPECT_EQ(bajty(folder / "b.txt"), plik_raportu(r, granice->od, granice->do_));
+}
+
+TEST(VirenoCalcRaporty, NieudanySprawdzianPrzedzialuNicNieZapisuje) {
+    Folder folder;
+    const std::string komunikat = "Błędny przedział długości pala.\n";
+    struct Przypadek {
+        const char* zakres;
+        std::string oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"--from 9 --to 5", komunikat},
+        {"--from \"\" --to 500", komunikat + komunikat},
+        {"--from 0 --to 5", komunikat},
+    };
+    for (const auto& k : przypadki) {
+        const Wynik w = uruchom(przyklad("pal_pojedynczy.vrn") + " --txt " + folder / "r.txt" +
+                                " --autocad " + folder / "s.txt " + k.zakres);
+        EXPECT_EQ(w.status, 4) << k.zakres;
+        EXPECT_EQ(w.wyjscie, k.oczekiwane) << k.zakres;
+        EXPECT_FALSE(std::filesystem::exists(folder / "r.txt")) << k.zakres;
+        EXPECT_FALSE(std::filesystem::exists(folder / "s.txt")) << k.zakres;
+    }
+}
+
+TEST(VirenoCalcRaporty, SkryptAutoCAD) {
+    const Przebieg r = oblicz_przyklad("pal_pojedynczy.vrn");
+    Folder folder;
+    const Wynik w = uruchom(przyklad("pal_pojedynczy.vrn") + " --autocad " + folder / "skrypt.txt");
+    EXPECT_EQ(w.status, 0);
+    const std::string zapisany = bajty(folder / "skrypt.txt");
+    EXPECT_EQ(zapisany, utf8_na_cp1250(polacz_linie(linie_skryptu(r.p, Separator::przecinek))));
+    EXPECT_NE(zapisany.find("\r\n+102,35 [m npm]\r\n"), std::string::npos);
+}
+
+TEST(VirenoCalcRaporty, PlikKtoregoNieMoznaUtworzycJestNazwany) {
+    Folder folder;
+    const std::string cel = folder / "brak/wyniki.txt";
+    for (const char* opcja : {" --txt ", " --autocad "}) {
+        const Wynik w = uruchom(przyklad("pal_pojedynczy.vrn") + opcja + cel, true);
+        EXPECT_EQ(w.status, 1) << opcja;
+        EXPECT_NE(w.wyjscie.find(cel), std::string::npos) << opcja;
+    }
+}
+
+} // namespace
+} // namespace vireno

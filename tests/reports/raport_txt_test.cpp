@@ -1,0 +1,97 @@
+#include "files/blad_pliku.hpp"
+#include "files/kodowanie.hpp"
+#include "pomoc.hpp"
+#include "reports/raport_txt.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vireno {
+namespace {
+
+using test::fixture;
+using test::porownaj_z_wzorcem;
+using test::projekt_z_pliku;
+using test::przebieg;
+using test::przyklad;
+
+ParametryRaportu zakres(double od, double do_, int dokladnosc = 2) {
+    return {{od, do_}, dokladnosc, Separator::przecinek};
+}
+
+// A driven prefabricated pile, single, without fill or negative friction, with water; the
+// lengths 3 … 6 m out of 1 … 8 m.
+TEST(RaportTXT, PalPojedynczy) {
+    const Projekt p = projekt_z_pliku(przyklad("pal_pojedynczy.vrn"));
+    porownaj_z_wzorcem(linie_TXT(p, przebieg(p, 8, false), zakres(3, 6)), "pal_pojedynczy.txt");
+}
+
+// A group with fresh fill in layer 1 and negative friction in layers 1 to 3 (the tn column
+// is printed), prefabricated pile: the replacement-foundation sections.
+TEST(RaportTXT, GrupaZTarciemNegatywnym) {
+    const Projekt p = projekt_z_pliku(przyklad("grupa_tarcie_negatywne.vrn"));
+    porownaj_z_wzorcem(linie_TXT(p, przebieg(p, 14, true, 6), zakres(5, 7)),
+                       "grupa_tarcie_negatywne.txt");
+}
+
+// A user pile in a group: thirteen parameter lines (the shorter labels from 10 on), fill and
+// negative friction switched on with 0 layers, no foundation coefficient, a 25-character
+// soil name, capacities without decimals.
+TEST(RaportTXT, PalUzytkownikaWGrupieBezMiejscDziesietnych) {
+    const Projekt p = projekt_z_pliku(fixture("pal_uzytkownika_grupa.vrn"));
+    porownaj_z_wzorcem(linie_TXT(p, przebieg(p, 6, true, 4), zakres(2, 4, 0)),
+                       "pal_uzytkownika_grupa.txt");
+}
+
+TEST(RaportTXT, PlikWCp1250ZCrLf) {
+    const Projekt p = projekt_z_pliku(przyklad("pal_pojedynczy.vrn"));
+    const Obliczenia o = przebieg(p, 8, false);
+    test::Folder folder;
+    const auto plik = folder / "wyniki.txt";
+    zapisz_do_TXT(plik, p, o, zakres(3, 6));
+    const std::string bajty = test::bajty_pliku(plik);
+
+    std::string oczekiwane;
+    for (const auto& l : linie_TXT(p, o, zakres(3, 6)))
+        oczekiwane += l + "\r\n";
+    EXPECT_EQ(bajty, utf8_na_cp1250(oczekiwane));
+    EXPECT_EQ(bajty.substr(0, 29), "Vireno 1.0 - WYDRUK WYNIK\xD3W\r\n");
+}
+
+TEST(RaportTXT, ZnakiSpozaStronyKodowejITytulWJednejLinii) {
+    Projekt p = projekt_z_pliku(przyklad("pal_pojedynczy.vrn"));
+    p.FILE_TITLE = "Most π\r\nna rzece";
+    test::Folder folder;
+    zapisz_do_TXT(folder / "r.txt", p, przebieg(p, 8, false), zakres(3, 6));
+    const std::string bajty = test::bajty_pliku(folder / "r.txt");
+    EXPECT_NE(bajty.find("\r\n  Most ?  na rzece\r\n"), std::string::npos);
+}
+
+TEST(RaportTXT, BladyNieZostawiajaPliku) {
+    Projekt p = projekt_z_pliku(przyklad("pal_pojedynczy.vrn"));
+    const Obliczenia o = przebieg(p, 8, false);
+    test::Folder folder;
+
+    // A folder that does not exist: the message names the file.
+    const auto brak = folder / "brak" / "wyniki.txt";
+    try {
+        zapisz_do_TXT(brak, p, o, zakres(3, 6));
+        ADD_FAILURE() << "brak wyjątku";
+    } catch (const BladPliku& b) {
+        EXPECT_NE(std::string(b.what()).find(brak.string()), std::string::npos) << b.what();
+    }
+
+    // An input that does not convert stops the report before anything is written.
+    p.PILE_HEAD_IN_FOUNDATION = "abc";
+    EXPECT_THROW(zapisz_do_TXT(folder / "w.txt", p, o, zakres(3, 6)), BladKonwersji);
+    EXPECT_FALSE(std::filesystem::exists(folder / "w.txt"));
+}
+
+TEST(RaportTXT, RozszerzenieNazwyPliku) {
+    EXPECT_EQ(nazwa_pliku_TXT("wyniki"), "wyniki.txt");
+    EXPECT_EQ(nazwa_pliku_TXT("/dane/wyniki.txt"), "/dane/wyniki.txt");
+    EXPECT_EQ(nazwa_pliku_TXT("wyniki.TXT"), "wyniki.TXT.txt");
+    EXPECT_EQ(nazwa_pliku_TXT("wyniki.txt.bak"), "wyniki.txt.bak.txt");
+}
+
+} // namespace
+} // namespace vireno
