@@ -211,3 +211,26 @@ TEST(Analiza, KomunikatyKodow) {
 
 } // namespace
 } // namespace vireno::test
+
+namespace vireno::test {
+namespace {
+
+// The water table splits the layer into two unit weights, not into two layers.
+TEST(Zaglebienie, PodzialWodnyNieZaczynaNowejWarstwy) {
+    Projekt p = projekt_testowy({{"Piasek średni", 10, 0.5}, {"Piasek gruby", 20, 0.5}});
+    p.GROUND_WATER = 1;
+    p.GROUND_WATER_Z = tekst(4.3);
+    const Obliczenia o = z_analiza(p);
+    ASSERT_NE(wartosc(wiersz(o.Calc, 4.3).Gamma), wartosc(wiersz(o.Calc, 5.0).Gamma));
+    const std::pair<double, double> zaglebienia[] = {{4.0, 2.5}, {4.3, 2.8}, {5.0, 3.5}};
+    for (auto [z, zaglebienie] : zaglebienia) {
+        const auto& c = wiersz(o.Calc, z);
+        EXPECT_DOUBLE_EQ(wartosc(c.ZNosny), zaglebienie) << z;
+        EXPECT_DOUBLE_EQ(wartosc(c.ZNosnyWsp), zaokraglij_001(zaglebienie / 2.0)) << z;
+        EXPECT_EQ(c.Wspolnie, 0) << z;
+        EXPECT_EQ(c.Warunek, 1) << z;
+    }
+}
+
+} // namespace
+} // namespace vireno::test
