@@ -172,7 +172,7 @@ TEST(Siatka, PoczatekSiatkiJestUlamkiemMetra) {
     struct Przypadek {
         double zh, lz, poczatek;
     };
-    const Przypadek przypadki[] = {{1.5, 0.5, 0.0},  {1.2, 0.5, 0.7},   {2.4, 0.4, 0.0},
+    const Przypadek przypadki[] = {{1.5, 0.5, 0.0},   {1.2, 0.5, 0.7},   {2.4, 0.4, 0.0},
                                    {2.15, 0.15, 0.0}, {0.13, 0.13, 0.0}, {3.6, 0.6, 0.0},
                                    {1.3, 0.8, 0.5},   {0.0, 0.0, 0.0},   {2.0, 0.35, 0.65}};
     for (const auto& c : przypadki) {

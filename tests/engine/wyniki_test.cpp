@@ -263,15 +263,13 @@ namespace {
 TEST(Wyniki, PoszerzonaPodstawaPodzialPodKazdaGlebokosciaSiatki) {
     struct Przypadek {
         double zh, lz, D, De;
-        double z;      // a grid depth below the cap underside
-        double trzon;  // z - 2 De, where its shaft is read
+        double z;     // a grid depth below the cap underside
+        double trzon; // z - 2 De, where its shaft is read
     };
     const Przypadek przypadki[] = {
         {1.0, 0.2, 0.3, 0.35, 1.8, 1.1}, // the first grid depth lies 0.8 m below zh
-        {1.0, 0.2, 0.3, 0.35, 2.8, 2.1},
-        {1.2, 0.9, 0.2, 0.25, 2.3, 1.8},
-        {1.5, 0.5, 0.3, 0.35, 3.0, 2.3},
-        {2.4, 0.4, 0.2, 0.25, 3.0, 2.5},
+        {1.0, 0.2, 0.3, 0.35, 2.8, 2.1}, {1.2, 0.9, 0.2, 0.25, 2.3, 1.8},
+        {1.5, 0.5, 0.3, 0.35, 3.0, 2.3}, {2.4, 0.4, 0.2, 0.25, 3.0, 2.5},
     };
     for (const auto& c : przypadki) {
         Projekt p = projekt_testowy();
