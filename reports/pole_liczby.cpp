@@ -56,7 +56,7 @@ std::string pole_liczby(double x, int szerokosc, int miejsca) {
         t = std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
     } else {
         Rozwiniecie r = rozwiniecie(x);
-        const auto d = static_cast<std::size_t>(miejsca);
+        const auto d = static_cast<std::size_t>(miejsca > 0 ? miejsca : 0);
         if (r.ulamek.size() <= d) r.ulamek.append(d + 1 - r.ulamek.size(), '0');
         const bool w_gore = r.ulamek[d] >= '5';
         std::string cyfry = r.calosci + r.ulamek.substr(0, d);

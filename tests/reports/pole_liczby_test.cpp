@@ -1,6 +1,7 @@
 #include "reports/pole_liczby.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vireno {
 namespace {
@@ -30,6 +31,7 @@ TEST(PoleLiczby, PolowkiOdZeraNaRozwinieciuDziesietnym) {
         {123456789.125, 8, 2, "123456789.13"}, // wider than the field: takes the room
         {1e20, 3, 0, "100000000000000000000"},
         {17.0, 8, 1, "    17.0"},
+        {std::numeric_limits<double>::infinity(), 5, 2, "  inf"},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(pole_liczby(p.x, p.w, p.d), p.oczekiwane) << p.x << " " << p.w << ":" << p.d;
