@@ -31,16 +31,21 @@ QImage obraz_przekroju(const TabelaInput& input, Separator sep) {
     return obraz;
 }
 
-// Text rendering needs a QGuiApplication; a command-line run never needs a display.
-std::unique_ptr<QGuiApplication> aplikacja_bez_ekranu() {
+// Text rendering needs a QGuiApplication; a command-line run never needs a display. Qt keeps
+// argc and argv by reference, so they live beside the application.
+struct AplikacjaBezEkranu {
+    int argc = 1;
+    char nazwa[12] = "vireno-calc";
+    char* argv[2] = {nazwa, nullptr};
+    QGuiApplication app{argc, argv};
+};
+
+std::unique_ptr<AplikacjaBezEkranu> aplikacja_bez_ekranu() {
     if (QGuiApplication::instance()) return nullptr;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nazwa[] = "vireno-calc";
-    static char* argv[] = {nazwa, nullptr};
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    auto aplikacja = std::make_unique<AplikacjaBezEkranu>();
     ustaw_zastepstwa_czcionek();
-    return app;
+    return aplikacja;
 }
 
 } // namespace
