@@ -1,0 +1,178 @@
+// The "Obliczenia" tab and the compute command: derived parameters with overrides, the
+// validation window, and the results grid against the command-line calculator.
+
+#include "pomoc.hpp"
+
+#include "ui/niepelne_dane.hpp"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace vireno::testy {
+namespace {
+
+// The results grid as vireno-calc prints it: rows of cells, the heading row first.
+std::vector<QStringList> wyniki_kalkulatora(const QString& projekt) {
+    QProcess p;
+    p.start(VIRENO_CALC, {projekt, "--separator", ",", "--settings",
+                          QDir(VIRENO_ZRODLO).filePath("setup.ini")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    std::vector<QStringList> wiersze;
+    for (const QString& linia : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        if (linia.trimmed().isEmpty()) break;
+        wiersze.push_back(linia.split(' ', Qt::SkipEmptyParts));
+    }
+    return wiersze;
+}
+
+class ObliczeniaTest : public OknoTest {
+  protected:
+    void oblicz(const char* przyklad_) {
+        ASSERT_TRUE(okno_->otworz_projekt(przyklad(przyklad_)));
+        kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        QTest::mouseClick(kontrolka<QPushButton>("BitBtn2"), Qt::LeftButton);
+    }
+    QTableView* wyniki() { return kontrolka<QTableView>("DBGrid3"); }
+
+    // Every visible column of the grid, heading and cells, equals the calculator's print.
+    void porownaj_z_kalkulatorem(const char* przyklad_) {
+        const auto oczekiwane = wyniki_kalkulatora(przyklad(przyklad_));
+        ASSERT_GT(oczekiwane.size(), 1u);
+        const QAbstractItemModel* m = wyniki()->model();
+        ASSERT_EQ(m->rowCount(), static_cast<int>(oczekiwane.size()) - 1);
+        QStringList naglowki;
+        std::vector<int> kolumny;
+        for (int k = 0; k < m->columnCount(); ++k) {
+            if (wyniki()->isColumnHidden(k)) continue;
+            kolumny.push_back(k);
+            naglowki << m->headerData(k, Qt::Horizontal).toString().section('\n', 0, 0);
+        }
+        EXPECT_EQ(naglowki, oczekiwane[0]);
+        for (int w = 0; w < m->rowCount(); ++w) {
+            QStringList komorki;
+            for (int k : kolumny) komorki << m->index(w, k).data().toString();
+            EXPECT_EQ(komorki, oczekiwane[static_cast<std::size_t>(w) + 1]) << "wiersz " << w;
+        }
+    }
+};
+
+TEST_F(ObliczeniaTest, PalPojedynczyJakWKalkulatorze) {
+    oblicz("pal_pojedynczy.vrn");
+    ASSERT_NE(okno_->obliczenia(), nullptr);
+    EXPECT_FALSE(okno_->okno_niepelne_dane()->isVisible());
+    EXPECT_EQ(kontrolka<QTabWidget>("PageControl1")->currentIndex(), 2);
+    EXPECT_EQ(kontrolka<QTabWidget>("PageControl2")->currentIndex(), 1);
+    EXPECT_TRUE(wyniki()->isVisible());
+    EXPECT_TRUE(wyniki()->isColumnHidden(8));
+    EXPECT_TRUE(wyniki()->isColumnHidden(9));
+    porownaj_z_kalkulatorem("pal_pojedynczy.vrn");
+
+    // The last length is current and its verdict is shown.
+    EXPECT_EQ(wyniki()->currentIndex().row(), wyniki()->model()->rowCount() - 1);
+    EXPECT_EQ(kontrolka<QLabel>("werdykt")->text(), "POPRAWNA DŁUGOŚĆ PALA L=13,00 m");
+    EXPECT_EQ(kontrolka<QLabel>("wzor_Nt")->text(), "Nt = m·(Np+Ns)–Tn");
+    EXPECT_FALSE(kontrolka<QLabel>("wzor_Ntgr")->isVisible());
+
+    // The charts are drawn over the profile.
+    for (const char* obraz : {"Image1", "Image2", "Image3"}) {
+        const QImage i = kontrolka<QLabel>(obraz)->pixmap().toImage();
+        ASSERT_FALSE(i.isNull()) << obraz;
+        EXPECT_EQ(i.size(), QSize(420, 540)) << obraz;
+    }
+
+    // Another row changes the verdict.
+    wyniki()->setCurrentIndex(wyniki()->model()->index(0, 0));
+    EXPECT_TRUE(kontrolka<QLabel>("werdykt")->text().endsWith("L=1,00 m"));
+}
+
+TEST_F(ObliczeniaTest, GrupaPaliPokazujeKolumnyGrupy) {
+    oblicz("grupa_tarcie_negatywne.vrn");
+    ASSERT_NE(okno_->obliczenia(), nullptr);
+    EXPECT_FALSE(wyniki()->isColumnHidden(8));
+    EXPECT_FALSE(wyniki()->isColumnHidden(9));
+    porownaj_z_kalkulatorem("grupa_tarcie_negatywne.vrn");
+    EXPECT_TRUE(kontrolka<QLabel>("wzor_Ntgr")->isVisible());
+    EXPECT_TRUE(kontrolka<QLabel>("Uwaga3")->isVisible());
+}
+
+TEST_F(ObliczeniaTest, NowyProjektPokazujeKomunikatyWalidacji) {
+    auto* strony = kontrolka<QTabWidget>("PageControl1");
+    strony->setCurrentIndex(1);
+    QTest::mouseClick(kontrolka<QPushButton>("BitBtn2"), Qt::LeftButton);
+    EXPECT_EQ(okno_->obliczenia(), nullptr);
+    OknoNiepelneDane* okno = okno_->okno_niepelne_dane();
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(okno->windowTitle(), "Niepełne dane");
+    EXPECT_EQ(okno->tekst(), "Błędne parametry podłoża gruntowego.\n"
+                             "Określ rodzaj pala.\n"
+                             "Określ średnicę pala/długość boku pala.\n"
+                             "Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali).\n"
+                             "Określ na ilu palach oparty jest fundament palowy.\n"
+                             "Określ długość pala w zwieńczeniu.\n"
+                             "Określ rzędną spodu zwieńczenia pala.");
+    EXPECT_EQ(strony->currentIndex(), 1);
+    okno->close();
+}
+
+TEST_F(ObliczeniaTest, NadpisanyParametrIPrzywrocenieNormowych) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    auto* siatka = kontrolka<QTableView>("DBGrid5");
+    ASSERT_TRUE(siatka->isVisible());
+    EXPECT_EQ(kontrolka<QLabel>("Label100")->text(), "Parametry gruntu i pala");
+    auto* przywroc = kontrolka<QPushButton>("przycisk_przywroc");
+    EXPECT_FALSE(przywroc->isVisible());
+    const auto q = okno_->projekt().Input[1].Q;
+    ASSERT_TRUE(q.has_value());
+
+    siatka->setFocus();
+    siatka->setCurrentIndex(siatka->model()->index(1, 4)); // q of layer 2
+    QTest::keyClicks(siatka, "1234");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(okno_->projekt().Input[1].Q, 1234.0);
+    EXPECT_EQ(okno_->projekt().Input[1].ZmianaQ, 1);
+    EXPECT_EQ(siatka->currentIndex().row(), 1); // Tab saves and stays
+    EXPECT_TRUE(przywroc->isVisible());
+
+    // Opening the tab again keeps the typed value.
+    kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    EXPECT_EQ(okno_->projekt().Input[1].Q, 1234.0);
+
+    QTest::mouseClick(przywroc, Qt::LeftButton);
+    EXPECT_EQ(okno_->projekt().Input[1].Q, q);
+    EXPECT_NE(okno_->projekt().Input[1].ZmianaQ, 1);
+    EXPECT_FALSE(przywroc->isVisible());
+    EXPECT_EQ(kontrolka<QTabWidget>("PageControl1")->currentIndex(), 1);
+}
+
+TEST_F(ObliczeniaTest, TarcieNegatywneEdytowalneTylkoWWarstwachObjetych) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("grupa_tarcie_negatywne.vrn")));
+    kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    auto* siatka = kontrolka<QTableView>("DBGrid5");
+    const int n = static_cast<int>(okno_->projekt().Input.size());
+    const int objete = okno_->projekt().NEGATIVE_FRICTION_NO.empty()
+                           ? 0
+                           : std::stoi(okno_->projekt().NEGATIVE_FRICTION_NO);
+    ASSERT_GT(objete, 0);
+    for (int w = 0; w < n; ++w) {
+        const bool edytowalne = siatka->model()->flags(siatka->model()->index(w, 6)) &
+                                Qt::ItemIsEditable;
+        EXPECT_EQ(edytowalne, w < objete && w < n - 1) << "warstwa " << w + 1;
+    }
+    const auto tn = okno_->projekt().Input[static_cast<std::size_t>(n - 1)].Tn;
+    siatka->setFocus();
+    siatka->setCurrentIndex(siatka->model()->index(n - 1, 6));
+    QTest::keyClicks(siatka, "55");
+    EXPECT_EQ(okno_->projekt().Input[static_cast<std::size_t>(n - 1)].Tn, tn);
+}
+
+} // namespace
+} // namespace vireno::testy

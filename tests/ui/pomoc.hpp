@@ -1,0 +1,47 @@
+#pragma once
+// A main window over a scratch configuration folder, and helpers to find its controls.
+
+#include "ui/okno_glowne.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vireno::testy {
+
+class OknoTest : public ::testing::Test {
+  protected:
+    // setup.ini of Source, with FAC_Q_T replaced when given.
+    void utworz(const QString& fac_q_t = {}, Separator sep = Separator::przecinek) {
+        ASSERT_TRUE(katalog_.isValid());
+        QFile wzor(QDir(VIRENO_ZRODLO).filePath("setup.ini"));
+        ASSERT_TRUE(wzor.open(QIODevice::ReadOnly));
+        QByteArray ini = wzor.readAll();
+        if (!fac_q_t.isEmpty())
+            ini.replace("FAC_Q_T=0.90", "FAC_Q_T=" + fac_q_t.toLatin1());
+        QFile kopia(katalog_.filePath("setup.ini"));
+        ASSERT_TRUE(kopia.open(QIODevice::WriteOnly));
+        kopia.write(ini);
+        kopia.close();
+        okno_ = std::make_unique<OknoGlowne>(Srodowisko{VIRENO_ZRODLO, katalog_.path(), sep});
+        okno_->show();
+        QCoreApplication::processEvents();
+    }
+    void SetUp() override { utworz(); }
+
+    template <class T = QWidget> T* kontrolka(const char* nazwa) {
+        T* w = okno_->findChild<T*>(nazwa);
+        EXPECT_NE(w, nullptr) << nazwa;
+        return w;
+    }
+
+    QTemporaryDir katalog_;
+    std::unique_ptr<OknoGlowne> okno_;
+};
+
+inline QString przyklad(const char* nazwa) { return QDir(VIRENO_EXAMPLES).filePath(nazwa); }
+
+} // namespace vireno::testy

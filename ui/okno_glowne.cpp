@@ -1,0 +1,619 @@
+// The main window's layout: fixed positions and sizes, captions and hints as the project
+// defines them.
+
+#include "ui/okno_glowne.hpp"
+
+#include "files/projekt_plik.hpp"
+#include "files/ustawienia.hpp"
+#include "model/pal.hpp"
+#include "ui/filtry_klawiszy.hpp"
+#include "ui/model_warstw.hpp"
+#include "ui/model_wynikow.hpp"
+#include "ui/niepelne_dane.hpp"
+#include "ui/siatka_warstw.hpp"
+#include "ui/warstwy.hpp"
+#include "model/parametry.hpp"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <functional>
+
+namespace vireno {
+
+namespace {
+
+constexpr int szerokosc_okna = 1018;
+constexpr int wysokosc_okna = 677;
+
+QLabel* etykieta(QWidget* rodzic, const QString& tekst, int x, int y, int w = -1, int h = 16) {
+    auto* e = new QLabel(tekst, rodzic);
+    e->move(x, y);
+    if (w > 0) e->resize(w, h);
+    else e->adjustSize();
+    return e;
+}
+
+QLineEdit* pole(QWidget* rodzic, const char* nazwa, int x, int y, int w) {
+    auto* p = new QLineEdit(rodzic);
+    p->setObjectName(nazwa);
+    p->setGeometry(x, y, w, 20);
+    return p;
+}
+
+QRadioButton* opcja(QWidget* rodzic, const char* nazwa, const QString& tekst, int x, int y,
+                    int w) {
+    auto* r = new QRadioButton(tekst, rodzic);
+    r->setObjectName(nazwa);
+    r->setGeometry(x, y, w, 18);
+    return r;
+}
+
+QGroupBox* ramka(QWidget* rodzic, const QString& tytul, int x, int y, int w, int h) {
+    auto* g = new QGroupBox(tytul, rodzic);
+    g->setGeometry(x, y, w, h);
+    return g;
+}
+
+QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst,
+                      const QString& podpowiedz, int x, int y, int w, int h) {
+    auto* p = new QPushButton(tekst, rodzic);
+    p->setObjectName(nazwa);
+    p->setGeometry(x, y, w, h);
+    if (!podpowiedz.isEmpty()) p->setToolTip(podpowiedz);
+    return p;
+}
+
+QButtonGroup* grupa_opcji(QObject* rodzic, std::initializer_list<std::pair<QRadioButton*, int>> o) {
+    auto* g = new QButtonGroup(rodzic);
+    for (const auto& [r, wartosc] : o) g->addButton(r, wartosc);
+    return g;
+}
+
+void pogrub(QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+void podkresl(QWidget* w) {
+    QFont f = w->font();
+    f.setUnderline(true);
+    w->setFont(f);
+}
+
+// A picture that reports mouse presses (the charts pick a length).
+class Obraz : public QLabel {
+  public:
+    using QLabel::QLabel;
+    std::function<void(int y)> nacisniety;
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (nacisniety) nacisniety(e->position().toPoint().y() - (height() - 540) / 2);
+        QLabel::mousePressEvent(e);
+    }
+};
+
+} // namespace
+
+Separator separator_systemu() {
+    return QLocale::system().decimalPoint() == QString(",") ? Separator::przecinek
+                                                           : Separator::kropka;
+}
+
+OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
+    : QMainWindow(rodzic), srodowisko_(s), sep_(s.separator) {
+    setObjectName("Form1");
+    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
+    QFont czcionka("Tahoma");
+    czcionka.setPointSizeF(8);
+    setFont(czcionka);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    // Settings: the precision of capacities, the default γm and the analysis option.
+    const Ustawienia ustawienia(QDir(s.katalog_ustawien).filePath("setup.ini").toStdString());
+    try {
+        const UstawieniaStartowe u = ustawienia_startowe(ustawienia, sep_);
+        dokladnosc_ = u.dokladnosc;
+        wsp_q_t_ = u.wsp_q_t;
+        analysis_ = u.analysis;
+    } catch (const std::exception& b) {
+        pokaz_blad(QString::fromUtf8(b.what()));
+    }
+    projekt_ = nowy_projekt(wsp_q_t_, analysis_);
+
+    model_danych_ = new ModelWarstw(projekt_, kolumny_danych(), sep_, this);
+    model_parametrow_ = new ModelWarstw(projekt_, kolumny_parametrow(), sep_, this);
+    model_wynikow_ = new ModelWynikow(sep_, this);
+    niepelne_dane_ = new OknoNiepelneDane(this);
+
+    buduj_menu();
+    auto* srodek = new QWidget(this);
+    setCentralWidget(srodek);
+    buduj_pasek(srodek);
+
+    notatnik_ = new QTabWidget(srodek);
+    notatnik_->setObjectName("PageControl1");
+    notatnik_->setGeometry(4, 38, 541, 608);
+    notatnik_->addTab(buduj_dane(), "Dane");
+    notatnik_->addTab(buduj_obliczenia(), "Obliczenia");
+    notatnik_->addTab(buduj_wyniki(), "Wyniki");
+
+    strony_ = new QTabWidget(srodek);
+    strony_->setObjectName("PageControl2");
+    strony_->setGeometry(565, 38, 449, 608);
+    strony_->addTab(buduj_strone_rysunku(" Przekrój geotechniczny ", "Image1", Image1),
+                    "Podłoże gruntowe");
+    strony_->addTab(buduj_strone_rysunku(" Przyrost nośności na wciskanie ", "Image2", Image2),
+                    "Pal wciskany");
+    strony_->addTab(buduj_strone_rysunku(" Przyrost nośności na wyciąganie ", "Image3", Image3),
+                    "Pal wyciągany");
+    static_cast<Obraz*>(Image2)->nacisniety = [this](int y) { wybierz_dlugosc_na_wykresie(y); };
+    static_cast<Obraz*>(Image3)->nacisniety = [this](int y) { wybierz_dlugosc_na_wykresie(y); };
+
+    polacz_pola();
+    setWindowTitle(QString::fromStdString(tytul_okna({})));
+    setFixedSize(szerokosc_okna, wysokosc_okna);
+
+    pokaz_projekt();
+    ukryj_wyniki();
+    rysuj_profil();
+}
+
+OknoGlowne::~OknoGlowne() = default;
+
+void OknoGlowne::buduj_menu() {
+    auto* plik = menuBar()->addMenu("&Plik");
+    auto* nowy = plik->addAction("Nowy", this, &OknoGlowne::jeszcze_niedostepne);
+    nowy->setShortcut(QKeySequence("Ctrl+N"));
+    auto* otworz = plik->addAction("Otwórz", this, &OknoGlowne::jeszcze_niedostepne);
+    otworz->setShortcut(QKeySequence("Ctrl+O"));
+    auto* zapisz = plik->addAction("Zapisz", this, &OknoGlowne::jeszcze_niedostepne);
+    zapisz->setShortcut(QKeySequence("Ctrl+S"));
+    plik->addAction("Zapisz &jako ...", this, &OknoGlowne::jeszcze_niedostepne);
+    plik->addSeparator();
+    plik->addAction("Import danych", this, &OknoGlowne::jeszcze_niedostepne);
+    plik->addSeparator();
+    plik->addAction("Zakończ", this, &QWidget::close);
+
+    auto* ustawienia = menuBar()->addMenu("Ustawienia");
+    ustawienia->addAction("Ustawienia programu", this, &OknoGlowne::jeszcze_niedostepne);
+
+    auto* pomoc = menuBar()->addMenu("P&omoc");
+    auto* instrukcja = pomoc->addAction("Instrukcja użytkowania", this,
+                                        &OknoGlowne::jeszcze_niedostepne);
+    instrukcja->setShortcut(QKeySequence(Qt::Key_F1));
+    pomoc->addAction("Broszura", this, &OknoGlowne::jeszcze_niedostepne);
+    pomoc->addSeparator();
+    pomoc->addAction("&O programie", this, &OknoGlowne::jeszcze_niedostepne);
+}
+
+void OknoGlowne::buduj_pasek(QWidget* srodek) {
+    struct Narzedzie {
+        const char* nazwa;
+        const char* podpowiedz;
+        QStyle::StandardPixmap ikona;
+    };
+    const Narzedzie narzedzia[] = {
+        {"SpeedButton1", "Nowy plik", QStyle::SP_FileIcon},
+        {"SpeedButton2", "Otwórz plik", QStyle::SP_DialogOpenButton},
+        {"SpeedButton3", "Zapisz do pliku", QStyle::SP_DialogSaveButton},
+    };
+    int x = 4;
+    for (const Narzedzie& n : narzedzia) {
+        auto* b = new QToolButton(srodek);
+        b->setObjectName(n.nazwa);
+        b->setIcon(style()->standardIcon(n.ikona));
+        b->setToolTip(n.podpowiedz);
+        b->setAutoRaise(true);
+        b->setGeometry(x, 4, 30, 30);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, &OknoGlowne::jeszcze_niedostepne);
+        x += 32;
+    }
+    // The two picture areas of the bar carry no content of their own yet.
+    auto* obraz4 = new QLabel(srodek);
+    obraz4->setObjectName("Image4");
+    obraz4->setGeometry(110, 4, 300, 30);
+    auto* obraz5 = new QLabel(srodek);
+    obraz5->setObjectName("Image5");
+    obraz5->setGeometry(714, 4, 300, 30);
+}
+
+QWidget* OknoGlowne::buduj_dane() {
+    auto* strona = new QWidget;
+    auto* g = ramka(strona, " Parametry podłoża gruntowego ", 4, 4, 527, 572);
+
+    etykieta(g, "Tytuł obliczeń", 10, 24);
+    pola_.push_back({pole(g, "Edit11", 100, 22, 415), &Projekt::FILE_TITLE});
+    etykieta(g, "Rzędna terenu", 10, 48);
+    pola_.push_back({pole(g, "Edit17", 100, 46, 60), &Projekt::GROUND_LEVEL});
+    etykieta(g, "m npm", 165, 48);
+
+    DBGrid = new SiatkaWarstw(model_danych_, {true}, sep_, g);
+    DBGrid->setObjectName("DBGrid");
+    DBGrid->setGeometry(10, 72, 478, 32 + 111);
+    const int szerokosci[] = {37, 150, 62, 62, 62};
+    for (int k = 0; k < 5; ++k) DBGrid->setColumnWidth(k, szerokosci[k]);
+    DBGrid->setFocusPolicy(Qt::StrongFocus);
+
+    auto* nowa = przycisk(g, "przycisk_nowa_warstwa", "Nowa warstwa (strzałka w dół)",
+                          "Tworzy kolejną warstwę", 10, 220, 180, 24);
+    auto* usun = przycisk(g, "przycisk_usun_warstwe", "Usuń warstwę", "Usuwa bieżącą warstwę",
+                          194, 220, 110, 24);
+    auto* wstaw = przycisk(g, "przycisk_wstaw_warstwe", "Wstaw pomiędzy warstwami",
+                           "Wstawia dodatkową warstwę pomiędzy istniejącymi", 308, 220, 180, 24);
+    for (QPushButton* b : {nowa, usun, wstaw}) b->setFocusPolicy(Qt::ClickFocus);
+    connect(nowa, &QPushButton::clicked, this, &OknoGlowne::nowa_warstwa);
+    connect(usun, &QPushButton::clicked, this, &OknoGlowne::usun_biezaca_warstwe);
+    connect(wstaw, &QPushButton::clicked, this, &OknoGlowne::wstaw_warstwe_przed_biezaca);
+
+    auto* nasyp = ramka(g, " Świeży nasyp gruntowy ", 10, 250, 165, 100);
+    auto* r5 = opcja(nasyp, "RadioButton5", "Brak świeżego nasypu", 8, 20, 150);
+    auto* r6 = opcja(nasyp, "RadioButton6", "Liczba warstw gruntu", 8, 40, 125);
+    pola_.push_back({pole(nasyp, "Edit6", 134, 39, 26), &Projekt::RECENT_SOIL_LAYER_NO});
+    etykieta(nasyp, "stanowiąca świeży nasyp", 26, 60);
+    etykieta(nasyp, "gruntowy", 26, 76);
+    wybory_.push_back({grupa_opcji(this, {{r5, 0}, {r6, 1}}), &Projekt::RECENT_SOIL_LAYER});
+
+    auto* tarcie = ramka(g, " Tarcie negatywne gruntu ", 180, 250, 165, 100);
+    auto* r9 = opcja(tarcie, "RadioButton9", "Brak tarcia negatywnego", 8, 20, 150);
+    auto* r10 = opcja(tarcie, "RadioButton10", "Liczba warstw gruntu", 8, 40, 125);
+    pola_.push_back({pole(tarcie, "Edit9", 134, 39, 26), &Projekt::NEGATIVE_FRICTION_NO});
+    etykieta(tarcie, "objętych tarciem", 26, 60);
+    etykieta(tarcie, "negatywnym", 26, 76);
+    wybory_.push_back({grupa_opcji(this, {{r9, 0}, {r10, 1}}), &Projekt::NEGATIVE_FRICTION});
+
+    auto* woda = ramka(g, " Woda gruntowa ", 350, 250, 167, 100);
+    auto* r20 = opcja(woda, "RadioButton20", "Brak wody gruntowej", 8, 20, 150);
+    auto* r21 = opcja(woda, "RadioButton21", "Poziom ustabilizowanego", 8, 40, 155);
+    etykieta(woda, "zwierciadła wody", 26, 58);
+    etykieta(woda, "gruntowej", 26, 76);
+    pola_.push_back({pole(woda, "Edit16", 84, 74, 40), &Projekt::GROUND_WATER_Z});
+    etykieta(woda, "m ppt", 128, 76);
+    wybory_.push_back({grupa_opcji(this, {{r20, 0}, {r21, 1}}), &Projekt::GROUND_WATER});
+
+    auto* fundament = ramka(g, " Parametry fundamentu palowego ", 10, 356, 232, 210);
+    auto* r8 = opcja(fundament, "RadioButton8", "Pal pojedynczy", 8, 22, 200);
+    auto* r7 = opcja(fundament, "RadioButton7", "Grupa pali", 8, 44, 200);
+    grupa_fundamentu_ = grupa_opcji(this, {{r8, 0}, {r7, 1}});
+    wybory_.push_back({grupa_fundamentu_, &Projekt::PILE_GROUP});
+    struct PoleGrupy {
+        const char* opis;
+        const char* nazwa;
+        std::string Projekt::*klucz;
+        const char* jednostka;
+    };
+    const PoleGrupy pola_fundamentu[] = {
+        {"Rozstaw osiowy pali", "Edit1", &Projekt::PILE_GROUP_DISTANCE, "m"},
+        {"Długość grupy pali", "Edit12", &Projekt::PILE_GROUP_LENGTH, "m"},
+        {"Szerokość grupy pali", "Edit13", &Projekt::PILE_GROUP_WIDTH, "m"},
+        {"Liczba pali w grupie", "Edit14", &Projekt::PILE_GROUP_NO, "szt."},
+    };
+    int y = 76;
+    for (const PoleGrupy& p : pola_fundamentu) {
+        auto* e = etykieta(fundament, p.opis, 8, y + 2, 125);
+        auto* f = pole(fundament, p.nazwa, 136, y, 50);
+        auto* j = etykieta(fundament, p.jednostka, 190, y + 2, 30);
+        pola_.push_back({f, p.klucz});
+        pola_grupy_.insert(pola_grupy_.end(), {e, f, j});
+        y += 28;
+    }
+    Edit14 = pola_.back().pole;
+
+    auto* pal = ramka(g, " Paramerty pala ", 246, 356, 271, 210);
+    etykieta(pal, "Rodzaj pala", 8, 20);
+    ComboBox1 = new QComboBox(pal);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setGeometry(8, 36, 255, 22);
+    for (std::string_view r : lista_rodzajow_pali)
+        ComboBox1->addItem(QString::fromUtf8(r.data(), static_cast<int>(r.size())));
+    ComboBox1->setCurrentIndex(-1);
+    etykieta_technologii_ = etykieta(pal, "Technologia wykonania", 8, 62, 200);
+    ComboBox2 = new QComboBox(pal);
+    ComboBox2->setObjectName("ComboBox2");
+    ComboBox2->setGeometry(8, 78, 255, 22);
+    etykieta_rozmiaru_ = etykieta(pal, "Średnica pala / szerokość boku", 8, 110, 170);
+    Edit15 = pole(pal, "Edit15", 180, 108, 50);
+    pola_.push_back({Edit15, &Projekt::PILE_DIAMETER});
+    jednostka_rozmiaru_ = etykieta(pal, "m", 234, 110, 20);
+    przycisk_podstawy_ = przycisk(pal, "przycisk_poszerzona_podstawa", "Poszerzona podstawa", {},
+                                  8, 134, 180, 24);
+    przycisk_podstawy_->setIcon(QIcon(QDir(srodowisko_.katalog_zrodlowy).filePath("off.bmp")));
+    przycisk_uzytkownika_ = przycisk(pal, "przycisk_pal_uzytkownika",
+                                     "Definiuj parametry pala użytkownika", {}, 8, 106, 255, 26);
+    pogrub(przycisk_uzytkownika_);
+    przycisk_uzytkownika_->hide();
+    connect(przycisk_podstawy_, &QPushButton::clicked, this, &OknoGlowne::jeszcze_niedostepne);
+    connect(przycisk_uzytkownika_, &QPushButton::clicked, this,
+            &OknoGlowne::jeszcze_niedostepne);
+    etykieta(pal, "Długość pala w zwieńczeniu", 8, 168, 170);
+    pola_.push_back({pole(pal, "Edit5", 180, 166, 50), &Projekt::PILE_HEAD_IN_FOUNDATION});
+    etykieta(pal, "m", 234, 168);
+    etykieta(pal, "Rzędna spodu zwieńczenia pala", 8, 194, 170);
+    pola_.push_back({pole(pal, "Edit4", 180, 192, 50), &Projekt::PILE_HEAD_Z});
+    etykieta(pal, "m ppt", 234, 194);
+    return strona;
+}
+
+QWidget* OknoGlowne::buduj_obliczenia() {
+    auto* strona = new QWidget;
+    auto* g = ramka(strona, " Parametry obliczeń ", 4, 4, 527, 572);
+
+    Label100 = etykieta(g, {}, 10, 18, 507, 42);
+    Label100->setObjectName("Label100");
+    Label100->setWordWrap(true);
+    Label100->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pogrub(Label100);
+
+    DBGrid5 = new SiatkaWarstw(model_parametrow_, {false}, sep_, g);
+    DBGrid5->setObjectName("DBGrid5");
+    DBGrid5->setGeometry(10, 62, 484, 32 + 111);
+    const int szerokosci[] = {28, 130, 40, 40, 40, 40, 40, 40, 40, 40};
+    for (int k = 0; k < 10; ++k) DBGrid5->setColumnWidth(k, szerokosci[k]);
+    model_parametrow_->edytowalna = [this](int wiersz, const KolumnaWarstw& k) {
+        if (k.rodzaj == KolumnaWarstw::Rodzaj::nazwa) return false;
+        if (k.pole == &Warstwa::Tn)
+            return tn_edytowalne(projekt_, static_cast<std::size_t>(wiersz));
+        return true;
+    };
+
+    przycisk_przywroc_ = przycisk(g, "przycisk_przywroc", "Przywróć wartości normowe parametrów",
+                                  "Przywraca wartości domyślne tn", 10, 208, 260, 22);
+    przycisk_przywroc_->hide();
+    connect(przycisk_przywroc_, &QPushButton::clicked, this,
+            &OknoGlowne::przywroc_wartosci_normowe);
+
+    auto* oparcie = ramka(g, " Oparcie fundamentu na  ", 10, 234, 507, 44);
+    auto* r12 = opcja(oparcie, "RadioButton12", "1 palu (m=0.7)", 8, 20, 110);
+    auto* r13 = opcja(oparcie, "RadioButton13", "2 palach (m=0.8)", 122, 20, 120);
+    auto* r14 = opcja(oparcie, "RadioButton14", "większej liczbie pali (m=0.9)", 246, 20, 190);
+    auto* r19 = opcja(oparcie, "RadioButton19", "m=1.0", 440, 20, 60);
+    grupa_m_ = grupa_opcji(this, {{r12, 1}, {r13, 2}, {r14, 3}, {r19, 4}});
+    wybory_.push_back({grupa_m_, &Projekt::PILE_NO_IN_FOUNDATION});
+
+    auto* interpolacja = ramka(g, " Poziom interpolacji oporów q i t ", 10, 282, 507, 84);
+    auto* r15 = opcja(interpolacja, "RadioButton15",
+                      "Gdy występuje tarcie negatywne lub warstwy nienośne bezpośrednio od "
+                      "poziomu terenu",
+                      8, 20, 495);
+    auto* r16 = opcja(interpolacja, "RadioButton16", "Dla spągu każdej nienośnej warstwy gruntu",
+                      8, 40, 400);
+    auto* r17 = opcja(interpolacja, "RadioButton17", "Przyjęty poziom interpolacji", 8, 60, 190);
+    pola_.push_back({pole(interpolacja, "Edit10", 200, 59, 50), &Projekt::PILE_INTERPOLATION_LEVEL_Z});
+    etykieta(interpolacja, "m ppt", 254, 61);
+    wybory_.push_back(
+        {grupa_opcji(this, {{r15, 1}, {r16, 2}, {r17, 3}}), &Projekt::PILE_INTERPOLATION_LEVEL});
+
+    auto* zakres = ramka(g, " Zakres obliczeń ", 10, 370, 507, 116);
+    auto* r11 = opcja(zakres, "RadioButton11",
+                      "Oblicz nośność pala dla całego zdefiniowanego podłoża gruntowego", 8, 18, 490);
+    auto* r3 = opcja(zakres, "RadioButton3", "Oblicz nośność pala dla długości z przedziału od", 8,
+                     38, 290);
+    pola_.push_back({pole(zakres, "Edit2", 300, 37, 34), &Projekt::RESULTS_LENGTH_RANGE_BEGIN});
+    etykieta(zakres, "do", 340, 39);
+    pola_.push_back({pole(zakres, "Edit3", 358, 37, 34), &Projekt::RESULTS_LENGTH_RANGE_END});
+    etykieta(zakres, "m", 397, 39);
+    auto* r4 = opcja(zakres, "RadioButton4", "Oblicz długość pala dla określonej nośności:", 8, 58,
+                     300);
+    grupa_zakresu_ = grupa_opcji(this, {{r11, 1}, {r3, 2}, {r4, 3}});
+    wybory_.push_back({grupa_zakresu_, &Projekt::RESULTS_SCOPE});
+    CheckBox1 = new QCheckBox("Wymagana nośność pala pojedynczego na wciskanie Nt", zakres);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setGeometry(26, 76, 370, 18);
+    pola_.push_back({pole(zakres, "Edit7", 400, 75, 50), &Projekt::RESULTS_MIN_NT_REQUIRED_VALUE});
+    etykieta(zakres, "kN", 455, 77);
+    CheckBox2 = new QCheckBox("Wymagana nośność pala pojedynczego na wyciąganie Nw", zakres);
+    CheckBox2->setObjectName("CheckBox2");
+    CheckBox2->setGeometry(26, 95, 370, 18);
+    pola_.push_back({pole(zakres, "Edit8", 400, 94, 50), &Projekt::RESULTS_MIN_NW_REQUIRED_VALUE});
+    etykieta(zakres, "kN", 455, 96);
+    znaczniki_.push_back({CheckBox1, &Projekt::RESULTS_MIN_NT_REQUIRED});
+    znaczniki_.push_back({CheckBox2, &Projekt::RESULTS_MIN_NW_REQUIRED});
+
+    auto* analiza = ramka(g, " Analiza warunków normowych ", 10, 490, 507, 48);
+    auto* c3 = new QCheckBox(
+        "Wykonaj analizę warunków normowych dotyczących minimalnego zagłębienia pala w warstwie "
+        "nośnej\noraz warunków geotechnicznych pod podstawą pala",
+        analiza);
+    c3->setObjectName("CheckBox3");
+    c3->setGeometry(8, 14, 495, 32);
+    znaczniki_.push_back({c3, &Projekt::RESULTS_LOAD_CAPACITY_ANALYSIS});
+
+    auto* oblicz = przycisk(g, "BitBtn2", "Wykonaj obliczenia nośności", {}, 10, 542, 507, 26);
+    pogrub(oblicz);
+    connect(oblicz, &QPushButton::clicked, this, &OknoGlowne::oblicz_nosnosc);
+    return strona;
+}
+
+QWidget* OknoGlowne::buduj_wyniki() {
+    auto* strona = new QWidget;
+    auto* tabela = ramka(strona, " Tabela wyników ", 4, 4, 527, 222);
+    DBGrid3 = new QTableView(tabela);
+    DBGrid3->setObjectName("DBGrid3");
+    DBGrid3->setGeometry(10, 20, 478, 32 + 117);
+    DBGrid3->setModel(model_wynikow_);
+    DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid3->verticalHeader()->hide();
+    DBGrid3->verticalHeader()->setDefaultSectionSize(18);
+    DBGrid3->horizontalHeader()->setFixedHeight(32);
+    DBGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    DBGrid3->horizontalHeader()->setSectionsClickable(false);
+    DBGrid3->horizontalHeader()->setHighlightSections(false);
+    for (int k = 0; k < liczba_kolumn_wynikow; ++k)
+        DBGrid3->setColumnWidth(k, k <= kol_L ? 40 : 45);
+    connect(DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& i) { wiersz_wynikow_zmieniony(i.row()); });
+
+    wzor_Nt_ = etykieta(tabela, {}, 10, 176, 240);
+    wzor_Ntgr_ = etykieta(tabela, {}, 10, 196, 240);
+    wzor_Nw_ = etykieta(tabela, {}, 262, 176, 240);
+    wzor_Nwgr_ = etykieta(tabela, {}, 262, 196, 240);
+    wzor_Nt_->setObjectName("wzor_Nt");
+    wzor_Ntgr_->setObjectName("wzor_Ntgr");
+    wzor_Nw_->setObjectName("wzor_Nw");
+    wzor_Nwgr_->setObjectName("wzor_Nwgr");
+
+    ramka_warunkow_ = ramka(strona, " Analiza warunków normowych dla pala wciskanego ", 4, 230,
+                            527, 176);
+    werdykt_ = etykieta(ramka_warunkow_, {}, 10, 20, 507, 18);
+    werdykt_->setObjectName("werdykt");
+    pogrub(werdykt_);
+    podkresl(etykieta(ramka_warunkow_, "Zagłębienie pala w warstwie nośnej", 10, 44));
+    uwaga_ = etykieta(ramka_warunkow_, {}, 10, 60, 507, 48);
+    uwaga_->setObjectName("Uwaga");
+    podkresl(etykieta(ramka_warunkow_, "Warunki geotechniczne pod podstawą pala", 10, 108));
+    uwaga2_ = etykieta(ramka_warunkow_, {}, 10, 124, 507, 48);
+    uwaga2_->setObjectName("Uwaga2");
+    for (QLabel* u : {uwaga_, uwaga2_}) {
+        u->setWordWrap(true);
+        u->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    ramka_porownania_ = ramka(
+        strona, " Analiza porównawcza nośności grupy pali i fundamentu zastępczego ", 4, 410, 527,
+        70);
+    uwaga3_ = etykieta(ramka_porownania_, {}, 10, 18, 420, 46);
+    uwaga3_->setObjectName("Uwaga3");
+    uwaga3_->setWordWrap(true);
+    uwaga3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* szczegoly = przycisk(ramka_porownania_, "przycisk_szczegoly", "Szczegóły", {}, 440, 26,
+                               78, 24);
+    connect(szczegoly, &QPushButton::clicked, this, &OknoGlowne::jeszcze_niedostepne);
+
+    ramka_wynikow_ = ramka(strona, " Wyniki ", 4, 484, 527, 92);
+    struct Przycisk {
+        const char* nazwa;
+        const char* tekst;
+        const char* podpowiedz;
+    };
+    const Przycisk przyciski[] = {
+        {"przycisk_wyniki_szczegolowe", "Pokaż wyniki szczegółowe",
+         "Tablica z wynikami szczegółowymi obliczeń"},
+        {"przycisk_profil_gruntowy", "Utwórz profil gruntowy", "Skrypt do programu AutoCad"},
+        {"przycisk_drukuj", "Drukuj wyniki", "Wydruk wyników"},
+        {"przycisk_zapisz_wyniki", "Zapisz wyniki", "Zapis wyników do plku"},
+        {"przycisk_sily_przekrojowe", "Oblicz siły przekrojowe", ""},
+    };
+    for (int i = 0; i < 5; ++i) {
+        auto* b = przycisk(ramka_wynikow_, przyciski[i].nazwa, przyciski[i].tekst,
+                           przyciski[i].podpowiedz, 10 + (i % 3) * 170, 22 + (i / 3) * 32, 165, 28);
+        connect(b, &QPushButton::clicked, this, &OknoGlowne::jeszcze_niedostepne);
+    }
+    return strona;
+}
+
+QWidget* OknoGlowne::buduj_strone_rysunku(const char* tytul, const char* nazwa,
+                                           QLabel*& obraz) {
+    auto* strona = new QWidget;
+    auto* g = ramka(strona, tytul, 4, 4, 435, 570);
+    obraz = new Obraz(g);
+    obraz->setObjectName(nazwa);
+    obraz->setGeometry(7, 20, 420, 540);
+    obraz->setAlignment(Qt::AlignCenter);
+    obraz->setAutoFillBackground(true);
+    QPalette p = obraz->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    obraz->setPalette(p);
+    return strona;
+}
+
+void OknoGlowne::polacz_pola() {
+    const auto wybierz = [](QButtonGroup* g, int id) {
+        if (auto* b = g->button(id); b && !b->isChecked()) b->setChecked(true);
+    };
+    struct Filtr {
+        const char* nazwa;
+        RodzajFiltru rodzaj;
+        std::function<void()> po_znaku;
+    };
+    QButtonGroup* nasyp = wybory_[0].grupa;
+    QButtonGroup* tarcie = wybory_[1].grupa;
+    QButtonGroup* woda = wybory_[2].grupa;
+    QButtonGroup* interpolacja = wybory_[5].grupa;
+    const auto grupa = [this, wybierz] { wybierz(grupa_fundamentu_, 1); };
+    const Filtr filtry[] = {
+        {"Edit17", RodzajFiltru::dziesietny, {}},
+        {"Edit6", RodzajFiltru::calkowity, [=] { wybierz(nasyp, 1); }},
+        {"Edit9", RodzajFiltru::calkowity, [=] { wybierz(tarcie, 1); }},
+        {"Edit16", RodzajFiltru::dziesietny, [=] { wybierz(woda, 1); }},
+        {"Edit15", RodzajFiltru::dziesietny, {}},
+        {"Edit4", RodzajFiltru::dziesietny, {}},
+        {"Edit5", RodzajFiltru::dziesietny, {}},
+        {"Edit1", RodzajFiltru::dziesietny, grupa},
+        {"Edit12", RodzajFiltru::dziesietny, grupa},
+        {"Edit13", RodzajFiltru::dziesietny, grupa},
+        {"Edit14", RodzajFiltru::calkowity, grupa},
+        {"Edit10", RodzajFiltru::dziesietny, [=] { wybierz(interpolacja, 3); }},
+        {"Edit2", RodzajFiltru::calkowity, [this, wybierz] {
+             wybierz(grupa_zakresu_, 2);
+             CheckBox1->setChecked(false);
+             CheckBox2->setChecked(false);
+         }},
+        {"Edit3", RodzajFiltru::calkowity, [this, wybierz] {
+             wybierz(grupa_zakresu_, 2);
+             CheckBox1->setChecked(false);
+             CheckBox2->setChecked(false);
+         }},
+        {"Edit7", RodzajFiltru::dziesietny, [this, wybierz] {
+             wybierz(grupa_zakresu_, 3);
+             CheckBox1->setChecked(true);
+         }},
+        {"Edit8", RodzajFiltru::dziesietny, [this, wybierz] {
+             wybierz(grupa_zakresu_, 3);
+             CheckBox2->setChecked(true);
+         }},
+    };
+    for (const Filtr& f : filtry)
+        ustaw_filtr(findChild<QLineEdit*>(f.nazwa), f.rodzaj, sep_, f.po_znaku);
+
+    for (const PoleTekstu& p : pola_)
+        connect(p.pole, &QLineEdit::textChanged, this, &OknoGlowne::zapisz_kontrolki);
+    for (const Wybor& w : wybory_)
+        connect(w.grupa, &QButtonGroup::idToggled, this, &OknoGlowne::zapisz_kontrolki);
+    for (const Znacznik& z : znaczniki_)
+        connect(z.pole, &QCheckBox::toggled, this, &OknoGlowne::zapisz_kontrolki);
+
+    connect(Edit14, &QLineEdit::textChanged, this, &OknoGlowne::liczba_pali_zmieniona);
+    connect(grupa_fundamentu_, &QButtonGroup::idToggled, this,
+            [this](int, bool wlaczony) { if (wlaczony) pojedynczy_czy_grupa(); });
+    // Choosing the whole profile or a length range drops the required capacities.
+    connect(grupa_zakresu_, &QButtonGroup::idClicked, this, [this](int id) {
+        if (id == 1 || id == 2) {
+            CheckBox1->setChecked(false);
+            CheckBox2->setChecked(false);
+        }
+    });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { zakres_przez_znacznik(CheckBox1); });
+    connect(CheckBox2, &QCheckBox::clicked, this, [this] { zakres_przez_znacznik(CheckBox2); });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &OknoGlowne::rodzaj_zmieniony);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &OknoGlowne::zapisz_kontrolki);
+
+    connect(notatnik_, &QTabWidget::currentChanged, this, &OknoGlowne::zakladka_zmieniona);
+    model_danych_->po_zapisie = [this] { rysuj_profil(); };
+    model_parametrow_->po_zapisie = [this] { przycisk_przywroc_->setVisible(sa_zmiany(projekt_.Input)); };
+    model_danych_->blad = model_parametrow_->blad = [this](const QString& t) { pokaz_blad(t); };
+    DBGrid->na_koncu = [this] { nowa_warstwa(); };
+    DBGrid->po_klawiszu = [this] { strony_->setCurrentIndex(0); };
+}
+
+} // namespace vireno

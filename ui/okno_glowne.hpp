@@ -1,0 +1,167 @@
+#pragma once
+// The main window: the project's inputs, the layer table, the calculation and its results.
+// Each control's objectName is its defined control name; the controls' texts and the
+// project's tables are the only copies of the inputs (every edit is written through to the
+// Projekt at once).
+
+#include "engine/obliczenia.hpp"
+#include "graphics/wykresy.hpp"
+#include "model/liczby.hpp"
+#include "model/projekt.hpp"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+
+namespace vireno {
+
+class ModelWarstw;
+class ModelWynikow;
+class OknoNiepelneDane;
+class SiatkaWarstw;
+
+// Where the window finds its files, and the number format it shows.
+struct Srodowisko {
+    QString katalog_zrodlowy; // Source: read-only data (pictures)
+    QString katalog_ustawien; // writable data: setup.ini
+    Separator separator = Separator::przecinek;
+};
+
+// The locale's decimal separator.
+Separator separator_systemu();
+
+class OknoGlowne : public QMainWindow {
+  public:
+    explicit OknoGlowne(const Srodowisko& s, QWidget* rodzic = nullptr);
+    ~OknoGlowne() override;
+
+    // Opens a project file (the command line's argument). False, after showing why, when it
+    // cannot be read.
+    bool otworz_projekt(const QString& plik);
+    // The file opened once the window has been shown.
+    void otworz_po_pokazaniu(const QString& plik) { plik_startowy_ = plik; }
+
+    const Projekt& projekt() const { return projekt_; }
+    const Obliczenia* obliczenia() const { return run_.get(); }
+    OknoNiepelneDane* okno_niepelne_dane() const { return niepelne_dane_; }
+    double wsp_q_t() const { return wsp_q_t_; }
+    int dokladnosc() const { return dokladnosc_; }
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    struct PoleTekstu {
+        QLineEdit* pole;
+        std::string Projekt::*klucz;
+    };
+    struct Wybor {
+        QButtonGroup* grupa;
+        std::optional<int> Projekt::*klucz;
+    };
+    struct Znacznik {
+        QCheckBox* pole;
+        bool Projekt::*klucz;
+    };
+
+    // Building the window.
+    void buduj_menu();
+    void buduj_pasek(QWidget* srodek);
+    QWidget* buduj_dane();
+    QWidget* buduj_obliczenia();
+    QWidget* buduj_wyniki();
+    QWidget* buduj_strone_rysunku(const char* tytul, const char* obraz, QLabel*& etykieta);
+    void polacz_pola();
+
+    // Inputs between the controls and the project.
+    void zapisz_kontrolki();
+    void pokaz_projekt();
+    void rodzaj_zmieniony();
+    void pokaz_rodzaj(int rodzaj, int technologia);
+    void pojedynczy_czy_grupa();
+    void liczba_pali_zmieniona();
+    void zakres_przez_znacznik(QCheckBox* znacznik);
+
+    // Layer grid.
+    void nowa_warstwa();
+    void wstaw_warstwe_przed_biezaca();
+    void usun_biezaca_warstwe();
+    void tabela_zmieniona(int wiersz);
+    void rysuj_profil();
+
+    // Tabs, calculation and results.
+    void zakladka_zmieniona(int indeks);
+    void otworz_obliczenia();
+    void przywroc_wartosci_normowe();
+    void oblicz_nosnosc();
+    void pokaz_wyniki();
+    void ukryj_wyniki();
+    void wiersz_wynikow_zmieniony(int wiersz);
+    void wybierz_dlugosc_na_wykresie(int y);
+    void pokaz_wykresy();
+
+    void jeszcze_niedostepne();
+    void pokaz_blad(const QString& tekst);
+
+    Srodowisko srodowisko_;
+    Separator sep_;
+    int dokladnosc_ = 2;
+    double wsp_q_t_ = 0.9;
+    int analysis_ = -1;
+    QString nazwapliku_;
+    QString plik_startowy_;
+    bool pierwsze_pokazanie_ = true;
+    bool ladowanie_ = false;
+
+    Projekt projekt_;
+    std::unique_ptr<Obliczenia> run_;
+    std::unique_ptr<Wykresy> wykresy_;
+    bool grupa_przebiegu_ = false;
+    bool analiza_przebiegu_ = false;
+
+    std::vector<PoleTekstu> pola_;
+    std::vector<Wybor> wybory_;
+    std::vector<Znacznik> znaczniki_;
+
+    ModelWarstw* model_danych_ = nullptr;
+    ModelWarstw* model_parametrow_ = nullptr;
+    ModelWynikow* model_wynikow_ = nullptr;
+    OknoNiepelneDane* niepelne_dane_ = nullptr;
+
+    QTabWidget* notatnik_ = nullptr;
+    QTabWidget* strony_ = nullptr;
+    SiatkaWarstw* DBGrid = nullptr;
+    SiatkaWarstw* DBGrid5 = nullptr;
+    QTableView* DBGrid3 = nullptr;
+    QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
+    QLabel* Label100 = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
+    QLabel *etykieta_technologii_ = nullptr, *etykieta_rozmiaru_ = nullptr, *jednostka_rozmiaru_ = nullptr;
+    QLineEdit* Edit15 = nullptr;
+    QLineEdit* Edit14 = nullptr;
+    QPushButton *przycisk_podstawy_ = nullptr, *przycisk_uzytkownika_ = nullptr;
+    QPushButton* przycisk_przywroc_ = nullptr;
+    QButtonGroup *grupa_fundamentu_ = nullptr, *grupa_m_ = nullptr, *grupa_zakresu_ = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
+    std::vector<QWidget*> pola_grupy_;
+    QLabel *wzor_Nt_ = nullptr, *wzor_Ntgr_ = nullptr, *wzor_Nw_ = nullptr, *wzor_Nwgr_ = nullptr;
+    QGroupBox *ramka_warunkow_ = nullptr, *ramka_porownania_ = nullptr, *ramka_wynikow_ = nullptr;
+    QLabel *werdykt_ = nullptr, *uwaga_ = nullptr, *uwaga2_ = nullptr, *uwaga3_ = nullptr;
+    QImage profil_;
+};
+
+} // namespace vireno

@@ -1,0 +1,402 @@
+// The main window's behaviour: inputs written through to the project, the choices that
+// typing selects, the layer table, the tabs, the calculation and the results.
+
+#include "ui/okno_glowne.hpp"
+
+#include "engine/etapy.hpp"
+#include "files/blad_pliku.hpp"
+#include "files/projekt_plik.hpp"
+#include "files/wersja.hpp"
+#include "graphics/przekroj.hpp"
+#include "model/pal.hpp"
+#include "model/parametry.hpp"
+#include "model/walidacja.hpp"
+#include "ui/model_warstw.hpp"
+#include "ui/model_wynikow.hpp"
+#include "ui/niepelne_dane.hpp"
+#include "ui/siatka_warstw.hpp"
+#include "ui/warstwy.hpp"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+
+namespace vireno {
+
+namespace {
+
+enum Zakladka { zakladka_dane = 0, zakladka_obliczenia = 1, zakladka_wyniki = 2 };
+enum Strona { strona_podloze = 0, strona_wciskany = 1, strona_wyciagany = 2 };
+
+// Sets a choice; no value leaves every option of the group off.
+void pokaz_wybor(QButtonGroup* g, std::optional<int> wartosc) {
+    if (wartosc && g->button(*wartosc)) {
+        g->button(*wartosc)->setChecked(true);
+        return;
+    }
+    g->setExclusive(false);
+    for (QAbstractButton* b : g->buttons()) b->setChecked(false);
+    g->setExclusive(true);
+}
+
+std::optional<int> wybor(const QButtonGroup* g) {
+    const int id = g->checkedId();
+    return id == -1 ? std::nullopt : std::optional<int>(id);
+}
+
+QString tekst(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<int>(t.size()));
+}
+
+} // namespace
+
+void OknoGlowne::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!pierwsze_pokazanie_) return;
+    pierwsze_pokazanie_ = false;
+    strony_->setCurrentIndex(strona_podloze);
+    if (!plik_startowy_.isEmpty())
+        QTimer::singleShot(0, this, [this] { otworz_projekt(plik_startowy_); });
+    activateWindow();
+}
+
+bool OknoGlowne::otworz_projekt(const QString& plik) {
+    Projekt wczytany = projekt_;
+    bool wczytano = true;
+    try {
+        wczytaj_projekt(plik.toStdString(), wczytany, wsp_q_t_, analysis_, sep_);
+    } catch (const BladPliku& b) {
+        pokaz_blad(QString::fromUtf8(b.what()));
+        return false;
+    } catch (const BladKonwersji& b) {
+        // The keys read before the faulty one stay applied, as the reader leaves them.
+        pokaz_blad(QString::fromUtf8(b.what()));
+        wczytano = false;
+    }
+    projekt_ = std::move(wczytany);
+    nazwapliku_ = plik;
+    setWindowTitle(QString::fromStdString(tytul_okna(plik.toStdString())));
+    ukryj_wyniki();
+    pokaz_projekt();
+    rysuj_profil();
+    notatnik_->setCurrentIndex(zakladka_dane);
+    return wczytano;
+}
+
+// Inputs -------------------------------------------------------------------------------
+
+void OknoGlowne::zapisz_kontrolki() {
+    if (ladowanie_) return;
+    for (const PoleTekstu& p : pola_) projekt_.*p.klucz = p.pole->text().toStdString();
+    for (const Wybor& w : wybory_) projekt_.*w.klucz = wybor(w.grupa);
+    for (const Znacznik& z : znaczniki_) projekt_.*z.klucz = z.pole->isChecked();
+    projekt_.PILE_TYPE =
+        rodzaj_z_indeksu(ComboBox1->currentIndex() < 0 ? std::nullopt
+                                                       : std::optional<int>(ComboBox1->currentIndex()));
+    projekt_.PILE_TECHNOLOGY = ComboBox2->currentIndex() < 0 ? 0 : ComboBox2->currentData().toInt();
+}
+
+void OknoGlowne::pokaz_projekt() {
+    ladowanie_ = true;
+    for (const PoleTekstu& p : pola_) p.pole->setText(QString::fromStdString(projekt_.*p.klucz));
+    for (const Wybor& w : wybory_) pokaz_wybor(w.grupa, projekt_.*w.klucz);
+    for (const Znacznik& z : znaczniki_) z.pole->setChecked(projekt_.*z.klucz);
+    const auto indeks = indeks_z_rodzaju(projekt_.PILE_TYPE);
+    ComboBox1->setCurrentIndex(indeks ? *indeks : -1);
+    pokaz_rodzaj(projekt_.PILE_TYPE, projekt_.PILE_TECHNOLOGY);
+    ladowanie_ = false;
+    pojedynczy_czy_grupa();
+    przycisk_podstawy_->setIcon(QIcon(QDir(srodowisko_.katalog_zrodlowy)
+                                          .filePath(projekt_.PILE_WITH_EXPANDED_BASE == 1
+                                                        ? "on.bmp"
+                                                        : "off.bmp")));
+    model_danych_->odswiez();
+    model_parametrow_->odswiez();
+    zapisz_kontrolki();
+}
+
+void OknoGlowne::rodzaj_zmieniony() {
+    if (ladowanie_) return;
+    const int indeks = ComboBox1->currentIndex();
+    const int rodzaj = rodzaj_z_indeksu(indeks < 0 ? std::nullopt : std::optional<int>(indeks));
+    if (rodzaj == 0) return; // with no kind nothing changes
+    ladowanie_ = true;
+    pokaz_rodzaj(rodzaj, 0);
+    ladowanie_ = false;
+    zapisz_kontrolki();
+}
+
+// The technology list of the kind (selecting `technologia` when offered) and the controls
+// that follow the kind.
+void OknoGlowne::pokaz_rodzaj(int rodzaj, int technologia) {
+    ComboBox2->clear();
+    for (int kod : lista_technologii(rodzaj)) ComboBox2->addItem(tekst(tekst_technologii(kod)), kod);
+    ComboBox2->setCurrentIndex(ComboBox2->findData(technologia));
+    if (rodzaj == 0) return;
+    const bool z_technologia = ComboBox2->count() > 0;
+    ComboBox2->setVisible(z_technologia);
+    etykieta_technologii_->setVisible(z_technologia);
+    const bool uzytkownika = rodzaj == pal_uzytkownika;
+    for (QWidget* w : std::initializer_list<QWidget*>{etykieta_rozmiaru_, Edit15,
+                                                      jednostka_rozmiaru_, przycisk_podstawy_})
+        w->setVisible(!uzytkownika);
+    przycisk_uzytkownika_->setVisible(uzytkownika);
+    etykieta_rozmiaru_->setText(uzytkownika                     ? "Średnica / szerokość boku pala"
+                                : rodzaj == pal_prefabrykowany ? "Szerokość boku pala"
+                                                               : "Średnica pala");
+}
+
+void OknoGlowne::pojedynczy_czy_grupa() {
+    const bool grupa = grupa_fundamentu_->checkedId() == 1;
+    const bool pojedynczy = grupa_fundamentu_->checkedId() == 0;
+    if (!grupa && !pojedynczy) return;
+    CheckBox1->setText(grupa ? "Wymagana nośność pala w grupie na wciskanie Ntgr"
+                             : "Wymagana nośność pala pojedynczego na wciskanie Nt");
+    CheckBox2->setText(grupa ? "Wymagana nośność pala w grupie na wyciąganie Nwgr"
+                             : "Wymagana nośność pala pojedynczego na wyciąganie Nw");
+    DBGrid3->setColumnHidden(kol_Ntgr, !grupa);
+    DBGrid3->setColumnHidden(kol_Nwgr, !grupa);
+    for (QWidget* w : pola_grupy_) w->setEnabled(grupa);
+}
+
+// After each key the foundation choice follows the count of piles.
+void OknoGlowne::liczba_pali_zmieniona() {
+    if (ladowanie_) return;
+    const QString t = Edit14->text();
+    bool liczba_ok = false;
+    const int n = t.toInt(&liczba_ok);
+    if (t.isEmpty()) pokaz_wybor(grupa_m_, std::nullopt);
+    else if (liczba_ok && n == 1) pokaz_wybor(grupa_m_, 1);
+    else if (liczba_ok && n == 2) pokaz_wybor(grupa_m_, 2);
+    else pokaz_wybor(grupa_m_, 3);
+    zapisz_kontrolki();
+}
+
+void OknoGlowne::zakres_przez_znacznik(QCheckBox* znacznik) {
+    if (znacznik->isChecked()) pokaz_wybor(grupa_zakresu_, 3);
+    else if (!CheckBox1->isChecked() && !CheckBox2->isChecked())
+        pokaz_wybor(grupa_zakresu_, std::nullopt);
+    zapisz_kontrolki();
+}
+
+// Layer table ------------------------------------------------------------------------------
+
+void OknoGlowne::tabela_zmieniona(int wiersz) {
+    model_danych_->odswiez();
+    model_parametrow_->odswiez();
+    const int kolumna = std::max(DBGrid->currentIndex().column(), 0);
+    DBGrid->setCurrentIndex(model_danych_->index(wiersz, kolumna));
+    rysuj_profil();
+}
+
+void OknoGlowne::nowa_warstwa() {
+    DBGrid->zatwierdz_edycje();
+    dodaj_warstwe(projekt_.Input, wsp_q_t_);
+    const int kolumna = DBGrid->currentIndex().column();
+    tabela_zmieniona(static_cast<int>(projekt_.Input.size()) - 1);
+    DBGrid->setCurrentIndex(model_danych_->index(static_cast<int>(projekt_.Input.size()) - 1,
+                                                 std::max(kolumna, 0)));
+    DBGrid->setFocus();
+}
+
+void OknoGlowne::wstaw_warstwe_przed_biezaca() {
+    DBGrid->zatwierdz_edycje();
+    const int wiersz = std::max(DBGrid->currentIndex().row(), 0);
+    wstaw_warstwe(projekt_.Input, static_cast<std::size_t>(wiersz), wsp_q_t_);
+    tabela_zmieniona(wiersz);
+    strony_->setCurrentIndex(strona_podloze);
+}
+
+void OknoGlowne::usun_biezaca_warstwe() {
+    DBGrid->zatwierdz_edycje();
+    const int wiersz = std::max(DBGrid->currentIndex().row(), 0);
+    if (usun_warstwe(projekt_.Input, static_cast<std::size_t>(wiersz)))
+        tabela_zmieniona(std::min(wiersz, static_cast<int>(projekt_.Input.size()) - 1));
+    strony_->setCurrentIndex(strona_podloze);
+}
+
+void OknoGlowne::rysuj_profil() {
+    QImage obraz(Image1->size(), QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    {
+        QPainter p(&obraz);
+        if (!rysuj_przekroj(p, projekt_.Input, true, sep_) && !profil_.isNull()) return;
+    }
+    profil_ = obraz;
+    Image1->setPixmap(QPixmap::fromImage(profil_));
+}
+
+// Tabs ----------------------------------------------------------------------------------------
+
+void OknoGlowne::zakladka_zmieniona(int indeks) {
+    switch (indeks) {
+    case zakladka_dane:
+        DBGrid->setCurrentIndex(model_danych_->index(0, 0));
+        break;
+    case zakladka_obliczenia:
+        otworz_obliczenia();
+        break;
+    case zakladka_wyniki:
+        if (DBGrid3->isVisible()) DBGrid3->setFocus();
+        break;
+    }
+}
+
+// The completeness check, then the derivation of the layer parameters.
+void OknoGlowne::otworz_obliczenia() {
+    DBGrid->zatwierdz_edycje();
+    const std::vector<std::string> braki = sprawdz_kompletnosc(projekt_);
+    const bool kompletne = braki.empty();
+    DBGrid5->setVisible(kompletne);
+    if (!kompletne) {
+        przycisk_przywroc_->hide();
+        Label100->setText(QString::fromStdString(polacz_komunikaty_kompletnosci(braki))
+                              .replace('\r', '\n'));
+        return;
+    }
+    Label100->setText("Parametry gruntu i pala");
+    try {
+        wyprowadz_parametry(projekt_, sep_);
+    } catch (const BladKonwersji& b) {
+        pokaz_blad(QString::fromUtf8(b.what()));
+    }
+    model_parametrow_->odswiez();
+    przycisk_przywroc_->setVisible(sa_zmiany(projekt_.Input));
+    DBGrid5->setCurrentIndex(model_parametrow_->index(0, 0));
+}
+
+void OknoGlowne::przywroc_wartosci_normowe() {
+    wyczysc_zmiany(projekt_.Input);
+    notatnik_->setCurrentIndex(zakladka_dane);
+    notatnik_->setCurrentIndex(zakladka_obliczenia);
+    przycisk_przywroc_->hide();
+}
+
+// Calculation and results ---------------------------------------------------------------
+
+void OknoGlowne::oblicz_nosnosc() {
+    DBGrid5->zatwierdz_edycje();
+    // A run that stops half way is discarded: the previous results stay on screen.
+    auto nowy = std::make_unique<Obliczenia>(run_ ? *run_ : Obliczenia{});
+    WynikWalidacji walidacja;
+    try {
+        walidacja = oblicz(*nowy, projekt_, sep_);
+    } catch (const BladKonwersji& b) {
+        pokaz_blad(QString::fromUtf8(b.what()));
+        return;
+    } catch (const NaruszenieZalozen& n) {
+        walidacja = {false, {n.what()}};
+    }
+    if (!walidacja.poprawny) {
+        niepelne_dane_->pokaz(walidacja.komunikaty);
+        return;
+    }
+    wykresy_.reset();
+    model_wynikow_->pokaz(nullptr, dokladnosc_);
+    run_ = std::move(nowy);
+    grupa_przebiegu_ = projekt_.PILE_GROUP == 1;
+    analiza_przebiegu_ = projekt_.RESULTS_LOAD_CAPACITY_ANALYSIS;
+    pokaz_wyniki();
+}
+
+void OknoGlowne::pokaz_wyniki() {
+    ramka_warunkow_->setVisible(analiza_przebiegu_);
+    pokaz_wykresy();
+    strony_->setCurrentIndex(strona_wciskany);
+
+    model_wynikow_->pokaz(run_.get(), dokladnosc_);
+    DBGrid3->show();
+    DBGrid3->setColumnHidden(kol_Ntgr, !grupa_przebiegu_);
+    DBGrid3->setColumnHidden(kol_Nwgr, !grupa_przebiegu_);
+    const bool rura = projekt_.PILE_TYPE == pal_rura_otwarta;
+    wzor_Nt_->setText(rura ? "Nt = m·(a1·Np+a2·Ns)–a2·Tn" : "Nt = m·(Np+Ns)–Tn");
+    wzor_Ntgr_->setText(rura ? "Ntgr = m·m2·(a1·Np+m1·a2·Ns)–mn·a2·Tn"
+                             : "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn");
+    wzor_Nw_->setText(rura ? "Nw = m·a2·Nsw" : "Nw = m·Nsw");
+    wzor_Nwgr_->setText(rura ? "Nwgr = m·m1·m2·a2·Nsw" : "Nwgr = m·m1·m2·Nsw");
+    for (QLabel* w : {wzor_Nt_, wzor_Nw_}) w->show();
+    for (QLabel* w : {wzor_Ntgr_, wzor_Nwgr_}) w->setVisible(grupa_przebiegu_);
+    ramka_porownania_->setVisible(grupa_przebiegu_);
+    ramka_wynikow_->show();
+
+    notatnik_->setCurrentIndex(zakladka_wyniki);
+    const int ostatni = model_wynikow_->rowCount() - 1;
+    if (ostatni >= 0) DBGrid3->setCurrentIndex(model_wynikow_->index(ostatni, 0));
+    else wiersz_wynikow_zmieniony(-1);
+    DBGrid3->setFocus();
+}
+
+void OknoGlowne::pokaz_wykresy() {
+    try {
+        wykresy_ = std::make_unique<Wykresy>(projekt_.Input,
+                                             dane_wykresu(projekt_, *run_, dokladnosc_, sep_));
+    } catch (const BladKonwersji& b) {
+        pokaz_blad(QString::fromUtf8(b.what()));
+        return;
+    }
+    Image2->setPixmap(QPixmap::fromImage(wykresy_->obraz_Nt()));
+    Image3->setPixmap(QPixmap::fromImage(wykresy_->obraz_Nw()));
+}
+
+void OknoGlowne::ukryj_wyniki() {
+    wykresy_.reset();
+    model_wynikow_->pokaz(nullptr, dokladnosc_);
+    run_.reset();
+    DBGrid3->hide();
+    for (QLabel* w : {wzor_Nt_, wzor_Ntgr_, wzor_Nw_, wzor_Nwgr_}) w->hide();
+    for (QGroupBox* g : {ramka_warunkow_, ramka_porownania_, ramka_wynikow_}) g->hide();
+    for (QLabel* obraz : {Image2, Image3}) obraz->clear();
+}
+
+void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
+    const auto wiersze = model_wynikow_->wiersze();
+    if (wiersz < 0 || static_cast<std::size_t>(wiersz) >= wiersze.size()) {
+        for (QLabel* u : {werdykt_, uwaga_, uwaga2_, uwaga3_}) u->clear();
+        return;
+    }
+    const WierszOutput& w = wiersze[static_cast<std::size_t>(wiersz)];
+    if (wykresy_) {
+        wykresy_->pokaz_dlugosc(static_cast<std::size_t>(wiersz));
+        Image2->setPixmap(QPixmap::fromImage(wykresy_->obraz_Nt()));
+        Image3->setPixmap(QPixmap::fromImage(wykresy_->obraz_Nw()));
+    }
+    const Werdykt v = werdykt(w, sep_);
+    const auto kolor = [](Kolor k) {
+        return QString("color: %1").arg(k == Kolor::czerwony ? "red" : "black");
+    };
+    werdykt_->setText(QString::fromStdString(v.tekst));
+    werdykt_->setStyleSheet(kolor(v.kolor));
+    uwaga_->setText(tekst(w.Uwaga));
+    uwaga2_->setText(tekst(w.Uwaga2));
+    uwaga3_->setText(tekst(w.Uwaga3));
+    uwaga3_->setStyleSheet(kolor(v.kolor_uwagi_grupy));
+}
+
+void OknoGlowne::wybierz_dlugosc_na_wykresie(int y) {
+    if (!wykresy_) return;
+    if (const auto wiersz = wykresy_->wybierz_dlugosc(y))
+        DBGrid3->setCurrentIndex(model_wynikow_->index(static_cast<int>(*wiersz), 0));
+}
+
+void OknoGlowne::jeszcze_niedostepne() {
+    QMessageBox::information(this, QString::fromUtf8(nazwaprogramu),
+                             "Polecenie nie jest jeszcze dostępne w tej wersji programu.");
+}
+
+void OknoGlowne::pokaz_blad(const QString& t) {
+    QMessageBox::critical(this, QString::fromUtf8(nazwaprogramu), t);
+}
+
+} // namespace vireno

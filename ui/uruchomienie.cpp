@@ -1,0 +1,71 @@
+#include "ui/uruchomienie.hpp"
+
+#include "files/wersja.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vireno {
+
+QString brakujacy_plik(const QString& katalog) {
+    const QDir d(katalog);
+    for (const char* plik : pliki_zrodlowe)
+        if (!QFileInfo(d.filePath(plik)).isFile()) return plik;
+    return {};
+}
+
+QString znajdz_katalog_zrodlowy(const QStringList& kandydaci) {
+    for (const QString& k : kandydaci)
+        if (!k.isEmpty() && QDir(k).exists() && brakujacy_plik(k).isEmpty()) return k;
+    return {};
+}
+
+QString komunikat_drugiej_instancji() {
+    return QString("Program ") + nazwaprogramu +
+           " jest już uruchomiony. Należy zamknąć otwarty plik.";
+}
+
+QString komunikat_odmowy_dostepu(const QString& katalog) {
+    const QStringList linie{
+        "Odmowa dostępu do katalogu źródłowego.",
+        "",
+        "   Dla właściwej pracy programu niezbędny jest dostęp do katalogu instalacyjnego.",
+        "   W zależności od wersji systemu należy wybrać odpowiednio:",
+        "",
+        "   Windows Vista:",
+        "   1. Kliknij 'Panel sterowania'.",
+        "   2. Kliknij 'Konta użytkowników'.",
+        "   3. Kliknij 'Włącz lub wyłącz funkcję Kontrola konta użytkownika'.",
+        "   4. Odznacz funkcję Kontrola konta użytkownika i uruchom ponownie komputer.",
+        "",
+        "   Windows 7, Windows 8, Windows 8.1:",
+        "   1. Kliknij 'Panel sterowania'.",
+        "   2. Kliknij 'Konta użytkowników'.",
+        "   3. Kliknij 'Zmień ustawienia funkcji Kontrola konta użytkownika'.",
+        "   4. Ustaw funkcję Kontrola konta użytkownika na poziom 'Nigdy mnie nie powiadamiaj' i "
+        "uruchom ponownie komputer.",
+        "",
+        "   W przypadku problemów z uruchomieniem programu poinformuj Administratora o odmowie "
+        "dostępu do katalogu:",
+        "   " + QDir::toNativeSeparators(QDir::cleanPath(katalog)) + QDir::separator(),
+    };
+    return linie.join('\n');
+}
+
+bool przygotuj_katalog_ustawien(const QString& zrodlo, const QString& katalog) {
+    if (!QDir().mkpath(katalog)) return false;
+    const QDir d(katalog);
+    const QString ustawienia = d.filePath("setup.ini");
+    if (!QFileInfo::exists(ustawienia) &&
+        !QFile::copy(QDir(zrodlo).filePath("setup.ini"), ustawienia))
+        return false;
+    // The copy keeps the read-only mode of an installed Source; the user's copy is theirs.
+    QFile(ustawienia).setPermissions(QFile(ustawienia).permissions() | QFile::WriteOwner);
+    QFile proba(d.filePath("chk.tmp"));
+    if (!proba.open(QIODevice::WriteOnly)) return false;
+    proba.close();
+    return proba.remove();
+}
+
+} // namespace vireno
