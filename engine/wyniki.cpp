@@ -89,17 +89,16 @@ void wyniki_dlugosci(Obliczenia& o, const DaneObliczen& d) {
     o.Output.wyczysc();
     const auto& C = o.Calc;
     o.Output.rezerwuj(C.size());
+    // Calc is in depth order: each length is appended and filled in place.
     for (std::size_t i = C.najblizszy(d.zh); i < C.size(); ++i) {
         const WierszCalc& c = C[i];
-        WierszOutput w;
-        w.Z = c.Z;
+        WierszOutput& w = o.Output.dopisz(c.Z);
         w.L = c.Z - d.zh_wpisane >= 0 ? r2(c.Z - d.zh_wpisane) : 0.0;
         w.Lc = d.lz + wartosc(w.L);
         podstawa(c, w);
         pobocznica(o, d, i, w);
         nosnosci(o, c, w);
         if (d.grupa) porownanie_grupy(o, c, w);
-        o.Output.wstaw(w);
     }
 }
 
