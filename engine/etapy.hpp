@@ -41,9 +41,12 @@ double wsp_m2(const DaneObliczen& d, int Kod, double IDIL, double srednica, doub
 // Within the row computation, in this order: mn, then the zone radius and m1 for
 // compression, then for tension.
 void wsp_mn(Obliczenia& o, const DaneObliczen& d, WierszCalc& c);
-// w_grubej: the row lies in a thick non-bearing run (w_grubej_serii_nienosnej).
-void promien_strefy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_grubej);
-void promien_strefy_w(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_grubej);
+// A row whose layer spreads the stressed zone around the pile.
+bool wspoltworzy_strefe(const Obliczenia& o, const DaneObliczen& d, const WierszCalc& c);
+// w_grubej: the row lies in a thick non-bearing run (w_grubej_serii_nienosnej); w_strefie: the
+// row spreads the zone (wspoltworzy_strefe).
+void promien_strefy(Obliczenia& o, WierszCalc& c, bool w_grubej, bool w_strefie);
+void promien_strefy_w(Obliczenia& o, WierszCalc& c, bool w_grubej, bool w_strefie);
 void korekta_m1(Obliczenia& o);
 
 // Open-ended pipe -------------------------------------------------------------------------

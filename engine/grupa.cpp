@@ -22,13 +22,13 @@ bool wbijany(const DaneObliczen& d) {
     return d.technologia_pala == 1 || d.rodzaj_pala == pal_vibro || d.rodzaj_pala == pal_franki;
 }
 
+} // namespace
+
 bool wspoltworzy_strefe(const Obliczenia& o, const DaneObliczen& d, const WierszCalc& c) {
     const double Z = r2(c.Z);
     return Z >= d.zh && Z > r2(o.spag_tarcia_negatywnego) && Z > r2(o.spag_nasypu) &&
            (wartosc(c.Kod) > 4 || !wbijany(d));
 }
-
-} // namespace
 
 double tg_alfa(int Kod, double IDIL) {
     if (Kod <= 4) {
@@ -79,10 +79,9 @@ void wsp_mn(Obliczenia& o, const DaneObliczen& d, WierszCalc& c) {
     }
 }
 
-void promien_strefy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_grubej) {
+void promien_strefy(Obliczenia& o, WierszCalc& c, bool w_grubej, bool w_strefie) {
     const double pol_d = o.srednica / 2;
-    c.Ri = wspoltworzy_strefe(o, d, c)
-               ? zaokraglij_0001(wartosc(c.H) * tg_alfa(wartosc(c.Kod), wartosc(c.IDIL)))
+    c.Ri = w_strefie ? zaokraglij_0001(wartosc(c.H) * tg_alfa(wartosc(c.Kod), wartosc(c.IDIL)))
                : 0.0;
     // The zone restarts below a thick weak layer.
     c.SumR = w_grubej ? pol_d : zaokraglij_0001(wartosc(c.Ri) + o.suma_ri + pol_d);
@@ -91,9 +90,9 @@ void promien_strefy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_
     o.suma_ri = wartosc(c.SumR) - pol_d;
 }
 
-void promien_strefy_w(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_grubej) {
+void promien_strefy_w(Obliczenia& o, WierszCalc& c, bool w_grubej, bool w_strefie) {
     const double pol_d = o.srednica / 2;
-    c.Riw = wspoltworzy_strefe(o, d, c) ? zaokraglij_0001(wartosc(c.H) * 0.1) : 0.0;
+    c.Riw = w_strefie ? zaokraglij_0001(wartosc(c.H) * 0.1) : 0.0;
     c.SumRw = w_grubej ? pol_d : r2(wartosc(c.Riw) + o.suma_riw + pol_d);
     c.R_rw = zaokraglij_0001(o.rozstaw_pali / wartosc(c.SumRw));
     c.M1w = r2(wsp_m1(wartosc(c.SumRw), wartosc(c.R_rw)));

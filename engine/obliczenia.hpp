@@ -50,6 +50,11 @@ struct Obliczenia {
     double poziom_interpolacji = 0;
     double poczatek_siatki = 0;
     double krok_siatki = 1.0;
+    // The depths over which q grows below the level, fixed for the run: hc of the pile is
+    // 10 m (13 m bored in compacted soil) times skala_q; glebokosc_q_fz is that of the
+    // replacement foundation (group runs).
+    double skala_q = 0;
+    double glebokosc_q_fz = 0;
 
     // Running values of the row computation, carried from row to row.
     double suma_sigma = 0;

@@ -67,12 +67,13 @@ void korek_rury(Obliczenia& o, const DaneObliczen& d) {
             "brak średnicy wewnętrznej rury");
     const double dw = *o.srednica_wewnetrzna_rury;
     const double b_max = 5 * o.srednica_sprowadzona;
+    const double spag_tarcia = r2(o.spag_tarcia_negatywnego);
     double s = 0, b = 0;
     bool poprzedni_nosny = true;
     for (WierszCalc& c : o.Calc) {
         const double H = wartosc(c.H);
         const bool nosny = wartosc(c.Nosny) == 1;
-        const bool aktywny = c.Z > d.zh_wpisane + 0.001 && r2(c.Z) >= r2(o.spag_tarcia_negatywnego);
+        const bool aktywny = c.Z > d.zh_wpisane + 0.001 && r2(c.Z) >= spag_tarcia;
         if (aktywny && nosny) {
             // The weak layer just passed counts only when the plug goes on in sand.
             if (!poprzedni_nosny)
@@ -95,13 +96,14 @@ void korek_rury(Obliczenia& o, const DaneObliczen& d) {
 }
 
 void wsp_a1_a2(Obliczenia& o, const DaneObliczen& d) {
+    const double poziom_wody = r2(d.poziom_wody);
     for (WierszCalc& c : o.Calc) {
         if (d.rodzaj_pala != pal_rura_otwarta) {
             c.A1 = 1.0;
             c.A2 = 1.0;
             continue;
         }
-        const bool pod_woda = d.woda_gruntowa && r2(c.Z) >= r2(d.poziom_wody);
+        const bool pod_woda = d.woda_gruntowa && r2(c.Z) >= poziom_wody;
         const bool niesp = wartosc(c.Kod) <= 4;
         const double IDIL = wartosc(c.IDIL), x = wartosc(c.H_Dw);
         c.A1 = r2(wsp_a1(pod_woda, niesp, IDIL, x));

@@ -49,7 +49,11 @@ void przygotuj_przebieg(Obliczenia& o, const DaneObliczen& d) {
         const double A = o.dlugosc_grupy + o.srednica;
         o.pole_fundamentu_zastepczego = B * A;
         o.obwod_fundamentu_zastepczego = 2 * B + 2 * A;
+        // The diameter of a circle with the group's plan area.
+        const double Dz = std::sqrt(4 * o.szerokosc_grupy * o.dlugosc_grupy / 3.14159);
+        o.glebokosc_q_fz = 10 * std::sqrt(Dz / 0.4);
     }
+    o.skala_q = std::sqrt(o.srednica_sprowadzona / 0.4);
     o.suma_sigma = o.suma_ns = o.suma_nw = o.suma_tn = 0;
     o.suma_ns_fz = o.suma_nw_fz = o.suma_tn_fz = 0;
     o.suma_ri = o.suma_riw = o.promien_mn = 0;

@@ -58,7 +58,8 @@ void poziom_interpolacji_wiersza(const Obliczenia& o, const DaneObliczen& d, Wie
 }
 
 // The replacement foundation of a group: the block enclosing the piles.
-void fundament_zastepczy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_grubej) {
+void fundament_zastepczy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_grubej,
+                         bool w_tarciu) {
     const double Pz = o.pole_fundamentu_zastepczego, Lz = o.obwod_fundamentu_zastepczego;
     const double H = wartosc(c.H), Z = c.Z;
     const bool pod_glowica = Z > d.zh_wpisane + 0.001;
@@ -81,7 +82,7 @@ void fundament_zastepczy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bo
     c.NwsumFz = r2(o.suma_nw_fz);
 
     c.TnFz = r2(H * wartosc(c.Trneg) * wartosc(c.Ss) * Lz);
-    if (r2(o.spag_tarcia_negatywnego) >= Z && pod_glowica) o.suma_tn_fz += wartosc(c.TnFz);
+    if (w_tarciu && pod_glowica) o.suma_tn_fz += wartosc(c.TnFz);
     c.TnsumFz = r2(0.0 - o.suma_tn_fz);
 }
 
@@ -164,15 +165,16 @@ void oblicz_wiersz(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, const Wi
     c.Tnsum = r2(0.0 - o.suma_tn);
 
     wsp_mn(o, d, c);
-    promien_strefy(o, d, c, w_grubej);
-    promien_strefy_w(o, d, c, w_grubej);
+    const bool w_strefie = wspoltworzy_strefe(o, d, c);
+    promien_strefy(o, c, w_grubej, w_strefie);
+    promien_strefy_w(o, c, w_grubej, w_strefie);
 
-    if (d.grupa) fundament_zastepczy(o, d, c, w_grubej);
+    if (d.grupa) fundament_zastepczy(o, d, c, w_grubej, w_tarciu);
 }
 
 double interpoluj_q(const Obliczenia& o, const DaneObliczen& d, int Kod, double poziom, double z,
                     double IDIL, double qmax) {
-    const double skala = std::sqrt(o.srednica_sprowadzona / 0.4);
+    const double skala = o.skala_q;
     const bool zageszczony = Kod <= 4 && IDIL > 0.33;
     double hc = 10 * skala;
     if (wiercony(d) && zageszczony) hc = 13 * skala;
@@ -185,9 +187,7 @@ double interpoluj_t(double poziom, double z, double tmax) {
 }
 
 double interpoluj_q_fz(const Obliczenia& o, double poziom, double z, double qmax) {
-    // The diameter of a circle with the group's plan area.
-    const double Dz = std::sqrt(4 * o.szerokosc_grupy * o.dlugosc_grupy / 3.14159);
-    const double h = 10 * std::sqrt(Dz / 0.4);
+    const double h = o.glebokosc_q_fz;
     return w_granicach(qmax * (z - poziom) / h, qmax);
 }
 
@@ -209,8 +209,10 @@ void druga_podstawa(Obliczenia& o, const DaneObliczen& d) {
     auto& C = o.Calc;
     const double H_ostatniej = r2(wartosc(input.back().H));
     std::size_t j = 0;
-    for (std::size_t i = 0; i < C.size() && j < input.size() && r2(C[i].Z) < H_ostatniej; ++i) {
-        if (r2(C[i].Z) != r2(wartosc(input[j].H))) continue;
+    for (std::size_t i = 0; i < C.size() && j < input.size(); ++i) {
+        const double Z = r2(C[i].Z);
+        if (Z >= H_ostatniej) break;
+        if (Z != r2(wartosc(input[j].H))) continue;
         ++j;
         // A boundary on the last grid depth has no row below; stepping stays on it, and the
         // last row's own values replace these below.

@@ -128,6 +128,7 @@ void punkty_wykresu(Obliczenia& o, const DaneObliczen& d) {
     }
 
     const double m = o.wsp_m;
+    const double spag_tarcia = r2(o.spag_tarcia_negatywnego);
     for (WierszGraph& p : G) {
         const WierszCalc* c = C.dokladny(p.Z);
         if (!c) continue;
@@ -148,7 +149,7 @@ void punkty_wykresu(Obliczenia& o, const DaneObliczen& d) {
         const double H_Nie = wartosc(c->H_Nie);
         if (Ns == 0 && r2(H_Nie) <= 0.5) p.Nt2 = 0.0;
         if (Np2 == 0 && r2(H_Nie) > 0.5) p.Nt2 = Tn;
-        if (Tn < 0 && r2(p.Z) <= r2(o.spag_tarcia_negatywnego)) p.Nt2 = r2(Np2 * m + Nt);
+        if (Tn < 0 && r2(p.Z) <= spag_tarcia) p.Nt2 = r2(Np2 * m + Nt);
     }
     WierszGraph& ostatni = G.back();
     ostatni.P = 1;

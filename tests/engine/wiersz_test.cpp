@@ -25,7 +25,7 @@ TEST_P(InterpolacjaQ, RosnieOdPoziomuDoPelnejWartosci) {
     p.PILE_TECHNOLOGY = c.technologia;
     const DaneObliczen d = czytaj_dane(p, Separator::przecinek);
     Obliczenia o;
-    o.srednica_sprowadzona = c.De;
+    o.skala_q = std::sqrt(c.De / 0.4);
     EXPECT_NEAR(interpoluj_q(o, d, c.Kod, c.poziom, c.z, c.IDIL, c.qmax), c.q, 1e-9) << c.opis;
 }
 
