@@ -1,0 +1,242 @@
+#include "ui/dialog_fundament_zastepczy.hpp"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <array>
+
+namespace vireno {
+
+namespace {
+
+struct KolumnaFundamentu {
+    std::optional<double> WierszOutput::*pole; // nullptr: Z
+    int miejsca;                               // -1: the display precision
+    const char* naglowek;
+    const char* jednostka;
+    const char* podpowiedz;
+};
+
+const std::array<KolumnaFundamentu, 8> kolumny{{
+    {nullptr, 2, "Z", "[m ppt]", "Rzędna podstawy pala"},
+    {&WierszOutput::Lc, 1, "Lc", "[m]", "Długość całkowita pala (włączając odcinek pala w zwieńczeniu)"},
+    {&WierszOutput::Ntgr, -1, "Ntgr", "[kN]", "Nośność na wciskanie pala w grupie"},
+    {&WierszOutput::Nwgr, -1, "Nwgr", "[kN]", "Nośność na wyciąganie pala w grupie"},
+    {&WierszOutput::NNtgr, -1, "n· Ntgr", "[kN]", "Nośność na wciskanie grupy pali"},
+    {&WierszOutput::NtFz, -1, "NtFz", "[kN]", "Nośność na wciskanie fundamentu zastępczego"},
+    {&WierszOutput::NNwgr, -1, "n· Nwgr", "[kN]", "Nośność na wyciąganie grupy pali"},
+    {&WierszOutput::NwFz, -1, "NwFz", "[kN]", "Nośność na wyciąganie fundamentu zastępczego"},
+}};
+
+QLabel* napis(const char* tekst) { return new QLabel(QString::fromUtf8(tekst)); }
+
+QLabel* wartosc(const char* nazwa) {
+    auto* l = new QLabel;
+    l->setObjectName(nazwa);
+    return l;
+}
+
+QLabel* podkreslony(const char* tekst) {
+    auto* l = napis(tekst);
+    QFont f = l->font();
+    f.setUnderline(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+ObrysGrupy obrys_grupy(double A, double B, double d) {
+    return {2 * (B + d) + 2 * (A + d), (B + d) * (A + d)};
+}
+
+QColor kolor_uwagi(const std::optional<int>& warunek) {
+    return warunek.value_or(0) != 0 ? QColor(Qt::red) : QColor(Qt::black);
+}
+
+ModelFundamentu::ModelFundamentu(Separator sep, QObject* rodzic)
+    : QAbstractTableModel(rodzic), sep_(sep) {}
+
+void ModelFundamentu::pokaz(const Obliczenia* run, int dokladnosc) {
+    beginResetModel();
+    run_ = run;
+    dokladnosc_ = dokladnosc;
+    endResetModel();
+}
+
+std::span<const WierszOutput> ModelFundamentu::wiersze() const {
+    return run_ ? run_->Output.widoczne() : std::span<const WierszOutput>();
+}
+
+int ModelFundamentu::rowCount(const QModelIndex& rodzic) const {
+    return rodzic.isValid() ? 0 : static_cast<int>(wiersze().size());
+}
+
+int ModelFundamentu::columnCount(const QModelIndex& rodzic) const {
+    return rodzic.isValid() ? 0 : static_cast<int>(kolumny.size());
+}
+
+QVariant ModelFundamentu::data(const QModelIndex& i, int rola) const {
+    if (!i.isValid() || i.row() >= rowCount()) return {};
+    if (rola == Qt::TextAlignmentRole) return QVariant(Qt::AlignCenter);
+    if (rola != Qt::DisplayRole) return {};
+    const WierszOutput& w = wiersze()[static_cast<std::size_t>(i.row())];
+    const KolumnaFundamentu& k = kolumny[static_cast<std::size_t>(i.column())];
+    const std::optional<double> x = k.pole ? w.*k.pole : std::optional<double>(w.Z);
+    if (!x) return QString();
+    return QString::fromStdString(liczba_na_tekst(k.miejsca < 0 ? dokladnosc_ : k.miejsca, *x, sep_));
+}
+
+QVariant ModelFundamentu::headerData(int sekcja, Qt::Orientation o, int rola) const {
+    if (o != Qt::Horizontal || sekcja < 0 || sekcja >= columnCount()) return {};
+    const KolumnaFundamentu& k = kolumny[static_cast<std::size_t>(sekcja)];
+    if (rola == Qt::DisplayRole)
+        return QString::fromUtf8(k.naglowek) + "\n" + QString::fromUtf8(k.jednostka);
+    if (rola == Qt::ToolTipRole) return QString::fromUtf8(k.podpowiedz);
+    return {};
+}
+
+DialogFundamentZastepczy::DialogFundamentZastepczy(Separator sep, QWidget* rodzic)
+    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), sep_(sep),
+      model_(new ModelFundamentu(sep, this)) {
+    setObjectName("DialogFundamentZastepczy");
+    setWindowTitle(QString::fromUtf8("Analiza fundamentu zastępczego"));
+    setFixedSize(564, 602);
+    setAutoFillBackground(true);
+    QPalette tlo = palette();
+    tlo.setColor(QPalette::Window, Qt::white);
+    setPalette(tlo);
+
+    auto* ramka = new QGroupBox(
+        QString::fromUtf8(" Analiza nośności fundamentu zastępczego i nośności grupy pali "));
+    auto* wnetrze = new QVBoxLayout(ramka);
+    siatka_ = new QTableView;
+    siatka_->setObjectName("siatka_fundamentu");
+    siatka_->setModel(model_);
+    siatka_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    siatka_->setSelectionMode(QAbstractItemView::SingleSelection);
+    siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    siatka_->verticalHeader()->hide();
+    siatka_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    siatka_->viewport()->installEventFilter(this);
+    connect(siatka_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { wiersz_zmieniony(); });
+    wnetrze->addWidget(siatka_, 1);
+    wnetrze->addWidget(buduj_grupe());
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(ramka);
+}
+
+QWidget* DialogFundamentZastepczy::buduj_grupe() {
+    auto* grupa = new QGroupBox(QString::fromUtf8(" Analiza nośności grupy pali "));
+    auto* s = new QGridLayout(grupa);
+    s->setVerticalSpacing(2);
+    n_ = wartosc("wartosc_n");
+    A_ = wartosc("wartosc_A");
+    B_ = wartosc("wartosc_B");
+    d_ = wartosc("wartosc_d");
+    L_ = wartosc("wartosc_L");
+    P_ = wartosc("wartosc_P");
+    s->addWidget(podkreslony("Charakterystyka grupy palowej:"), 0, 0, 1, 4);
+    struct Linia {
+        const char *opis, *symbol;
+        QLabel* wartosc;
+        const char* jednostka;
+    };
+    const Linia linie[] = {
+        {"Liczba pali w grupie:", "n =", n_, ""},
+        {"Długość grupy pali:", "A =", A_, "m"},
+        {"Szerokość grupy pali:", "B =", B_, "m"},
+        {"Średnica pala/długość boku:", "d =", d_, "m"},
+        {"Długość obrysu grupy pali:", "L = 2·(A+d) + 2·(B+d) = ", L_, "m"},
+        {"Powierzchnia obrysu grupy pali:", "P = (A+d)·(B+d) = ", P_, "m²"},
+    };
+    int r = 1;
+    for (const Linia& l : linie) {
+        s->addWidget(napis(l.opis), r, 0);
+        s->addWidget(napis(l.symbol), r, 1);
+        s->addWidget(l.wartosc, r, 2);
+        s->addWidget(napis(l.jednostka), r, 3);
+        ++r;
+    }
+    s->addWidget(napis("NtFz = nośność pobocznicy obrysu grupy pali + nośność podstawy obrysu "
+                       "grupy pali"),
+                 r++, 0, 1, 4);
+    s->addWidget(napis("NwFz = nośność pobocznicy obrysu grupy pali"), r++, 0, 1, 4);
+    s->addWidget(podkreslony("Nośność grupy palowej na wciskanie  n· Ntgr"), r++, 0, 1, 4);
+    uwaga4_ = wartosc("Uwaga4");
+    uwaga4_->setWordWrap(true);
+    s->addWidget(uwaga4_, r++, 0, 1, 4);
+    s->addWidget(podkreslony("Nośność grupy palowej na wyciąganie  n· Nwgr"), r++, 0, 1, 4);
+    uwaga5_ = wartosc("Uwaga5");
+    uwaga5_->setWordWrap(true);
+    s->addWidget(uwaga5_, r++, 0, 1, 4);
+    s->setColumnStretch(3, 1);
+    return grupa;
+}
+
+void DialogFundamentZastepczy::pokaz(const Projekt& p, const Obliczenia& run, int dokladnosc,
+                                     int wiersz) {
+    const double A = na_liczbe(p.PILE_GROUP_LENGTH, sep_);
+    const double B = na_liczbe(p.PILE_GROUP_WIDTH, sep_);
+    const double d = run.srednica;
+    const ObrysGrupy o = obrys_grupy(A, B, d);
+    auto tekst = [this](double x) { return QString::fromStdString(liczba_na_tekst(2, x, sep_)); };
+    n_->setText(QString::fromStdString(p.PILE_GROUP_NO));
+    A_->setText(QString::fromStdString(p.PILE_GROUP_LENGTH));
+    B_->setText(QString::fromStdString(p.PILE_GROUP_WIDTH));
+    d_->setText(tekst(d));
+    L_->setText(tekst(o.dlugosc));
+    P_->setText(tekst(o.pole));
+    model_->pokaz(&run, dokladnosc);
+    wybierz_wiersz(wiersz);
+    wiersz_zmieniony();
+    show();
+    raise();
+    activateWindow();
+}
+
+int DialogFundamentZastepczy::wiersz() const { return siatka_->currentIndex().row(); }
+
+void DialogFundamentZastepczy::wybierz_wiersz(int wiersz) {
+    if (wiersz < 0 || wiersz >= model_->rowCount()) return;
+    siatka_->setCurrentIndex(model_->index(wiersz, 0));
+    siatka_->selectRow(wiersz);
+}
+
+void DialogFundamentZastepczy::wiersz_zmieniony() {
+    const int w = wiersz();
+    const auto wiersze = model_->wiersze();
+    if (w < 0 || static_cast<std::size_t>(w) >= wiersze.size()) {
+        uwaga4_->clear();
+        uwaga5_->clear();
+        return;
+    }
+    const WierszOutput& r = wiersze[static_cast<std::size_t>(w)];
+    auto pokaz_uwage = [](QLabel* l, std::string_view tekst, const std::optional<int>& warunek) {
+        l->setText(QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, kolor_uwagi(warunek));
+        l->setPalette(pal);
+    };
+    pokaz_uwage(uwaga4_, r.Uwaga4, r.Warunek4);
+    pokaz_uwage(uwaga5_, r.Uwaga5, r.Warunek5);
+    if (po_zmianie_wiersza) po_zmianie_wiersza(w);
+}
+
+bool DialogFundamentZastepczy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    // The wheel steps through the rows instead of scrolling.
+    if (obiekt == siatka_->viewport() && zdarzenie->type() == QEvent::Wheel) {
+        const int krok = static_cast<QWheelEvent*>(zdarzenie)->angleDelta().y();
+        if (krok != 0) wybierz_wiersz(wiersz() + (krok < 0 ? 1 : -1));
+        return true;
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+} // namespace vireno

@@ -1,0 +1,81 @@
+#pragma once
+// The window "Analiza fundamentu zastępczego": a group's capacity per pile length against the
+// replacement foundation, the group outline, and the two comparison notes of the current row
+// in red when their condition failed.
+//
+// Use from the main window ("Szczegóły" of the comparison box, group only):
+//   DialogFundamentZastepczy d(sep, this);                   // once, kept while running
+//   d.po_zmianie_wiersza = [&](int w) { /* select row w of the results grid */ };
+//   d.pokaz(projekt, run, dokladnosc, wiersz_wynikow);       // not modal
+// The rows are the visible rows of `Output`, in the results grid's order.
+
+#include "engine/obliczenia.hpp"
+#include "model/liczby.hpp"
+#include "model/projekt.hpp"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QDialog>
+#include <functional>
+#include <span>
+
+class QLabel;
+class QTableView;
+
+namespace vireno {
+
+// The outline of the group around the pile axes: L = 2·(A+d) + 2·(B+d), P = (A+d)·(B+d).
+struct ObrysGrupy {
+    double dlugosc;
+    double pole;
+};
+ObrysGrupy obrys_grupy(double A, double B, double d);
+
+// The colour of a comparison note: red when its condition is not 0.
+QColor kolor_uwagi(const std::optional<int>& warunek);
+
+class ModelFundamentu : public QAbstractTableModel {
+  public:
+    ModelFundamentu(Separator sep, QObject* rodzic = nullptr);
+    void pokaz(const Obliczenia* run, int dokladnosc);
+    std::span<const WierszOutput> wiersze() const;
+
+    int rowCount(const QModelIndex& = {}) const override;
+    int columnCount(const QModelIndex& = {}) const override;
+    QVariant data(const QModelIndex& i, int rola) const override;
+    QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override;
+
+  private:
+    const Obliczenia* run_ = nullptr;
+    int dokladnosc_ = 2;
+    Separator sep_;
+};
+
+class DialogFundamentZastepczy : public QDialog {
+  public:
+    explicit DialogFundamentZastepczy(Separator sep, QWidget* rodzic = nullptr);
+
+    // Fills the group outline from the inputs and `srednica`, selects the row and shows the
+    // window. Throws BladKonwersji when A or B does not convert (before showing anything).
+    void pokaz(const Projekt& p, const Obliczenia& run, int dokladnosc, int wiersz);
+    int wiersz() const;
+    void wybierz_wiersz(int wiersz);
+
+    std::function<void(int)> po_zmianie_wiersza;
+
+  protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+  private:
+    QWidget* buduj_grupe();
+    void wiersz_zmieniony();
+
+    Separator sep_;
+    ModelFundamentu* model_;
+    QTableView* siatka_ = nullptr;
+    QLabel *n_ = nullptr, *A_ = nullptr, *B_ = nullptr, *d_ = nullptr, *L_ = nullptr,
+           *P_ = nullptr;
+    QLabel *uwaga4_ = nullptr, *uwaga5_ = nullptr;
+};
+
+} // namespace vireno
