@@ -23,7 +23,8 @@ struct KolumnaFundamentu {
 
 const std::array<KolumnaFundamentu, 8> kolumny{{
     {nullptr, 2, "Z", "[m ppt]", "Rzędna podstawy pala"},
-    {&WierszOutput::Lc, 1, "Lc", "[m]", "Długość całkowita pala (włączając odcinek pala w zwieńczeniu)"},
+    {&WierszOutput::Lc, 1, "Lc", "[m]",
+     "Długość całkowita pala (włączając odcinek pala w zwieńczeniu)"},
     {&WierszOutput::Ntgr, -1, "Ntgr", "[kN]", "Nośność na wciskanie pala w grupie"},
     {&WierszOutput::Nwgr, -1, "Nwgr", "[kN]", "Nośność na wyciąganie pala w grupie"},
     {&WierszOutput::NNtgr, -1, "n· Ntgr", "[kN]", "Nośność na wciskanie grupy pali"},
@@ -32,7 +33,9 @@ const std::array<KolumnaFundamentu, 8> kolumny{{
     {&WierszOutput::NwFz, -1, "NwFz", "[kN]", "Nośność na wyciąganie fundamentu zastępczego"},
 }};
 
-QLabel* napis(const char* tekst) { return new QLabel(QString::fromUtf8(tekst)); }
+QLabel* napis(const char* tekst) {
+    return new QLabel(QString::fromUtf8(tekst));
+}
 
 QLabel* wartosc(const char* nazwa) {
     auto* l = new QLabel;
@@ -88,7 +91,8 @@ QVariant ModelFundamentu::data(const QModelIndex& i, int rola) const {
     const KolumnaFundamentu& k = kolumny[static_cast<std::size_t>(i.column())];
     const std::optional<double> x = k.pole ? w.*k.pole : std::optional<double>(w.Z);
     if (!x) return QString();
-    return QString::fromStdString(liczba_na_tekst(k.miejsca < 0 ? dokladnosc_ : k.miejsca, *x, sep_));
+    return QString::fromStdString(
+        liczba_na_tekst(k.miejsca < 0 ? dokladnosc_ : k.miejsca, *x, sep_));
 }
 
 QVariant ModelFundamentu::headerData(int sekcja, Qt::Orientation o, int rola) const {
@@ -201,7 +205,9 @@ void DialogFundamentZastepczy::pokaz(const Projekt& p, const Obliczenia& run, in
     activateWindow();
 }
 
-int DialogFundamentZastepczy::wiersz() const { return siatka_->currentIndex().row(); }
+int DialogFundamentZastepczy::wiersz() const {
+    return siatka_->currentIndex().row();
+}
 
 void DialogFundamentZastepczy::wybierz_wiersz(int wiersz) {
     if (wiersz < 0 || wiersz >= model_->rowCount()) return;

@@ -73,8 +73,7 @@ class DialogFundamentZastepczy : public QDialog {
     Separator sep_;
     ModelFundamentu* model_;
     QTableView* siatka_ = nullptr;
-    QLabel *n_ = nullptr, *A_ = nullptr, *B_ = nullptr, *d_ = nullptr, *L_ = nullptr,
-           *P_ = nullptr;
+    QLabel *n_ = nullptr, *A_ = nullptr, *B_ = nullptr, *d_ = nullptr, *L_ = nullptr, *P_ = nullptr;
     QLabel *uwaga4_ = nullptr, *uwaga5_ = nullptr;
 };
 

@@ -65,7 +65,9 @@ QPixmap ikona() {
 
 } // namespace
 
-QString tekst_wersji() { return "wersja " + QString::number(wersjaQVR, 'f', 1); }
+QString tekst_wersji() {
+    return "wersja " + QString::number(wersjaQVR, 'f', 1);
+}
 
 DialogInformacja::DialogInformacja(QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {

@@ -47,7 +47,8 @@ QLabel* etykieta(const char* napis) {
 // Sets the checked button of an exclusive group, or none.
 void zaznacz(QButtonGroup* grupa, std::optional<int> id) {
     grupa->setExclusive(false);
-    for (QAbstractButton* b : grupa->buttons()) b->setChecked(id && grupa->id(b) == *id);
+    for (QAbstractButton* b : grupa->buttons())
+        b->setChecked(id && grupa->id(b) == *id);
     grupa->setExclusive(true);
 }
 
@@ -59,7 +60,9 @@ std::optional<ObwodIPole> obwod_i_pole(int ksztalt, double d) {
     return std::nullopt;
 }
 
-double srednica_zastepcza(double pole) { return std::sqrt(4 * pole / pi_pala); }
+double srednica_zastepcza(double pole) {
+    return std::sqrt(4 * pole / pi_pala);
+}
 
 QString etykieta_rozmiaru(std::optional<int> ksztalt) {
     if (ksztalt == przekroj_okragly) return QString::fromUtf8("Średnica trzonu pala");
@@ -88,8 +91,8 @@ DialogPalUzytkownika::DialogPalUzytkownika(Projekt& projekt, const Ustawienia& u
 
     informacja = [this](const QString& t) { QMessageBox::information(this, windowTitle(), t); };
     pytanie = [this](const QString& t) {
-        return QMessageBox::question(this, windowTitle(), t,
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return QMessageBox::question(this, windowTitle(), t, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
     };
     blad = [this](const QString& t) { QMessageBox::critical(this, windowTitle(), t); };
 
@@ -175,7 +178,8 @@ QWidget* DialogPalUzytkownika::buduj_charakterystyke() {
     siatka->addWidget(etykieta("m2"), 4, 2);
     siatka->setColumnStretch(0, 1);
 
-    for (QLineEdit* p : {rozmiar_, obwod_, pole_}) ustaw_filtr(p, RodzajFiltru::dziesietny, sep_);
+    for (QLineEdit* p : {rozmiar_, obwod_, pole_})
+        ustaw_filtr(p, RodzajFiltru::dziesietny, sep_);
     return w;
 }
 
@@ -183,9 +187,9 @@ QWidget* DialogPalUzytkownika::buduj_zmiennosc() {
     auto* grupa = new QGroupBox(QString::fromUtf8(" Parametry przekroju poprzecznego pala "));
     auto* siatka = new QGridLayout(grupa);
     zmiennosc_ = new QButtonGroup(this);
-    siatka->addWidget(wybor("przekroj_staly", "Stały przekrój poprzeczny pala na całej długości",
-                            zmiennosc_, 0),
-                      0, 0, 1, 4);
+    siatka->addWidget(
+        wybor("przekroj_staly", "Stały przekrój poprzeczny pala na całej długości", zmiennosc_, 0),
+        0, 0, 1, 4);
     siatka->addWidget(wybor("przekroj_zmienny",
                             "Zmienny przekrój poprzeczny pala na długości - pal z poszerzoną "
                             "podstawą",
@@ -223,8 +227,7 @@ QWidget* DialogPalUzytkownika::buduj_zmiennosc() {
 }
 
 QWidget* DialogPalUzytkownika::buduj_wspolczynniki() {
-    auto* grupa =
-        new QGroupBox(QString::fromUtf8(" Tabela współczynników technologicznych pala "));
+    auto* grupa = new QGroupBox(QString::fromUtf8(" Tabela współczynników technologicznych pala "));
     auto* siatka = new QGridLayout(grupa);
     auto naglowek = [&](const char* napis, int wiersz, int kolumna, int szerokosc,
                         int wysokosc = 1) {
@@ -237,8 +240,8 @@ QWidget* DialogPalUzytkownika::buduj_wspolczynniki() {
     naglowek("GRUNTY SPOISTE", 0, 12, 6);
     naglowek("piaski drobne i piaski pylaste", 1, 0, 6);
     naglowek("pozostałe grunty niespoiste", 1, 6, 6);
-    const char* const klasy[] = {"ID > 0.67", "ID = 0.67 ÷ 0.20", "ID > 0.67",
-                                 "ID = 0.67 ÷ 0.20", "IL < 0",    "IL = 0 ÷ 0.75"};
+    const char* const klasy[] = {"ID > 0.67",        "ID = 0.67 ÷ 0.20", "ID > 0.67",
+                                 "ID = 0.67 ÷ 0.20", "IL < 0",           "IL = 0 ÷ 0.75"};
     const char* const nazwy[] = {"Sp", "Ss", "Sw"};
     for (int k = 0; k < 6; ++k) {
         // The cohesive classes have no subgroup: their heading takes both rows.
@@ -298,8 +301,8 @@ void DialogPalUzytkownika::ksztalt_zmieniony() {
 void DialogPalUzytkownika::zmiennosc_zmieniona() {
     const bool zmienny = projekt_.PILE_USER_SHAFT_VARIABLE == 1;
     redukcja_->setChecked(projekt_.PILE_USER_FRICTION_REDUCTION);
-    for (QWidget* w : std::initializer_list<QWidget*>{redukcja_, dlugosc_redukcji_,
-                                                      jednostka_redukcji_, pomoc_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{redukcja_, dlugosc_redukcji_, jednostka_redukcji_, pomoc_})
         w->setVisible(zmienny);
 }
 

@@ -57,7 +57,8 @@ DialogPodstawa::DialogPodstawa(Projekt& projekt, Separator sep, QWidget* rodzic)
     podstawa_->setObjectName("PILE_EXPANDED_DIAMETER");
     connect(podstawa_, &QLineEdit::textChanged, this,
             [this](const QString& t) { projekt_.PILE_EXPANDED_DIAMETER = t.toStdString(); });
-    for (QLineEdit* p : {trzon_, podstawa_}) ustaw_filtr(p, RodzajFiltru::dziesietny, sep);
+    for (QLineEdit* p : {trzon_, podstawa_})
+        ustaw_filtr(p, RodzajFiltru::dziesietny, sep);
 
     auto* zapisz = new QPushButton(QString::fromUtf8("Zapisz parametry podstawy pala"));
     zapisz->setObjectName("zapisz_podstawe");
@@ -84,7 +85,8 @@ DialogPodstawa::DialogPodstawa(Projekt& projekt, Separator sep, QWidget* rodzic)
 void DialogPodstawa::pokaz_projekt() {
     const auto wybrany = projekt_.PILE_WITH_EXPANDED_BASE;
     wybor_->setExclusive(false);
-    for (QAbstractButton* b : wybor_->buttons()) b->setChecked(wybrany == wybor_->id(b));
+    for (QAbstractButton* b : wybor_->buttons())
+        b->setChecked(wybrany == wybor_->id(b));
     wybor_->setExclusive(true);
     podstawa_->setText(QString::fromStdString(projekt_.PILE_EXPANDED_DIAMETER));
     wybor_zmieniony();
@@ -106,9 +108,9 @@ int DialogPodstawa::otworz() {
 
 void DialogPodstawa::wybor_zmieniony() {
     const bool z_podstawa = projekt_.PILE_WITH_EXPANDED_BASE == 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{etykieta_trzonu_, trzon_, jednostka_trzonu_,
-                                                      etykieta_podstawy_, podstawa_,
-                                                      jednostka_podstawy_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{etykieta_trzonu_, trzon_, jednostka_trzonu_,
+                                         etykieta_podstawy_, podstawa_, jednostka_podstawy_})
         w->setEnabled(z_podstawa);
 }
 

@@ -7,8 +7,7 @@
 
 namespace vireno {
 
-DialogPostep::DialogPostep(QWidget* rodzic)
-    : QDialog(rodzic, Qt::Tool), pasek_(new QProgressBar) {
+DialogPostep::DialogPostep(QWidget* rodzic) : QDialog(rodzic, Qt::Tool), pasek_(new QProgressBar) {
     setObjectName("DialogPostep");
     setWindowTitle("Trwa zapis wyników ...");
     setFixedSize(344, 11);
@@ -34,8 +33,12 @@ void DialogPostep::dodaj(int krok) {
     QCoreApplication::processEvents();
 }
 
-void DialogPostep::zakoncz() { hide(); }
+void DialogPostep::zakoncz() {
+    hide();
+}
 
-int DialogPostep::wartosc() const { return pasek_->value(); }
+int DialogPostep::wartosc() const {
+    return pasek_->value();
+}
 
 } // namespace vireno

@@ -30,7 +30,9 @@ const std::array<const char*, liczba_opcji_wydruku> opcje_wydruku{
     "Wykres przyrostu nośności w całym zdefiniowanym podłożu gruntowym",
 };
 
-QLabel* etykieta(const char* napis) { return new QLabel(QString::fromUtf8(napis)); }
+QLabel* etykieta(const char* napis) {
+    return new QLabel(QString::fromUtf8(napis));
+}
 
 } // namespace
 
@@ -49,9 +51,8 @@ DialogUstawienia::DialogUstawienia(const Ustawienia& ustawienia, Separator sep, 
     precyzja_->setObjectName("PRECISION");
     precyzja_->setRange(0, 2);
     precyzja_->setFixedWidth(48);
-    precyzja_->move(opis_precyzji->fontMetrics().horizontalAdvance(
-                        QString::fromUtf8(poczatek_precyzji)),
-                    0);
+    precyzja_->move(
+        opis_precyzji->fontMetrics().horizontalAdvance(QString::fromUtf8(poczatek_precyzji)), 0);
 
     auto* grunt = new QGroupBox(QString::fromUtf8(" Ustawienia parametrów gruntu "));
     auto* rzad = new QHBoxLayout(grunt);
@@ -121,9 +122,9 @@ void DialogUstawienia::wczytaj() {
     precyzja_->setValue(ustawienia_.precyzja_okna());
     // An empty factor is what this window stores for an empty field: shown empty again.
     const std::string fac_q_t = ustawienia_.fac_q_t();
-    fac_q_t_->setText(fac_q_t.empty()
-                          ? QString()
-                          : QString::fromStdString(liczba_na_tekst(2, na_liczbe(fac_q_t, sep_), sep_)));
+    fac_q_t_->setText(fac_q_t.empty() ? QString()
+                                      : QString::fromStdString(
+                                            liczba_na_tekst(2, na_liczbe(fac_q_t, sep_), sep_)));
     // Each box shows its own key: the coupling of the first two is for the user's clicks.
     for (std::size_t i = 0; i < drukuj_.size(); ++i) {
         const QSignalBlocker cisza(drukuj_[i]);
@@ -135,7 +136,8 @@ void DialogUstawienia::wczytaj() {
 void DialogUstawienia::zapisz() {
     NoweUstawienia nowe;
     nowe.dokladnosc = precyzja_->value();
-    for (std::size_t i = 0; i < drukuj_.size(); ++i) nowe.drukuj[i] = drukuj_[i]->isChecked();
+    for (std::size_t i = 0; i < drukuj_.size(); ++i)
+        nowe.drukuj[i] = drukuj_[i]->isChecked();
     nowe.analiza = analiza_->isChecked();
     const std::string pole = fac_q_t_->text().toStdString();
     try {

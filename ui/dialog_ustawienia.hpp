@@ -32,7 +32,7 @@ struct NoweUstawienia {
     int dokladnosc = 0;
     double wsp_q_t = 0;
     std::array<bool, liczba_opcji_wydruku> drukuj{}; // PRINT_1 .. PRINT_5
-    bool analiza = false;                           // ANALYSIS
+    bool analiza = false;                            // ANALYSIS
 };
 
 class DialogUstawienia : public QDialog {

@@ -62,37 +62,68 @@ const std::vector<KolumnaCalc>& kolumny_pala() {
     static const std::vector<KolumnaCalc> k{
         {"Z", "Z", "[m ppt]", "Rzędna podstawy pala", 2},
         {"RzHz", "RzHz", "[m ppt]", "Poziom interpolacji oporów q i t", 2},
-        {"Gm", "γm", "[-]", "Współczynnik materiałowy dla wytrzymałości gruntu pod podstawą i na pobocznicy pala", 2},
-        {"Qrmax", "qrmax", "[kPa]", "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu pod podstawą pala", 1},
-        {"Qr", "qr", "[kPa]", "Jednostkowa, obliczeniowa wartość oporu gruntu pod podstawą pala interpolowana od poziomu RzHz", 1},
+        {"Gm", "γm", "[-]",
+         "Współczynnik materiałowy dla wytrzymałości gruntu pod podstawą i na pobocznicy pala", 2},
+        {"Qrmax", "qrmax", "[kPa]",
+         "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu pod podstawą pala", 1},
+        {"Qr", "qr", "[kPa]",
+         "Jednostkowa, obliczeniowa wartość oporu gruntu pod podstawą pala interpolowana od "
+         "poziomu RzHz",
+         1},
         {"Sp", "Sp", "[-]", "Współczynnik technologiczny", 1},
         {"Np", "Np", "[kN]", "Nośność podstawy pala", 1},
-        {"Qrmax2", "qrmax2", "[kPa]", "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu pod podstawą pala dla warstwy poniżej", 1},
-        {"Qr2", "qr2", "[kPa]", "Jednostkowa, obliczeniowa wartość oporu gruntu pod podstawą pala interpolowana od poziomu RzHz dla warstwy poniżej", 1},
+        {"Qrmax2", "qrmax2", "[kPa]",
+         "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu pod podstawą pala dla warstwy "
+         "poniżej",
+         1},
+        {"Qr2", "qr2", "[kPa]",
+         "Jednostkowa, obliczeniowa wartość oporu gruntu pod podstawą pala interpolowana od "
+         "poziomu RzHz dla warstwy poniżej",
+         1},
         {"Sp2", "Sp2", "[-]", "Współczynnik technologiczny dla warstwy poniżej", 1},
         {"Np2", "Np2", "[kN]", "Nośność podstawy pala dla warstwy poniżej", 1},
-        {"Trmax", "trmax", "[kPa]", "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu na pobocznicy pala", 1},
-        {"Tr", "tr", "[kPa]", "Jednostkowa, obliczeniowa wartość oporu gruntu na pobocznicy pala interpolowana od poziomu RzHz", 1},
+        {"Trmax", "trmax", "[kPa]",
+         "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu na pobocznicy pala", 1},
+        {"Tr", "tr", "[kPa]",
+         "Jednostkowa, obliczeniowa wartość oporu gruntu na pobocznicy pala interpolowana od "
+         "poziomu RzHz",
+         1},
         {"Ss", "Ss", "[-]", "Współczynnik technologiczny", 1},
-        {"Ns", "Nsi", "[kN]", "Nośność pobocznicy pala wciskanego pomiędzy kolejnymi rzędnymi Z", 1},
+        {"Ns", "Nsi", "[kN]", "Nośność pobocznicy pala wciskanego pomiędzy kolejnymi rzędnymi Z",
+         1},
         {"Nssum", "Ns", "[kN]", "Nośność pobocznicy pala wciskanego", 1},
-        {"Trwmax", "trwmax", "[kPa]", "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu na pobocznicy pala", 1},
-        {"Trw", "trw", "[kPa]", "Jednostkowa, obliczeniowa wartość oporu gruntu na pobocznicy pala interpolowana od poziomu RzHz", 1},
+        {"Trwmax", "trwmax", "[kPa]",
+         "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu na pobocznicy pala", 1},
+        {"Trw", "trw", "[kPa]",
+         "Jednostkowa, obliczeniowa wartość oporu gruntu na pobocznicy pala interpolowana od "
+         "poziomu RzHz",
+         1},
         {"Sw", "Sw", "[-]", "Współczynnik technologiczny", 1},
-        {"Nw", "Nswi", "[kN]", "Nośność pobocznicy pala wyciąganego pomiędzy kolejnymi rzędnymi Z", 1},
+        {"Nw", "Nswi", "[kN]", "Nośność pobocznicy pala wyciąganego pomiędzy kolejnymi rzędnymi Z",
+         1},
         {"Nwsum", "Nsw", "[kN]", "Nośność pobocznicy pala wyciąganego", 1},
-        {"Trnegmax", "trnmax", "[kPa]", "Jednostkowa, obliczeniowa, maksymalna wartość tarcia negatywnego gruntu", 1},
-        {"Trneg", "trn", "[kPa]", "Jednostkowa, obliczeniowa wartość tarcia negatywnego gruntu interpolowana od poziomu terenu", 1},
+        {"Trnegmax", "trnmax", "[kPa]",
+         "Jednostkowa, obliczeniowa, maksymalna wartość tarcia negatywnego gruntu", 1},
+        {"Trneg", "trn", "[kPa]",
+         "Jednostkowa, obliczeniowa wartość tarcia negatywnego gruntu interpolowana od poziomu "
+         "terenu",
+         1},
         {"Tn", "Tni", "[kN]", "Wartość tarcia negatywnego pomiędzy kolejnymi rzędnymi Z", 1},
         {"Tnsum", "Tn", "[kN]", "Wartość tarcia negatywnego", 1},
         {"Mn", "mn", "[-]", "Współczynnik tarcia negatywnego dla pali w grupie", 2},
-        {"SumR", "Rt", "[m]", "Promień strefy naprężeń dla pala wciskanego pracującego w grupie", 2},
+        {"SumR", "Rt", "[m]", "Promień strefy naprężeń dla pala wciskanego pracującego w grupie",
+         2},
         {"M1", "m1t", "[-]", "Współczynnik redukcyjny dla pala wciskanego pracującego w grupie", 2},
-        {"SumRw", "Rw", "[m]", "Promień strefy naprężeń dla pala wyciąganego pracującego w grupie", 2},
-        {"M1w", "m1w", "[-]", "Współczynnik redukcyjny dla pala wyciąganego pracującego w grupie", 2},
-        {"M2", "m2", "[-]", "Współczynnik korekcyjny dla pala pracującego w grupie wbijanego w piaski luźne", 2},
-        {"A1", "a1", "[-]", "Współczynnik redukcyjny nośności podstawy dla pali rurowych z dnem otwartym", 2},
-        {"A2", "a2", "[-]", "Współczynnik redukcyjny nośności pobocznicy dla pali rurowych z dnem otwartym", 2},
+        {"SumRw", "Rw", "[m]", "Promień strefy naprężeń dla pala wyciąganego pracującego w grupie",
+         2},
+        {"M1w", "m1w", "[-]", "Współczynnik redukcyjny dla pala wyciąganego pracującego w grupie",
+         2},
+        {"M2", "m2", "[-]",
+         "Współczynnik korekcyjny dla pala pracującego w grupie wbijanego w piaski luźne", 2},
+        {"A1", "a1", "[-]",
+         "Współczynnik redukcyjny nośności podstawy dla pali rurowych z dnem otwartym", 2},
+        {"A2", "a2", "[-]",
+         "Współczynnik redukcyjny nośności pobocznicy dla pali rurowych z dnem otwartym", 2},
     };
     return k;
 }
@@ -101,31 +132,66 @@ const std::vector<KolumnaCalc>& kolumny_fundamentu() {
     static const std::vector<KolumnaCalc> k{
         {"Z", "Z", "[m ppt]", "Rzędna podstawy pala", 2},
         {"RzHz", "RzHz", "[m ppt]", "Poziom interpolacji oporów q i t", 2},
-        {"Gm", "γm", "[-]", "Współczynnik materiałowy dla wytrzymałości gruntu pod podstawą i na pobocznicy fundamentu zastępczego", 2},
-        {"Qrmax", "qrmax", "[kPa]", "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu pod podstawą fundamentu zastępczego", 1},
-        {"QrFz", "qrFz", "[kPa]", "Jednostkowa, obliczeniowa wartość oporu gruntu pod podstawą fundamentu zastępczego interpolowana od poziomu RzHz", 1},
+        {"Gm", "γm", "[-]",
+         "Współczynnik materiałowy dla wytrzymałości gruntu pod podstawą i na pobocznicy "
+         "fundamentu zastępczego",
+         2},
+        {"Qrmax", "qrmax", "[kPa]",
+         "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu pod podstawą fundamentu "
+         "zastępczego",
+         1},
+        {"QrFz", "qrFz", "[kPa]",
+         "Jednostkowa, obliczeniowa wartość oporu gruntu pod podstawą fundamentu zastępczego "
+         "interpolowana od poziomu RzHz",
+         1},
         {"Sp", "Sp", "[-]", "Współczynnik technologiczny", 1},
         {"NpFz", "NpFz", "[kN]", "Nośność podstawy fundamentu zastępczego", 1},
-        {"Qrmax2", "qrmax2", "[kPa]", "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu pod podstawą fundamentu zastępczego dla warstwy poniżej", 1},
-        {"Qr2Fz", "qr2Fz", "[kPa]", "Jednostkowa, obliczeniowa wartość oporu gruntu pod podstawą fundamentu zastępczego interpolowana od poziomu RzHz dla warstwy poniżej", 1},
+        {"Qrmax2", "qrmax2", "[kPa]",
+         "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu pod podstawą fundamentu "
+         "zastępczego dla warstwy poniżej",
+         1},
+        {"Qr2Fz", "qr2Fz", "[kPa]",
+         "Jednostkowa, obliczeniowa wartość oporu gruntu pod podstawą fundamentu zastępczego "
+         "interpolowana od poziomu RzHz dla warstwy poniżej",
+         1},
         {"Sp2", "Sp2", "[-]", "Współczynnik technologiczny dla warstwy poniżej", 1},
         {"Np2Fz", "Np2Fz", "[kN]", "Nośność fundamentu zastępczego dla warstwy poniżej", 1},
-        {"Trmax", "trmax", "[kPa]", "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu na pobocznicy fundamentu zastępczego", 1},
-        {"Tr", "trFz", "[kPa]", "Jednostkowa, obliczeniowa wartość oporu gruntu na pobocznicy fundamentu zastępczego interpolowana od poziomu RzHz", 1},
+        {"Trmax", "trmax", "[kPa]",
+         "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu na pobocznicy fundamentu "
+         "zastępczego",
+         1},
+        {"Tr", "trFz", "[kPa]",
+         "Jednostkowa, obliczeniowa wartość oporu gruntu na pobocznicy fundamentu zastępczego "
+         "interpolowana od poziomu RzHz",
+         1},
         {"Ss", "Ss", "[-]", "Współczynnik technologiczny", 1},
-        {"NsFz", "NsiFz", "[kN]", "Nośność pobocznicy fundamentu zastępczego wciskanego pomiędzy kolejnymi rzędnymi Z", 1},
+        {"NsFz", "NsiFz", "[kN]",
+         "Nośność pobocznicy fundamentu zastępczego wciskanego pomiędzy kolejnymi rzędnymi Z", 1},
         {"NssumFz", "NsFz", "[kN]", "Nośność pobocznicy fundamentu zastępczego wciskanego", 1},
-        {"Trwmax", "trwmax", "[kPa]", "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu na pobocznicy fundamentu zastępczego", 1},
-        {"Trw", "trwFz", "[kPa]", "Jednostkowa, obliczeniowa wartość oporu gruntu na pobocznicy fundamentu zastępczego interpolowana od poziomu RzHz", 1},
+        {"Trwmax", "trwmax", "[kPa]",
+         "Jednostkowa, obliczeniowa, maksymalna wartość oporu gruntu na pobocznicy fundamentu "
+         "zastępczego",
+         1},
+        {"Trw", "trwFz", "[kPa]",
+         "Jednostkowa, obliczeniowa wartość oporu gruntu na pobocznicy fundamentu zastępczego "
+         "interpolowana od poziomu RzHz",
+         1},
         {"Sw", "Sw", "[-]", "Współczynnik technologiczny", 1},
-        {"NwFz", "NswiFz", "[kN]", "Nośność fundamentu zastępczego wyciąganego pomiędzy kolejnymi rzędnymi Z", 1},
+        {"NwFz", "NswiFz", "[kN]",
+         "Nośność fundamentu zastępczego wyciąganego pomiędzy kolejnymi rzędnymi Z", 1},
         {"NwsumFz", "NswFz", "[kN]", "Nośność pobocznicy fundamentu zastępczego wyciąganego", 1},
-        {"Trnegmax", "trnmax", "[kPa]", "Jednostkowa, obliczeniowa, maksymalna wartość tarcia negatywnego gruntu", 1},
-        {"Trneg", "trnFz", "[kPa]", "Jednostkowa, obliczeniowa wartość tarcia negatywnego gruntu interpolowana od poziomu terenu", 1},
+        {"Trnegmax", "trnmax", "[kPa]",
+         "Jednostkowa, obliczeniowa, maksymalna wartość tarcia negatywnego gruntu", 1},
+        {"Trneg", "trnFz", "[kPa]",
+         "Jednostkowa, obliczeniowa wartość tarcia negatywnego gruntu interpolowana od poziomu "
+         "terenu",
+         1},
         {"TnFz", "TniFz", "[kN]", "Wartość tarcia negatywnego pomiędzy kolejnymi rzędnymi Z", 1},
         {"TnsumFz", "TnFz", "[kN]", "Wartość tarcia negatywnego", 1},
-        {"A1", "a1", "[-]", "Współczynnik redukcyjny nośności podstawy dla pali rurowych z dnem otwartym", 2},
-        {"A2", "a2", "[-]", "Współczynnik redukcyjny nośności pobocznicy dla pali rurowych z dnem otwartym", 2},
+        {"A1", "a1", "[-]",
+         "Współczynnik redukcyjny nośności podstawy dla pali rurowych z dnem otwartym", 2},
+        {"A2", "a2", "[-]",
+         "Współczynnik redukcyjny nośności pobocznicy dla pali rurowych z dnem otwartym", 2},
     };
     return k;
 }
@@ -135,7 +201,9 @@ WymiaryWynikow wymiary_wynikow(int rodzaj_pala) {
     return {1312, 1303};
 }
 
-int wysokosc_wynikow(bool grupa) { return grupa ? 720 : 370; }
+int wysokosc_wynikow(bool grupa) {
+    return grupa ? 720 : 370;
+}
 
 ModelCalc::ModelCalc(const std::vector<KolumnaCalc>& kolumny, Separator sep, QObject* rodzic)
     : QAbstractTableModel(rodzic), kolumny_(kolumny), sep_(sep) {}
@@ -222,7 +290,8 @@ void DialogWynikiSzczegolowe::dopasuj_kolumny(int rodzaj_pala) {
         }
         // The columns share the grid's width, less its frame and the vertical scroll bar.
         const int szerokosc = (w.szerokosc_siatki - 2 * s->frameWidth() - 18) / widoczne;
-        for (int i = 0; i < static_cast<int>(kolumny.size()); ++i) s->setColumnWidth(i, szerokosc);
+        for (int i = 0; i < static_cast<int>(kolumny.size()); ++i)
+            s->setColumnWidth(i, szerokosc);
     }
 }
 

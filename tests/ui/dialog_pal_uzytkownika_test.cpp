@@ -1,7 +1,6 @@
+#include "dialog_pomoc.hpp"
 #include "ui/dialog_pal_uzytkownika.hpp"
 #include "ui/dialog_podstawa.hpp"
-
-#include "dialog_pomoc.hpp"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,7 +23,9 @@ class PalUzytkownikaTest : public ::testing::Test {
         dialog_->blad = [this](const QString& t) { bledy_.push_back(t); };
         dialog_->show();
     }
-    template <class T = QWidget> T* k(const char* nazwa) { return kontrolka<T>(dialog_.get(), nazwa); }
+    template <class T = QWidget> T* k(const char* nazwa) {
+        return kontrolka<T>(dialog_.get(), nazwa);
+    }
     void kliknij(const char* nazwa) { testy::kliknij(k<QAbstractButton>(nazwa)); }
     QString tekst(const char* nazwa) { return k<QLineEdit>(nazwa)->text(); }
 
@@ -44,9 +45,10 @@ TEST_F(PalUzytkownikaTest, PerimeterAndAreaWithTwoDecimalsForTheShape) {
         Separator sep;
         const char *obwod, *pole;
     };
-    for (const Przypadek& p : {Przypadek{"przekroj_okragly", "0.40", Separator::przecinek, "1,26", "0,13"},
-                               Przypadek{"przekroj_kwadratowy", "0,30", Separator::przecinek, "1,20", "0,09"},
-                               Przypadek{"przekroj_okragly", "0,30", Separator::kropka, "0.94", "0.07"}}) {
+    for (const Przypadek& p :
+         {Przypadek{"przekroj_okragly", "0.40", Separator::przecinek, "1,26", "0,13"},
+          Przypadek{"przekroj_kwadratowy", "0,30", Separator::przecinek, "1,20", "0,09"},
+          Przypadek{"przekroj_okragly", "0,30", Separator::kropka, "0.94", "0.07"}}) {
         projekt_ = Projekt{};
         utworz(p.sep);
         kliknij(p.ksztalt);
@@ -238,15 +240,19 @@ class PodstawaTest : public ::testing::Test {
         dialog_->przygotuj();
         dialog_->show();
     }
-    template <class T = QWidget> T* k(const char* nazwa) { return kontrolka<T>(dialog_.get(), nazwa); }
+    template <class T = QWidget> T* k(const char* nazwa) {
+        return kontrolka<T>(dialog_.get(), nazwa);
+    }
 
     Projekt projekt_;
     std::unique_ptr<DialogPodstawa> dialog_;
 };
 
 TEST_F(PodstawaTest, ChoiceEnablesTheSizesAndWritesThroughForASquarePile) {
-    EXPECT_EQ(k<QLabel>("etykieta_trzonu")->text(), QString::fromUtf8("Szerokość boku trzonu pala"));
-    EXPECT_EQ(k<QLabel>("etykieta_podstawy")->text(), QString::fromUtf8("Szerokość boku podstawy pala"));
+    EXPECT_EQ(k<QLabel>("etykieta_trzonu")->text(),
+              QString::fromUtf8("Szerokość boku trzonu pala"));
+    EXPECT_EQ(k<QLabel>("etykieta_podstawy")->text(),
+              QString::fromUtf8("Szerokość boku podstawy pala"));
     EXPECT_EQ(k<QLineEdit>("srednica_trzonu")->text(), "0,30");
     EXPECT_FALSE(k("srednica_trzonu")->isEnabled());
     EXPECT_FALSE(k("PILE_EXPANDED_DIAMETER")->isEnabled());

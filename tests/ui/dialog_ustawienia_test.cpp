@@ -1,6 +1,5 @@
-#include "ui/dialog_ustawienia.hpp"
-
 #include "dialog_pomoc.hpp"
+#include "ui/dialog_ustawienia.hpp"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -21,9 +20,13 @@ class UstawieniaTest : public ::testing::Test {
         dialog_->zastosuj = [this](const NoweUstawienia& u) { nowe_ = u; };
         ASSERT_TRUE(dialog_->otworz());
     }
-    template <class T = QWidget> T* k(const char* nazwa) { return kontrolka<T>(dialog_.get(), nazwa); }
+    template <class T = QWidget> T* k(const char* nazwa) {
+        return kontrolka<T>(dialog_.get(), nazwa);
+    }
     void zapisz() { QTest::mouseClick(k<QPushButton>("zapisz_ustawienia"), Qt::LeftButton); }
-    std::string klucz(const char* nazwa) { return ustawienia_->czytaj_tekst("USTAWIENIA", nazwa, "?"); }
+    std::string klucz(const char* nazwa) {
+        return ustawienia_->czytaj_tekst("USTAWIENIA", nazwa, "?");
+    }
 
     std::unique_ptr<PlikUstawien> plik_;
     std::unique_ptr<Ustawienia> ustawienia_;
@@ -67,7 +70,8 @@ TEST_F(UstawieniaTest, MaterialFactorIsStoredWithADotWhicheverSeparatorWasTyped)
         for (Separator sep : {Separator::przecinek, Separator::kropka}) {
             utworz("[USTAWIENIA]\r\n", sep);
             wpisz(k<QLineEdit>("FAC_Q_T"), wpisane);
-            EXPECT_EQ(k<QLineEdit>("FAC_Q_T")->text(), sep == Separator::przecinek ? "0,85" : "0.85");
+            EXPECT_EQ(k<QLineEdit>("FAC_Q_T")->text(),
+                      sep == Separator::przecinek ? "0,85" : "0.85");
             zapisz();
             EXPECT_EQ(klucz("FAC_Q_T"), "0.85") << wpisane;
             ASSERT_TRUE(nowe_);
@@ -105,8 +109,8 @@ TEST_F(UstawieniaTest, EmptyFactorIsStoredEmptyAndKeepsTheWindowOpen) {
     EXPECT_EQ(klucz("PRECISION"), "1");
     EXPECT_EQ(klucz("FAC_Q_T"), "");
     EXPECT_EQ(klucz("PRINT_3"), "1");
-    EXPECT_EQ(dokladnosc_, 1);                 // applied before the conversion
-    EXPECT_FALSE(nowe_);                       // the rest is not
+    EXPECT_EQ(dokladnosc_, 1); // applied before the conversion
+    EXPECT_FALSE(nowe_);       // the rest is not
     EXPECT_EQ(bledy_.size(), 1u);
     EXPECT_TRUE(dialog_->isVisible());
     // Reopened, the empty factor shows empty instead of failing.

@@ -1,9 +1,8 @@
+#include "dialog_pomoc.hpp"
 #include "ui/dialog_fundament_zastepczy.hpp"
 #include "ui/dialog_informacja.hpp"
 #include "ui/dialog_postep.hpp"
 #include "ui/dialog_wyniki_szczegolowe.hpp"
-
-#include "dialog_pomoc.hpp"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -111,8 +110,9 @@ TEST(WynikiSzczegolowe, CellsUseTheColumnsDecimalsAndHeadingsCarryHints) {
     EXPECT_EQ(m->index(0, 31).data().toString(), "0,62");  // A1
     EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("γm\n[-]"));
     EXPECT_EQ(m->headerData(14, Qt::Horizontal).toString(), "Nsi\n[kN]");
-    EXPECT_EQ(m->headerData(26, Qt::Horizontal, Qt::ToolTipRole).toString(),
-              QString::fromUtf8("Promień strefy naprężeń dla pala wciskanego pracującego w grupie"));
+    EXPECT_EQ(
+        m->headerData(26, Qt::Horizontal, Qt::ToolTipRole).toString(),
+        QString::fromUtf8("Promień strefy naprężeń dla pala wciskanego pracującego w grupie"));
     auto* f = kontrolka<QTableView>(&d, "siatka_fundamentu")->model();
     EXPECT_EQ(f->headerData(6, Qt::Horizontal).toString(), "NpFz\n[kN]");
     EXPECT_EQ(f->index(1, 6).data().toString(), "2000,0");
@@ -164,8 +164,8 @@ TEST(FundamentZastepczy, OutlineAndNotesColouredByTheCurrentRow) {
     // The wheel steps one row and stops at the ends.
     auto krec = [&](int kat) {
         const QPointF srodek = siatka->viewport()->rect().center();
-        QWheelEvent e(srodek, siatka->viewport()->mapToGlobal(srodek), {}, {0, kat},
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent e(srodek, siatka->viewport()->mapToGlobal(srodek), {}, {0, kat}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(siatka->viewport(), &e);
     };
     krec(-120);

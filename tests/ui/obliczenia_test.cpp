@@ -134,8 +134,7 @@ TEST_F(ObliczeniaTest, NadpisanyParametrIPrzywrocenieNormowych) {
 
     siatka->setFocus();
     siatka->setCurrentIndex(siatka->model()->index(1, 4)); // q of layer 2
-    QTest::keyClicks(siatka, "1234");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    pisz_w_siatce(siatka, "1234", Qt::Key_Tab);
     EXPECT_EQ(okno_->projekt().Input[1].Q, 1234.0);
     EXPECT_EQ(okno_->projekt().Input[1].ZmianaQ, 1);
     EXPECT_EQ(siatka->currentIndex().row(), 1); // Tab saves and stays
@@ -170,7 +169,7 @@ TEST_F(ObliczeniaTest, TarcieNegatywneEdytowalneTylkoWWarstwachObjetych) {
     const auto tn = okno_->projekt().Input[static_cast<std::size_t>(n - 1)].Tn;
     siatka->setFocus();
     siatka->setCurrentIndex(siatka->model()->index(n - 1, 6));
-    QTest::keyClicks(siatka, "55");
+    pisz_w_siatce(siatka, "55");
     EXPECT_EQ(okno_->projekt().Input[static_cast<std::size_t>(n - 1)].Tn, tn);
 }
 

@@ -209,6 +209,7 @@ TEST_F(OknoTest, PisanieWybieraOpcjePola) {
         {"Edit10", "RadioButton17"}, {"Edit1", "RadioButton7"}, {"Edit12", "RadioButton7"},
         {"Edit13", "RadioButton7"}};
     for (const auto& [pole, opcja] : przypadki) {
+        utworz();
         EXPECT_FALSE(kontrolka<QRadioButton>(opcja)->isChecked()) << opcja;
         // A dropped key selects nothing.
         QTest::keyClicks(kontrolka<QLineEdit>(pole), "x");
@@ -216,10 +217,8 @@ TEST_F(OknoTest, PisanieWybieraOpcjePola) {
         QTest::keyClicks(kontrolka<QLineEdit>(pole), "1");
         EXPECT_TRUE(kontrolka<QRadioButton>(opcja)->isChecked()) << pole;
     }
-    EXPECT_EQ(okno_->projekt().RECENT_SOIL_LAYER, 1);
-    EXPECT_EQ(okno_->projekt().NEGATIVE_FRICTION, 1);
-    EXPECT_EQ(okno_->projekt().GROUND_WATER, 1);
-    EXPECT_EQ(okno_->projekt().PILE_INTERPOLATION_LEVEL, 3);
+    EXPECT_EQ(okno_->projekt().PILE_GROUP, 1);
+    EXPECT_EQ(okno_->projekt().PILE_GROUP_WIDTH, "1");
 }
 
 TEST_F(OknoTest, RodzajPalaSterujeListaTechnologiiIPrzyciskami) {

@@ -3,6 +3,7 @@
 
 #include "ui/okno_glowne.hpp"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,6 +42,17 @@ class OknoTest : public ::testing::Test {
     QTemporaryDir katalog_;
     std::unique_ptr<OknoGlowne> okno_;
 };
+
+// Typing into a grid: the first key opens the cell's editor, the others go to it as they
+// would to the focused editor. `zakoncz` (Enter, Tab) saves; the save is queued by Qt.
+inline void pisz_w_siatce(QWidget* siatka, const QString& tekst,
+                          Qt::Key zakoncz = Qt::Key_Return) {
+    QTest::keyClicks(siatka, tekst.left(1));
+    QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : siatka;
+    QTest::keyClicks(cel, tekst.mid(1));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : siatka, zakoncz);
+    QCoreApplication::processEvents();
+}
 
 inline QString przyklad(const char* nazwa) { return QDir(VIRENO_EXAMPLES).filePath(nazwa); }
 

@@ -71,8 +71,7 @@ class SiatkaTest : public OknoTest {
     void wpisz(int w, int k, const char* tekst) {
         siatka()->setFocus();
         siatka()->setCurrentIndex(siatka()->model()->index(w, k));
-        QTest::keyClicks(siatka(), tekst);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        pisz_w_siatce(siatka(), tekst);
     }
 };
 
