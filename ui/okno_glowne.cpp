@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -117,9 +118,13 @@ Separator separator_systemu() {
 }
 
 OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
-    : QMainWindow(rodzic), srodowisko_(s), sep_(s.separator) {
+    : QMainWindow(rodzic), srodowisko_(s),
+      ustawienia_(QDir(s.katalog_ustawien).filePath("setup.ini").toStdString()),
+      sep_(s.separator) {
     setObjectName("Form1");
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
+    // Liberation Sans keeps Tahoma's widths closely enough for the fixed layout.
+    if (!QFontDatabase::hasFamily("Tahoma"))
+        QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "DejaVu Sans"});
     QFont czcionka("Tahoma");
     czcionka.setPointSizeF(8);
     setFont(czcionka);
@@ -128,9 +133,8 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
                    Qt::MSWindowsFixedSizeDialogHint);
 
     // Settings: the precision of capacities, the default γm and the analysis option.
-    const Ustawienia ustawienia(QDir(s.katalog_ustawien).filePath("setup.ini").toStdString());
     try {
-        const UstawieniaStartowe u = ustawienia_startowe(ustawienia, sep_);
+        const UstawieniaStartowe u = ustawienia_startowe(ustawienia_, sep_);
         dokladnosc_ = u.dokladnosc;
         wsp_q_t_ = u.wsp_q_t;
         analysis_ = u.analysis;
@@ -143,6 +147,7 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     model_parametrow_ = new ModelWarstw(projekt_, kolumny_parametrow(), sep_, this);
     model_wynikow_ = new ModelWynikow(sep_, this);
     niepelne_dane_ = new OknoNiepelneDane(this);
+    buduj_okna_pomocnicze();
 
     buduj_menu();
     auto* srodek = new QWidget(this);
@@ -194,15 +199,15 @@ void OknoGlowne::buduj_menu() {
     plik->addAction("Zakończ", this, &QWidget::close);
 
     auto* ustawienia = menuBar()->addMenu("Ustawienia");
-    ustawienia->addAction("Ustawienia programu", this, &OknoGlowne::jeszcze_niedostepne);
+    ustawienia->addAction("Ustawienia programu", this, &OknoGlowne::otworz_ustawienia);
 
     auto* pomoc = menuBar()->addMenu("P&omoc");
     auto* instrukcja = pomoc->addAction("Instrukcja użytkowania", this,
-                                        &OknoGlowne::jeszcze_niedostepne);
+                                        [this] { otworz_dokument("Instrukcja.pdf"); });
     instrukcja->setShortcut(QKeySequence(Qt::Key_F1));
-    pomoc->addAction("Broszura", this, &OknoGlowne::jeszcze_niedostepne);
+    pomoc->addAction("Broszura", this, [this] { otworz_dokument("Broszura.pdf"); });
     pomoc->addSeparator();
-    pomoc->addAction("&O programie", this, &OknoGlowne::jeszcze_niedostepne);
+    pomoc->addAction("&O programie", this, &OknoGlowne::otworz_informacje);
 }
 
 void OknoGlowne::buduj_pasek(QWidget* srodek) {
@@ -290,7 +295,7 @@ QWidget* OknoGlowne::buduj_dane() {
     etykieta(woda, "m ppt", 128, 76);
     wybory_.push_back({grupa_opcji(this, {{r20, 0}, {r21, 1}}), &Projekt::GROUND_WATER});
 
-    auto* fundament = ramka(g, " Parametry fundamentu palowego ", 10, 356, 232, 210);
+    auto* fundament = ramka(g, " Parametry fundamentu palowego ", 10, 354, 232, 206);
     auto* r8 = opcja(fundament, "RadioButton8", "Pal pojedynczy", 8, 22, 200);
     auto* r7 = opcja(fundament, "RadioButton7", "Grupa pali", 8, 44, 200);
     grupa_fundamentu_ = grupa_opcji(this, {{r8, 0}, {r7, 1}});
@@ -307,7 +312,7 @@ QWidget* OknoGlowne::buduj_dane() {
         {"Szerokość grupy pali", "Edit13", &Projekt::PILE_GROUP_WIDTH, "m"},
         {"Liczba pali w grupie", "Edit14", &Projekt::PILE_GROUP_NO, "szt."},
     };
-    int y = 76;
+    int y = 72;
     for (const PoleGrupy& p : pola_fundamentu) {
         auto* e = etykieta(fundament, p.opis, 8, y + 2, 125);
         auto* f = pole(fundament, p.nazwa, 136, y, 50);
@@ -318,38 +323,38 @@ QWidget* OknoGlowne::buduj_dane() {
     }
     Edit14 = pola_.back().pole;
 
-    auto* pal = ramka(g, " Paramerty pala ", 246, 356, 271, 210);
-    etykieta(pal, "Rodzaj pala", 8, 20);
+    auto* pal = ramka(g, " Paramerty pala ", 246, 354, 271, 206);
+    etykieta(pal, "Rodzaj pala", 8, 18);
     ComboBox1 = new QComboBox(pal);
     ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setGeometry(8, 36, 255, 22);
+    ComboBox1->setGeometry(8, 33, 255, 22);
     for (std::string_view r : lista_rodzajow_pali)
         ComboBox1->addItem(QString::fromUtf8(r.data(), static_cast<int>(r.size())));
     ComboBox1->setCurrentIndex(-1);
-    etykieta_technologii_ = etykieta(pal, "Technologia wykonania", 8, 62, 200);
+    etykieta_technologii_ = etykieta(pal, "Technologia wykonania", 8, 58, 200);
     ComboBox2 = new QComboBox(pal);
     ComboBox2->setObjectName("ComboBox2");
-    ComboBox2->setGeometry(8, 78, 255, 22);
-    etykieta_rozmiaru_ = etykieta(pal, "Średnica pala / szerokość boku", 8, 110, 170);
-    Edit15 = pole(pal, "Edit15", 180, 108, 50);
+    ComboBox2->setGeometry(8, 73, 255, 22);
+    etykieta_rozmiaru_ = etykieta(pal, "Średnica pala / szerokość boku", 8, 103, 170);
+    Edit15 = pole(pal, "Edit15", 180, 101, 50);
     pola_.push_back({Edit15, &Projekt::PILE_DIAMETER});
-    jednostka_rozmiaru_ = etykieta(pal, "m", 234, 110, 20);
+    jednostka_rozmiaru_ = etykieta(pal, "m", 234, 103, 20);
     przycisk_podstawy_ = przycisk(pal, "przycisk_poszerzona_podstawa", "Poszerzona podstawa", {},
-                                  8, 134, 180, 24);
+                                  8, 126, 180, 24);
     przycisk_podstawy_->setIcon(QIcon(QDir(srodowisko_.katalog_zrodlowy).filePath("off.bmp")));
     przycisk_uzytkownika_ = przycisk(pal, "przycisk_pal_uzytkownika",
-                                     "Definiuj parametry pala użytkownika", {}, 8, 106, 255, 26);
+                                     "Definiuj parametry pala użytkownika", {}, 8, 100, 255, 26);
     pogrub(przycisk_uzytkownika_);
     przycisk_uzytkownika_->hide();
-    connect(przycisk_podstawy_, &QPushButton::clicked, this, &OknoGlowne::jeszcze_niedostepne);
+    connect(przycisk_podstawy_, &QPushButton::clicked, this, &OknoGlowne::otworz_podstawe);
     connect(przycisk_uzytkownika_, &QPushButton::clicked, this,
-            &OknoGlowne::jeszcze_niedostepne);
-    etykieta(pal, "Długość pala w zwieńczeniu", 8, 168, 170);
-    pola_.push_back({pole(pal, "Edit5", 180, 166, 50), &Projekt::PILE_HEAD_IN_FOUNDATION});
-    etykieta(pal, "m", 234, 168);
-    etykieta(pal, "Rzędna spodu zwieńczenia pala", 8, 194, 170);
-    pola_.push_back({pole(pal, "Edit4", 180, 192, 50), &Projekt::PILE_HEAD_Z});
-    etykieta(pal, "m ppt", 234, 194);
+            &OknoGlowne::otworz_pal_uzytkownika);
+    etykieta(pal, "Długość pala w zwieńczeniu", 8, 158, 170);
+    pola_.push_back({pole(pal, "Edit5", 180, 156, 50), &Projekt::PILE_HEAD_IN_FOUNDATION});
+    etykieta(pal, "m", 234, 158);
+    etykieta(pal, "Rzędna spodu zwieńczenia pala", 8, 182, 170);
+    pola_.push_back({pole(pal, "Edit4", 180, 180, 50), &Projekt::PILE_HEAD_Z});
+    etykieta(pal, "m ppt", 234, 182);
     return strona;
 }
 
@@ -498,7 +503,7 @@ QWidget* OknoGlowne::buduj_wyniki() {
     uwaga3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* szczegoly = przycisk(ramka_porownania_, "przycisk_szczegoly", "Szczegóły", {}, 440, 26,
                                78, 24);
-    connect(szczegoly, &QPushButton::clicked, this, &OknoGlowne::jeszcze_niedostepne);
+    connect(szczegoly, &QPushButton::clicked, this, &OknoGlowne::pokaz_fundament_zastepczy);
 
     ramka_wynikow_ = ramka(strona, " Wyniki ", 4, 484, 527, 92);
     struct Przycisk {
@@ -517,7 +522,10 @@ QWidget* OknoGlowne::buduj_wyniki() {
     for (int i = 0; i < 5; ++i) {
         auto* b = przycisk(ramka_wynikow_, przyciski[i].nazwa, przyciski[i].tekst,
                            przyciski[i].podpowiedz, 10 + (i % 3) * 170, 22 + (i / 3) * 32, 165, 28);
-        connect(b, &QPushButton::clicked, this, &OknoGlowne::jeszcze_niedostepne);
+        if (i == 0)
+            connect(b, &QPushButton::clicked, this, &OknoGlowne::pokaz_wyniki_szczegolowe);
+        else
+            connect(b, &QPushButton::clicked, this, &OknoGlowne::jeszcze_niedostepne);
     }
     return strona;
 }

@@ -5,6 +5,7 @@
 // Projekt at once).
 
 #include "engine/obliczenia.hpp"
+#include "files/ustawienia.hpp"
 #include "graphics/wykresy.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
@@ -29,6 +30,11 @@ class QTableView;
 
 namespace vireno {
 
+class DialogFundamentZastepczy;
+class DialogPalUzytkownika;
+class DialogPodstawa;
+class DialogUstawienia;
+class DialogWynikiSzczegolowe;
 class ModelWarstw;
 class ModelWynikow;
 class OknoNiepelneDane;
@@ -114,10 +120,20 @@ class OknoGlowne : public QMainWindow {
     void wybierz_dlugosc_na_wykresie(int y);
     void pokaz_wykresy();
 
+    void buduj_okna_pomocnicze();
+    void otworz_podstawe();
+    void otworz_pal_uzytkownika();
+    void pokaz_srednice();
+    void otworz_ustawienia();
+    void otworz_informacje();
+    void otworz_dokument(const char* plik);
+    void pokaz_wyniki_szczegolowe();
+    void pokaz_fundament_zastepczy();
     void jeszcze_niedostepne();
     void pokaz_blad(const QString& tekst);
 
     Srodowisko srodowisko_;
+    Ustawienia ustawienia_;
     Separator sep_;
     int dokladnosc_ = 2;
     double wsp_q_t_ = 0.9;
@@ -141,6 +157,11 @@ class OknoGlowne : public QMainWindow {
     ModelWarstw* model_parametrow_ = nullptr;
     ModelWynikow* model_wynikow_ = nullptr;
     OknoNiepelneDane* niepelne_dane_ = nullptr;
+    DialogPodstawa* podstawa_ = nullptr;
+    DialogPalUzytkownika* pal_uzytkownika_ = nullptr;
+    DialogUstawienia* okno_ustawien_ = nullptr;
+    DialogWynikiSzczegolowe* wyniki_szczegolowe_ = nullptr;
+    DialogFundamentZastepczy* fundament_zastepczy_ = nullptr;
 
     QTabWidget* notatnik_ = nullptr;
     QTabWidget* strony_ = nullptr;

@@ -11,6 +11,10 @@
 #include "model/pal.hpp"
 #include "model/parametry.hpp"
 #include "model/walidacja.hpp"
+#include "ui/dialog_fundament_zastepczy.hpp"
+#include "ui/dialog_pal_uzytkownika.hpp"
+#include "ui/dialog_podstawa.hpp"
+#include "ui/dialog_wyniki_szczegolowe.hpp"
 #include "ui/model_warstw.hpp"
 #include "ui/model_wynikow.hpp"
 #include "ui/niepelne_dane.hpp"
@@ -90,6 +94,8 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
     setWindowTitle(QString::fromStdString(tytul_okna(plik.toStdString())));
     ukryj_wyniki();
     pokaz_projekt();
+    podstawa_->pokaz_projekt();
+    pal_uzytkownika_->pokaz_projekt();
     rysuj_profil();
     notatnik_->setCurrentIndex(zakladka_dane);
     return wczytano;
@@ -118,10 +124,7 @@ void OknoGlowne::pokaz_projekt() {
     pokaz_rodzaj(projekt_.PILE_TYPE, projekt_.PILE_TECHNOLOGY);
     ladowanie_ = false;
     pojedynczy_czy_grupa();
-    przycisk_podstawy_->setIcon(QIcon(QDir(srodowisko_.katalog_zrodlowy)
-                                          .filePath(projekt_.PILE_WITH_EXPANDED_BASE == 1
-                                                        ? "on.bmp"
-                                                        : "off.bmp")));
+    pokaz_srednice();
     model_danych_->odswiez();
     model_parametrow_->odswiez();
     zapisz_kontrolki();
@@ -305,6 +308,7 @@ void OknoGlowne::oblicz_nosnosc() {
     }
     wykresy_.reset();
     model_wynikow_->pokaz(nullptr, dokladnosc_);
+    wyniki_szczegolowe_->ustaw_obliczenia(nullptr, false);
     run_ = std::move(nowy);
     grupa_przebiegu_ = projekt_.PILE_GROUP == 1;
     analiza_przebiegu_ = projekt_.RESULTS_LOAD_CAPACITY_ANALYSIS;
@@ -315,6 +319,7 @@ void OknoGlowne::pokaz_wyniki() {
     ramka_warunkow_->setVisible(analiza_przebiegu_);
     pokaz_wykresy();
     strony_->setCurrentIndex(strona_wciskany);
+    wyniki_szczegolowe_->ustaw_obliczenia(run_.get(), grupa_przebiegu_);
 
     model_wynikow_->pokaz(run_.get(), dokladnosc_);
     DBGrid3->show();
@@ -353,6 +358,9 @@ void OknoGlowne::pokaz_wykresy() {
 void OknoGlowne::ukryj_wyniki() {
     wykresy_.reset();
     model_wynikow_->pokaz(nullptr, dokladnosc_);
+    wyniki_szczegolowe_->ustaw_obliczenia(nullptr, false);
+    wyniki_szczegolowe_->hide();
+    fundament_zastepczy_->hide();
     run_.reset();
     DBGrid3->hide();
     for (QLabel* w : {wzor_Nt_, wzor_Ntgr_, wzor_Nw_, wzor_Nwgr_}) w->hide();
@@ -382,17 +390,14 @@ void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
     uwaga2_->setText(tekst(w.Uwaga2));
     uwaga3_->setText(tekst(w.Uwaga3));
     uwaga3_->setStyleSheet(kolor(v.kolor_uwagi_grupy));
+    if (fundament_zastepczy_->isVisible() && fundament_zastepczy_->wiersz() != wiersz)
+        fundament_zastepczy_->wybierz_wiersz(wiersz);
 }
 
 void OknoGlowne::wybierz_dlugosc_na_wykresie(int y) {
     if (!wykresy_) return;
     if (const auto wiersz = wykresy_->wybierz_dlugosc(y))
         DBGrid3->setCurrentIndex(model_wynikow_->index(static_cast<int>(*wiersz), 0));
-}
-
-void OknoGlowne::jeszcze_niedostepne() {
-    QMessageBox::information(this, QString::fromUtf8(nazwaprogramu),
-                             "Polecenie nie jest jeszcze dostępne w tej wersji programu.");
 }
 
 void OknoGlowne::pokaz_blad(const QString& t) {

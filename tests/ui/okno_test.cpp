@@ -175,7 +175,7 @@ TEST_F(OknoTest, LiczbaPaliWybieraGrupeIWspolczynnikM) {
     }
 
     // A single pile disables the group fields again.
-    QTest::mouseClick(kontrolka<QRadioButton>("RadioButton8"), Qt::LeftButton);
+    kliknij(kontrolka<QRadioButton>("RadioButton8"));
     EXPECT_FALSE(kontrolka<QLineEdit>("Edit1")->isEnabled());
     EXPECT_EQ(kontrolka<QCheckBox>("CheckBox2")->text(),
               "Wymagana nośność pala pojedynczego na wyciąganie Nw");
@@ -190,7 +190,7 @@ TEST_F(OknoTest, WymaganaNosnoscZaznaczaPoleIZakres3) {
     EXPECT_EQ(okno_->projekt().RESULTS_MIN_NT_REQUIRED_VALUE, "500");
 
     // Unticking the only ticked box leaves no scope chosen.
-    QTest::mouseClick(kontrolka<QCheckBox>("CheckBox1"), Qt::LeftButton);
+    kliknij(kontrolka<QCheckBox>("CheckBox1"));
     EXPECT_FALSE(okno_->projekt().RESULTS_MIN_NT_REQUIRED);
     EXPECT_FALSE(okno_->projekt().RESULTS_SCOPE.has_value());
 

@@ -54,6 +54,11 @@ inline void pisz_w_siatce(QWidget* siatka, const QString& tekst,
     QCoreApplication::processEvents();
 }
 
+// A click on an option's indicator, where a wide option with a short caption still reacts.
+inline void kliknij(QWidget* opcja) {
+    QTest::mouseClick(opcja, Qt::LeftButton, {}, QPoint(6, opcja->height() / 2));
+}
+
 inline QString przyklad(const char* nazwa) { return QDir(VIRENO_EXAMPLES).filePath(nazwa); }
 
 } // namespace vireno::testy
