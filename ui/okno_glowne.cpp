@@ -26,6 +26,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -85,6 +86,16 @@ QButtonGroup* grupa_opcji(QObject* rodzic, std::initializer_list<std::pair<QRadi
     return g;
 }
 
+// The grids keep their defined column widths: a slightly smaller face lets a four-digit
+// capacity with two decimals fit a 45-pixel column whole.
+void dopasuj_siatke(QTableView* siatka) {
+    QFont f = siatka->font();
+    f.setPointSizeF(7.5);
+    siatka->setFont(f);
+    siatka->horizontalHeader()->setFont(f);
+    siatka->setTextElideMode(Qt::ElideNone);
+}
+
 void pogrub(QWidget* w) {
     QFont f = w->font();
     f.setBold(true);
@@ -108,6 +119,25 @@ class Obraz : public QLabel {
         if (nacisniety) nacisniety(e->position().toPoint().y() - (height() - 540) / 2);
         QLabel::mousePressEvent(e);
     }
+};
+
+// The mouse wheel steps the current row of the results grid instead of scrolling it.
+class KolkoWierszy : public QObject {
+  public:
+    explicit KolkoWierszy(QTableView* siatka) : QObject(siatka), siatka_(siatka) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Wheel) return false;
+        const int krok = static_cast<QWheelEvent*>(e)->angleDelta().y() < 0 ? 1 : -1;
+        const int wiersz = siatka_->currentIndex().row() + krok;
+        if (wiersz >= 0 && wiersz < siatka_->model()->rowCount())
+            siatka_->setCurrentIndex(siatka_->model()->index(wiersz, 0));
+        return true;
+    }
+
+  private:
+    QTableView* siatka_;
 };
 
 } // namespace
@@ -258,6 +288,7 @@ QWidget* OknoGlowne::buduj_dane() {
     const int szerokosci[] = {37, 150, 62, 62, 62};
     for (int k = 0; k < 5; ++k) DBGrid->setColumnWidth(k, szerokosci[k]);
     DBGrid->setFocusPolicy(Qt::StrongFocus);
+    dopasuj_siatke(DBGrid);
 
     auto* nowa = przycisk(g, "przycisk_nowa_warstwa", "Nowa warstwa (strzałka w dół)",
                           "Tworzy kolejną warstwę", 10, 220, 180, 24);
@@ -373,6 +404,7 @@ QWidget* OknoGlowne::buduj_obliczenia() {
     DBGrid5->setGeometry(10, 62, 484, 32 + 111);
     const int szerokosci[] = {28, 130, 40, 40, 40, 40, 40, 40, 40, 40};
     for (int k = 0; k < 10; ++k) DBGrid5->setColumnWidth(k, szerokosci[k]);
+    dopasuj_siatke(DBGrid5);
     model_parametrow_->edytowalna = [this](int wiersz, const KolumnaWarstw& k) {
         if (k.rodzaj == KolumnaWarstw::Rodzaj::nazwa) return false;
         if (k.pole == &Warstwa::Tn)
@@ -466,6 +498,8 @@ QWidget* OknoGlowne::buduj_wyniki() {
     DBGrid3->horizontalHeader()->setHighlightSections(false);
     for (int k = 0; k < liczba_kolumn_wynikow; ++k)
         DBGrid3->setColumnWidth(k, k <= kol_L ? 40 : 45);
+    dopasuj_siatke(DBGrid3);
+    DBGrid3->viewport()->installEventFilter(new KolkoWierszy(DBGrid3));
     connect(DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& i) { wiersz_wynikow_zmieniony(i.row()); });
 

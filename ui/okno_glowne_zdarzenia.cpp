@@ -306,9 +306,11 @@ void OknoGlowne::oblicz_nosnosc() {
         niepelne_dane_->pokaz(walidacja.komunikaty);
         return;
     }
+    // Nothing may keep reading the run that is replaced.
     wykresy_.reset();
     model_wynikow_->pokaz(nullptr, dokladnosc_);
     wyniki_szczegolowe_->ustaw_obliczenia(nullptr, false);
+    fundament_zastepczy_->hide();
     run_ = std::move(nowy);
     grupa_przebiegu_ = projekt_.PILE_GROUP == 1;
     analiza_przebiegu_ = projekt_.RESULTS_LOAD_CAPACITY_ANALYSIS;
@@ -381,15 +383,17 @@ void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
         Image3->setPixmap(QPixmap::fromImage(wykresy_->obraz_Nw()));
     }
     const Werdykt v = werdykt(w, sep_);
-    const auto kolor = [](Kolor k) {
-        return QString("color: %1").arg(k == Kolor::czerwony ? "red" : "black");
+    const auto koloruj = [](QLabel* etykieta, Kolor k) {
+        QPalette p = etykieta->palette();
+        p.setColor(QPalette::WindowText, k == Kolor::czerwony ? Qt::red : Qt::black);
+        etykieta->setPalette(p);
     };
     werdykt_->setText(QString::fromStdString(v.tekst));
-    werdykt_->setStyleSheet(kolor(v.kolor));
+    koloruj(werdykt_, v.kolor);
     uwaga_->setText(tekst(w.Uwaga));
     uwaga2_->setText(tekst(w.Uwaga2));
     uwaga3_->setText(tekst(w.Uwaga3));
-    uwaga3_->setStyleSheet(kolor(v.kolor_uwagi_grupy));
+    koloruj(uwaga3_, v.kolor_uwagi_grupy);
     if (fundament_zastepczy_->isVisible() && fundament_zastepczy_->wiersz() != wiersz)
         fundament_zastepczy_->wybierz_wiersz(wiersz);
 }

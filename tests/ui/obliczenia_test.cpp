@@ -5,6 +5,7 @@
 
 #include "ui/niepelne_dane.hpp"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QWheelEvent>
 
 namespace vireno::testy {
 namespace {
@@ -87,9 +89,31 @@ TEST_F(ObliczeniaTest, PalPojedynczyJakWKalkulatorze) {
         EXPECT_EQ(i.size(), QSize(420, 540)) << obraz;
     }
 
-    // Another row changes the verdict.
+    EXPECT_EQ(kontrolka<QLabel>("werdykt")->palette().color(QPalette::WindowText), Qt::black);
+    const auto kolor = [this](int w) {
+        return wyniki()->model()->index(w, 0).data(Qt::ForegroundRole);
+    };
+    EXPECT_FALSE(kolor(wyniki()->model()->rowCount() - 1).isValid());
+
+    // The shortest pile fails the embedment condition: its row is red, its verdict too.
     wyniki()->setCurrentIndex(wyniki()->model()->index(0, 0));
-    EXPECT_TRUE(kontrolka<QLabel>("werdykt")->text().endsWith("L=1,00 m"));
+    EXPECT_EQ(kontrolka<QLabel>("werdykt")->text(), "NIEPOPRAWNA DŁUGOŚĆ PALA L=1,00 m");
+    EXPECT_EQ(kontrolka<QLabel>("werdykt")->palette().color(QPalette::WindowText), Qt::red);
+    ASSERT_TRUE(kolor(0).isValid());
+    EXPECT_EQ(kolor(0).value<QBrush>().color(), Qt::red);
+
+    // The wheel steps the current row, never beyond the ends.
+    const auto kolko = [this](int krok) {
+        QWheelEvent e(QPointF(20, 40), wyniki()->viewport()->mapToGlobal(QPointF(20, 40)),
+                      QPoint(), QPoint(0, krok), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+        QCoreApplication::sendEvent(wyniki()->viewport(), &e);
+    };
+    kolko(120);
+    EXPECT_EQ(wyniki()->currentIndex().row(), 0);
+    kolko(-120);
+    EXPECT_EQ(wyniki()->currentIndex().row(), 1);
+    EXPECT_TRUE(kontrolka<QLabel>("werdykt")->text().endsWith("L=2,00 m"));
 }
 
 TEST_F(ObliczeniaTest, GrupaPaliPokazujeKolumnyGrupy) {

@@ -40,6 +40,17 @@ TEST_F(OknoTest, OknoMaStalyRozmiarITytul) {
     EXPECT_EQ(menu, QStringList({"&Plik", "Ustawienia", "P&omoc"}));
 }
 
+TEST_F(OknoTest, ProjektZWierszaPolecenOtwieranyPoPokazaniuOkna) {
+    OknoGlowne okno({VIRENO_ZRODLO, katalog_.path(), Separator::kropka});
+    okno.otworz_po_pokazaniu(przyklad("pal_pojedynczy.vrn"));
+    EXPECT_EQ(okno.projekt().Input.size(), 1u);
+    okno.show();
+    for (int i = 0; i < 50 && okno.projekt().Input.size() == 1; ++i) QTest::qWait(10);
+    EXPECT_EQ(okno.projekt().Input.size(), 4u);
+    EXPECT_EQ(okno.windowTitle(), "Vireno wersja 1.0 - pal_pojedynczy.vrn");
+    EXPECT_EQ(okno.findChild<QLineEdit*>("Edit17")->text(), "102.35");
+}
+
 // Buttons, options and boxes with the captions the user reads (line breaks inside a long
 // caption read as spaces).
 TEST_F(OknoTest, KontrolkiMajaNazwyIPodpisy) {
