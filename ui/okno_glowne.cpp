@@ -467,8 +467,8 @@ QWidget* OknoGlowne::buduj_obliczenia() {
 
     auto* analiza = ramka(g, " Analiza warunków normowych ", 10, 490, 507, 48);
     auto* c3 = new QCheckBox(
-        "Wykonaj analizę warunków normowych dotyczących minimalnego zagłębienia pala w warstwie "
-        "nośnej\noraz warunków geotechnicznych pod podstawą pala",
+        "Wykonaj analizę warunków normowych dotyczących minimalnego zagłębienia pala\nw warstwie "
+        "nośnej oraz warunków geotechnicznych pod podstawą pala",
         analiza);
     c3->setObjectName("CheckBox3");
     c3->setGeometry(8, 14, 495, 32);
