@@ -34,9 +34,12 @@ std::vector<KolumnaWarstw> kolumny_parametrow() {
          "Jednostkowa, charakterystyczna wartość oporu gruntu na pobocznicy pala"},
         {R::liczba, &Warstwa::Tn, 0, &Warstwa::ZmianaTn, "tn\n[kPa]",
          "Jednostkowa, charakterystyczna wartość tarcia negatywnego gruntu"},
-        {R::liczba, &Warstwa::Sp, 2, &Warstwa::ZmianaSp, "Sp\n[-]", "Współczynnik technologiczny Sp"},
-        {R::liczba, &Warstwa::Ss, 2, &Warstwa::ZmianaSs, "Ss\n[-]", "Współczynnik technologiczny Ss"},
-        {R::liczba, &Warstwa::Sw, 2, &Warstwa::ZmianaSw, "Sw\n[-]", "Współczynnik technologiczny Sw"},
+        {R::liczba, &Warstwa::Sp, 2, &Warstwa::ZmianaSp, "Sp\n[-]",
+         "Współczynnik technologiczny Sp"},
+        {R::liczba, &Warstwa::Ss, 2, &Warstwa::ZmianaSs, "Ss\n[-]",
+         "Współczynnik technologiczny Ss"},
+        {R::liczba, &Warstwa::Sw, 2, &Warstwa::ZmianaSw, "Sw\n[-]",
+         "Współczynnik technologiczny Sw"},
     };
 }
 

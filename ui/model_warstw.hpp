@@ -16,9 +16,9 @@ namespace vireno {
 struct KolumnaWarstw {
     enum class Rodzaj { numer, nazwa, liczba } rodzaj;
     std::optional<double> Warstwa::*pole = nullptr;
-    int miejsca = 2;                                 // display decimals
-    std::optional<int> Warstwa::*zmiana = nullptr;   // override flag set by an edit
-    const char* naglowek = "";                       // heading, lines split by '\n'
+    int miejsca = 2;                               // display decimals
+    std::optional<int> Warstwa::*zmiana = nullptr; // override flag set by an edit
+    const char* naglowek = "";                     // heading, lines split by '\n'
     const char* podpowiedz = "";
 };
 

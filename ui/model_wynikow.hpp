@@ -11,8 +11,19 @@
 namespace vireno {
 
 // Column order of the grid; Ntgr and Nwgr are hidden for a single pile.
-enum KolumnaWynikow { kol_Z, kol_Lc, kol_L, kol_Np, kol_Ns, kol_Tn, kol_Nt, kol_Nw, kol_Ntgr,
-                      kol_Nwgr, liczba_kolumn_wynikow };
+enum KolumnaWynikow {
+    kol_Z,
+    kol_Lc,
+    kol_L,
+    kol_Np,
+    kol_Ns,
+    kol_Tn,
+    kol_Nt,
+    kol_Nw,
+    kol_Ntgr,
+    kol_Nwgr,
+    liczba_kolumn_wynikow
+};
 
 // Whether a row is drawn red: a condition that was checked and failed. Rows computed without
 // the norm analysis carry no condition and are drawn normally.

@@ -42,13 +42,16 @@ OknoNiepelneDane::OknoNiepelneDane(QWidget* rodzic)
 
 void OknoNiepelneDane::pokaz(const std::vector<std::string>& komunikaty) {
     QStringList linie;
-    for (const auto& k : komunikaty) linie << QString::fromStdString(k);
+    for (const auto& k : komunikaty)
+        linie << QString::fromStdString(k);
     komunikaty_->setPlainText(linie.join('\n'));
     show();
     raise();
     activateWindow();
 }
 
-QString OknoNiepelneDane::tekst() const { return komunikaty_->toPlainText(); }
+QString OknoNiepelneDane::tekst() const {
+    return komunikaty_->toPlainText();
+}
 
 } // namespace vireno

@@ -6,13 +6,13 @@
 #include "files/projekt_plik.hpp"
 #include "files/ustawienia.hpp"
 #include "model/pal.hpp"
+#include "model/parametry.hpp"
 #include "ui/filtry_klawiszy.hpp"
 #include "ui/model_warstw.hpp"
 #include "ui/model_wynikow.hpp"
 #include "ui/niepelne_dane.hpp"
 #include "ui/siatka_warstw.hpp"
 #include "ui/warstwy.hpp"
-#include "model/parametry.hpp"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,13 +26,13 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <functional>
 
 namespace vireno {
@@ -45,8 +45,10 @@ constexpr int wysokosc_okna = 677;
 QLabel* etykieta(QWidget* rodzic, const QString& tekst, int x, int y, int w = -1, int h = 16) {
     auto* e = new QLabel(tekst, rodzic);
     e->move(x, y);
-    if (w > 0) e->resize(w, h);
-    else e->adjustSize();
+    if (w > 0)
+        e->resize(w, h);
+    else
+        e->adjustSize();
     return e;
 }
 
@@ -57,8 +59,7 @@ QLineEdit* pole(QWidget* rodzic, const char* nazwa, int x, int y, int w) {
     return p;
 }
 
-QRadioButton* opcja(QWidget* rodzic, const char* nazwa, const QString& tekst, int x, int y,
-                    int w) {
+QRadioButton* opcja(QWidget* rodzic, const char* nazwa, const QString& tekst, int x, int y, int w) {
     auto* r = new QRadioButton(tekst, rodzic);
     r->setObjectName(nazwa);
     r->setGeometry(x, y, w, 18);
@@ -82,7 +83,8 @@ QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst,
 
 QButtonGroup* grupa_opcji(QObject* rodzic, std::initializer_list<std::pair<QRadioButton*, int>> o) {
     auto* g = new QButtonGroup(rodzic);
-    for (const auto& [r, wartosc] : o) g->addButton(r, wartosc);
+    for (const auto& [r, wartosc] : o)
+        g->addButton(r, wartosc);
     return g;
 }
 
@@ -144,13 +146,12 @@ class KolkoWierszy : public QObject {
 
 Separator separator_systemu() {
     return QLocale::system().decimalPoint() == QString(",") ? Separator::przecinek
-                                                           : Separator::kropka;
+                                                            : Separator::kropka;
 }
 
 OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     : QMainWindow(rodzic), srodowisko_(s),
-      ustawienia_(QDir(s.katalog_ustawien).filePath("setup.ini").toStdString()),
-      sep_(s.separator) {
+      ustawienia_(QDir(s.katalog_ustawien).filePath("setup.ini").toStdString()), sep_(s.separator) {
     setObjectName("Form1");
     // Liberation Sans keeps Tahoma's widths closely enough for the fixed layout.
     if (!QFontDatabase::hasFamily("Tahoma"))
@@ -286,17 +287,19 @@ QWidget* OknoGlowne::buduj_dane() {
     DBGrid->setObjectName("DBGrid");
     DBGrid->setGeometry(10, 72, 478, 32 + 111);
     const int szerokosci[] = {37, 150, 62, 62, 62};
-    for (int k = 0; k < 5; ++k) DBGrid->setColumnWidth(k, szerokosci[k]);
+    for (int k = 0; k < 5; ++k)
+        DBGrid->setColumnWidth(k, szerokosci[k]);
     DBGrid->setFocusPolicy(Qt::StrongFocus);
     dopasuj_siatke(DBGrid);
 
     auto* nowa = przycisk(g, "przycisk_nowa_warstwa", "Nowa warstwa (strzałka w dół)",
                           "Tworzy kolejną warstwę", 10, 220, 180, 24);
-    auto* usun = przycisk(g, "przycisk_usun_warstwe", "Usuń warstwę", "Usuwa bieżącą warstwę",
-                          194, 220, 110, 24);
+    auto* usun = przycisk(g, "przycisk_usun_warstwe", "Usuń warstwę", "Usuwa bieżącą warstwę", 194,
+                          220, 110, 24);
     auto* wstaw = przycisk(g, "przycisk_wstaw_warstwe", "Wstaw pomiędzy warstwami",
                            "Wstawia dodatkową warstwę pomiędzy istniejącymi", 308, 220, 180, 24);
-    for (QPushButton* b : {nowa, usun, wstaw}) b->setFocusPolicy(Qt::ClickFocus);
+    for (QPushButton* b : {nowa, usun, wstaw})
+        b->setFocusPolicy(Qt::ClickFocus);
     connect(nowa, &QPushButton::clicked, this, &OknoGlowne::nowa_warstwa);
     connect(usun, &QPushButton::clicked, this, &OknoGlowne::usun_biezaca_warstwe);
     connect(wstaw, &QPushButton::clicked, this, &OknoGlowne::wstaw_warstwe_przed_biezaca);
@@ -370,8 +373,8 @@ QWidget* OknoGlowne::buduj_dane() {
     Edit15 = pole(pal, "Edit15", 180, 101, 50);
     pola_.push_back({Edit15, &Projekt::PILE_DIAMETER});
     jednostka_rozmiaru_ = etykieta(pal, "m", 234, 103, 20);
-    przycisk_podstawy_ = przycisk(pal, "przycisk_poszerzona_podstawa", "Poszerzona podstawa", {},
-                                  8, 126, 180, 24);
+    przycisk_podstawy_ =
+        przycisk(pal, "przycisk_poszerzona_podstawa", "Poszerzona podstawa", {}, 8, 126, 180, 24);
     przycisk_podstawy_->setIcon(QIcon(QDir(srodowisko_.katalog_zrodlowy).filePath("off.bmp")));
     przycisk_uzytkownika_ = przycisk(pal, "przycisk_pal_uzytkownika",
                                      "Definiuj parametry pala użytkownika", {}, 8, 100, 255, 26);
@@ -403,7 +406,8 @@ QWidget* OknoGlowne::buduj_obliczenia() {
     DBGrid5->setObjectName("DBGrid5");
     DBGrid5->setGeometry(10, 62, 484, 32 + 111);
     const int szerokosci[] = {28, 130, 40, 40, 40, 40, 40, 40, 40, 40};
-    for (int k = 0; k < 10; ++k) DBGrid5->setColumnWidth(k, szerokosci[k]);
+    for (int k = 0; k < 10; ++k)
+        DBGrid5->setColumnWidth(k, szerokosci[k]);
     dopasuj_siatke(DBGrid5);
     model_parametrow_->edytowalna = [this](int wiersz, const KolumnaWarstw& k) {
         if (k.rodzaj == KolumnaWarstw::Rodzaj::nazwa) return false;
@@ -431,25 +435,27 @@ QWidget* OknoGlowne::buduj_obliczenia() {
                       "Gdy występuje tarcie negatywne lub warstwy nienośne bezpośrednio od "
                       "poziomu terenu",
                       8, 20, 495);
-    auto* r16 = opcja(interpolacja, "RadioButton16", "Dla spągu każdej nienośnej warstwy gruntu",
-                      8, 40, 400);
+    auto* r16 = opcja(interpolacja, "RadioButton16", "Dla spągu każdej nienośnej warstwy gruntu", 8,
+                      40, 400);
     auto* r17 = opcja(interpolacja, "RadioButton17", "Przyjęty poziom interpolacji", 8, 60, 190);
-    pola_.push_back({pole(interpolacja, "Edit10", 200, 59, 50), &Projekt::PILE_INTERPOLATION_LEVEL_Z});
+    pola_.push_back(
+        {pole(interpolacja, "Edit10", 200, 59, 50), &Projekt::PILE_INTERPOLATION_LEVEL_Z});
     etykieta(interpolacja, "m ppt", 254, 61);
     wybory_.push_back(
         {grupa_opcji(this, {{r15, 1}, {r16, 2}, {r17, 3}}), &Projekt::PILE_INTERPOLATION_LEVEL});
 
     auto* zakres = ramka(g, " Zakres obliczeń ", 10, 370, 507, 116);
-    auto* r11 = opcja(zakres, "RadioButton11",
-                      "Oblicz nośność pala dla całego zdefiniowanego podłoża gruntowego", 8, 18, 490);
+    auto* r11 =
+        opcja(zakres, "RadioButton11",
+              "Oblicz nośność pala dla całego zdefiniowanego podłoża gruntowego", 8, 18, 490);
     auto* r3 = opcja(zakres, "RadioButton3", "Oblicz nośność pala dla długości z przedziału od", 8,
                      38, 290);
     pola_.push_back({pole(zakres, "Edit2", 300, 37, 34), &Projekt::RESULTS_LENGTH_RANGE_BEGIN});
     etykieta(zakres, "do", 340, 39);
     pola_.push_back({pole(zakres, "Edit3", 358, 37, 34), &Projekt::RESULTS_LENGTH_RANGE_END});
     etykieta(zakres, "m", 397, 39);
-    auto* r4 = opcja(zakres, "RadioButton4", "Oblicz długość pala dla określonej nośności:", 8, 58,
-                     300);
+    auto* r4 =
+        opcja(zakres, "RadioButton4", "Oblicz długość pala dla określonej nośności:", 8, 58, 300);
     grupa_zakresu_ = grupa_opcji(this, {{r11, 1}, {r3, 2}, {r4, 3}});
     wybory_.push_back({grupa_zakresu_, &Projekt::RESULTS_SCOPE});
     CheckBox1 = new QCheckBox("Wymagana nośność pala pojedynczego na wciskanie Nt", zakres);
@@ -512,8 +518,8 @@ QWidget* OknoGlowne::buduj_wyniki() {
     wzor_Nw_->setObjectName("wzor_Nw");
     wzor_Nwgr_->setObjectName("wzor_Nwgr");
 
-    ramka_warunkow_ = ramka(strona, " Analiza warunków normowych dla pala wciskanego ", 4, 230,
-                            527, 176);
+    ramka_warunkow_ =
+        ramka(strona, " Analiza warunków normowych dla pala wciskanego ", 4, 230, 527, 176);
     werdykt_ = etykieta(ramka_warunkow_, {}, 10, 20, 507, 18);
     werdykt_->setObjectName("werdykt");
     pogrub(werdykt_);
@@ -528,15 +534,15 @@ QWidget* OknoGlowne::buduj_wyniki() {
         u->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
-    ramka_porownania_ = ramka(
-        strona, " Analiza porównawcza nośności grupy pali i fundamentu zastępczego ", 4, 410, 527,
-        70);
+    ramka_porownania_ =
+        ramka(strona, " Analiza porównawcza nośności grupy pali i fundamentu zastępczego ", 4, 410,
+              527, 70);
     uwaga3_ = etykieta(ramka_porownania_, {}, 10, 18, 420, 46);
     uwaga3_->setObjectName("Uwaga3");
     uwaga3_->setWordWrap(true);
     uwaga3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* szczegoly = przycisk(ramka_porownania_, "przycisk_szczegoly", "Szczegóły", {}, 440, 26,
-                               78, 24);
+    auto* szczegoly =
+        przycisk(ramka_porownania_, "przycisk_szczegoly", "Szczegóły", {}, 440, 26, 78, 24);
     connect(szczegoly, &QPushButton::clicked, this, &OknoGlowne::pokaz_fundament_zastepczy);
 
     ramka_wynikow_ = ramka(strona, " Wyniki ", 4, 484, 527, 92);
@@ -564,8 +570,7 @@ QWidget* OknoGlowne::buduj_wyniki() {
     return strona;
 }
 
-QWidget* OknoGlowne::buduj_strone_rysunku(const char* tytul, const char* nazwa,
-                                           QLabel*& obraz) {
+QWidget* OknoGlowne::buduj_strone_rysunku(const char* tytul, const char* nazwa, QLabel*& obraz) {
     auto* strona = new QWidget;
     auto* g = ramka(strona, tytul, 4, 4, 435, 570);
     obraz = new Obraz(g);
@@ -606,21 +611,25 @@ void OknoGlowne::polacz_pola() {
         {"Edit13", RodzajFiltru::dziesietny, grupa},
         {"Edit14", RodzajFiltru::calkowity, grupa},
         {"Edit10", RodzajFiltru::dziesietny, [=] { wybierz(interpolacja, 3); }},
-        {"Edit2", RodzajFiltru::calkowity, [this, wybierz] {
+        {"Edit2", RodzajFiltru::calkowity,
+         [this, wybierz] {
              wybierz(grupa_zakresu_, 2);
              CheckBox1->setChecked(false);
              CheckBox2->setChecked(false);
          }},
-        {"Edit3", RodzajFiltru::calkowity, [this, wybierz] {
+        {"Edit3", RodzajFiltru::calkowity,
+         [this, wybierz] {
              wybierz(grupa_zakresu_, 2);
              CheckBox1->setChecked(false);
              CheckBox2->setChecked(false);
          }},
-        {"Edit7", RodzajFiltru::dziesietny, [this, wybierz] {
+        {"Edit7", RodzajFiltru::dziesietny,
+         [this, wybierz] {
              wybierz(grupa_zakresu_, 3);
              CheckBox1->setChecked(true);
          }},
-        {"Edit8", RodzajFiltru::dziesietny, [this, wybierz] {
+        {"Edit8", RodzajFiltru::dziesietny,
+         [this, wybierz] {
              wybierz(grupa_zakresu_, 3);
              CheckBox2->setChecked(true);
          }},
@@ -636,8 +645,9 @@ void OknoGlowne::polacz_pola() {
         connect(z.pole, &QCheckBox::toggled, this, &OknoGlowne::zapisz_kontrolki);
 
     connect(Edit14, &QLineEdit::textChanged, this, &OknoGlowne::liczba_pali_zmieniona);
-    connect(grupa_fundamentu_, &QButtonGroup::idToggled, this,
-            [this](int, bool wlaczony) { if (wlaczony) pojedynczy_czy_grupa(); });
+    connect(grupa_fundamentu_, &QButtonGroup::idToggled, this, [this](int, bool wlaczony) {
+        if (wlaczony) pojedynczy_czy_grupa();
+    });
     // Choosing the whole profile or a length range drops the required capacities.
     connect(grupa_zakresu_, &QButtonGroup::idClicked, this, [this](int id) {
         if (id == 1 || id == 2) {
@@ -652,7 +662,9 @@ void OknoGlowne::polacz_pola() {
 
     connect(notatnik_, &QTabWidget::currentChanged, this, &OknoGlowne::zakladka_zmieniona);
     model_danych_->po_zapisie = [this] { rysuj_profil(); };
-    model_parametrow_->po_zapisie = [this] { przycisk_przywroc_->setVisible(sa_zmiany(projekt_.Input)); };
+    model_parametrow_->po_zapisie = [this] {
+        przycisk_przywroc_->setVisible(sa_zmiany(projekt_.Input));
+    };
     model_danych_->blad = model_parametrow_->blad = [this](const QString& t) { pokaz_blad(t); };
     DBGrid->na_koncu = [this] { nowa_warstwa(); };
     DBGrid->po_klawiszu = [this] { strony_->setCurrentIndex(0); };

@@ -171,7 +171,8 @@ class OknoGlowne : public QMainWindow {
     QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
     QLabel* Label100 = nullptr;
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
-    QLabel *etykieta_technologii_ = nullptr, *etykieta_rozmiaru_ = nullptr, *jednostka_rozmiaru_ = nullptr;
+    QLabel *etykieta_technologii_ = nullptr, *etykieta_rozmiaru_ = nullptr,
+           *jednostka_rozmiaru_ = nullptr;
     QLineEdit* Edit15 = nullptr;
     QLineEdit* Edit14 = nullptr;
     QPushButton *przycisk_podstawy_ = nullptr, *przycisk_uzytkownika_ = nullptr;

@@ -1,7 +1,5 @@
 // The main window's auxiliary windows: created once with the window, shown on demand.
 
-#include "ui/okno_glowne.hpp"
-
 #include "files/wersja.hpp"
 #include "ui/dialog_fundament_zastepczy.hpp"
 #include "ui/dialog_informacja.hpp"
@@ -10,6 +8,7 @@
 #include "ui/dialog_ustawienia.hpp"
 #include "ui/dialog_wyniki_szczegolowe.hpp"
 #include "ui/model_wynikow.hpp"
+#include "ui/okno_glowne.hpp"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -67,7 +66,9 @@ void OknoGlowne::pokaz_srednice() {
         QIcon(QDir(srodowisko_.katalog_zrodlowy).filePath(obrazek_podstawy(projekt_))));
 }
 
-void OknoGlowne::otworz_ustawienia() { okno_ustawien_->otworz(); }
+void OknoGlowne::otworz_ustawienia() {
+    okno_ustawien_->otworz();
+}
 
 void OknoGlowne::otworz_informacje() {
     DialogInformacja d(this);

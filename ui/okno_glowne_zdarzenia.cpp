@@ -1,8 +1,6 @@
 // The main window's behaviour: inputs written through to the project, the choices that
 // typing selects, the layer table, the tabs, the calculation and the results.
 
-#include "ui/okno_glowne.hpp"
-
 #include "engine/etapy.hpp"
 #include "files/blad_pliku.hpp"
 #include "files/projekt_plik.hpp"
@@ -18,6 +16,7 @@
 #include "ui/model_warstw.hpp"
 #include "ui/model_wynikow.hpp"
 #include "ui/niepelne_dane.hpp"
+#include "ui/okno_glowne.hpp"
 #include "ui/siatka_warstw.hpp"
 #include "ui/warstwy.hpp"
 
@@ -51,7 +50,8 @@ void pokaz_wybor(QButtonGroup* g, std::optional<int> wartosc) {
         return;
     }
     g->setExclusive(false);
-    for (QAbstractButton* b : g->buttons()) b->setChecked(false);
+    for (QAbstractButton* b : g->buttons())
+        b->setChecked(false);
     g->setExclusive(true);
 }
 
@@ -105,20 +105,26 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
 
 void OknoGlowne::zapisz_kontrolki() {
     if (ladowanie_) return;
-    for (const PoleTekstu& p : pola_) projekt_.*p.klucz = p.pole->text().toStdString();
-    for (const Wybor& w : wybory_) projekt_.*w.klucz = wybor(w.grupa);
-    for (const Znacznik& z : znaczniki_) projekt_.*z.klucz = z.pole->isChecked();
-    projekt_.PILE_TYPE =
-        rodzaj_z_indeksu(ComboBox1->currentIndex() < 0 ? std::nullopt
-                                                       : std::optional<int>(ComboBox1->currentIndex()));
+    for (const PoleTekstu& p : pola_)
+        projekt_.*p.klucz = p.pole->text().toStdString();
+    for (const Wybor& w : wybory_)
+        projekt_.*w.klucz = wybor(w.grupa);
+    for (const Znacznik& z : znaczniki_)
+        projekt_.*z.klucz = z.pole->isChecked();
+    projekt_.PILE_TYPE = rodzaj_z_indeksu(ComboBox1->currentIndex() < 0
+                                              ? std::nullopt
+                                              : std::optional<int>(ComboBox1->currentIndex()));
     projekt_.PILE_TECHNOLOGY = ComboBox2->currentIndex() < 0 ? 0 : ComboBox2->currentData().toInt();
 }
 
 void OknoGlowne::pokaz_projekt() {
     ladowanie_ = true;
-    for (const PoleTekstu& p : pola_) p.pole->setText(QString::fromStdString(projekt_.*p.klucz));
-    for (const Wybor& w : wybory_) pokaz_wybor(w.grupa, projekt_.*w.klucz);
-    for (const Znacznik& z : znaczniki_) z.pole->setChecked(projekt_.*z.klucz);
+    for (const PoleTekstu& p : pola_)
+        p.pole->setText(QString::fromStdString(projekt_.*p.klucz));
+    for (const Wybor& w : wybory_)
+        pokaz_wybor(w.grupa, projekt_.*w.klucz);
+    for (const Znacznik& z : znaczniki_)
+        z.pole->setChecked(projekt_.*z.klucz);
     const auto indeks = indeks_z_rodzaju(projekt_.PILE_TYPE);
     ComboBox1->setCurrentIndex(indeks ? *indeks : -1);
     pokaz_rodzaj(projekt_.PILE_TYPE, projekt_.PILE_TECHNOLOGY);
@@ -145,7 +151,8 @@ void OknoGlowne::rodzaj_zmieniony() {
 // that follow the kind.
 void OknoGlowne::pokaz_rodzaj(int rodzaj, int technologia) {
     ComboBox2->clear();
-    for (int kod : lista_technologii(rodzaj)) ComboBox2->addItem(tekst(tekst_technologii(kod)), kod);
+    for (int kod : lista_technologii(rodzaj))
+        ComboBox2->addItem(tekst(tekst_technologii(kod)), kod);
     ComboBox2->setCurrentIndex(ComboBox2->findData(technologia));
     if (rodzaj == 0) return;
     const bool z_technologia = ComboBox2->count() > 0;
@@ -156,7 +163,7 @@ void OknoGlowne::pokaz_rodzaj(int rodzaj, int technologia) {
                                                       jednostka_rozmiaru_, przycisk_podstawy_})
         w->setVisible(!uzytkownika);
     przycisk_uzytkownika_->setVisible(uzytkownika);
-    etykieta_rozmiaru_->setText(uzytkownika                     ? "Średnica / szerokość boku pala"
+    etykieta_rozmiaru_->setText(uzytkownika                    ? "Średnica / szerokość boku pala"
                                 : rodzaj == pal_prefabrykowany ? "Szerokość boku pala"
                                                                : "Średnica pala");
 }
@@ -171,7 +178,8 @@ void OknoGlowne::pojedynczy_czy_grupa() {
                              : "Wymagana nośność pala pojedynczego na wyciąganie Nw");
     DBGrid3->setColumnHidden(kol_Ntgr, !grupa);
     DBGrid3->setColumnHidden(kol_Nwgr, !grupa);
-    for (QWidget* w : pola_grupy_) w->setEnabled(grupa);
+    for (QWidget* w : pola_grupy_)
+        w->setEnabled(grupa);
 }
 
 // After each key the foundation choice follows the count of piles.
@@ -180,15 +188,20 @@ void OknoGlowne::liczba_pali_zmieniona() {
     const QString t = Edit14->text();
     bool liczba_ok = false;
     const int n = t.toInt(&liczba_ok);
-    if (t.isEmpty()) pokaz_wybor(grupa_m_, std::nullopt);
-    else if (liczba_ok && n == 1) pokaz_wybor(grupa_m_, 1);
-    else if (liczba_ok && n == 2) pokaz_wybor(grupa_m_, 2);
-    else pokaz_wybor(grupa_m_, 3);
+    if (t.isEmpty())
+        pokaz_wybor(grupa_m_, std::nullopt);
+    else if (liczba_ok && n == 1)
+        pokaz_wybor(grupa_m_, 1);
+    else if (liczba_ok && n == 2)
+        pokaz_wybor(grupa_m_, 2);
+    else
+        pokaz_wybor(grupa_m_, 3);
     zapisz_kontrolki();
 }
 
 void OknoGlowne::zakres_przez_znacznik(QCheckBox* znacznik) {
-    if (znacznik->isChecked()) pokaz_wybor(grupa_zakresu_, 3);
+    if (znacznik->isChecked())
+        pokaz_wybor(grupa_zakresu_, 3);
     else if (!CheckBox1->isChecked() && !CheckBox2->isChecked())
         pokaz_wybor(grupa_zakresu_, std::nullopt);
     zapisz_kontrolki();
@@ -209,8 +222,8 @@ void OknoGlowne::nowa_warstwa() {
     dodaj_warstwe(projekt_.Input, wsp_q_t_);
     const int kolumna = DBGrid->currentIndex().column();
     tabela_zmieniona(static_cast<int>(projekt_.Input.size()) - 1);
-    DBGrid->setCurrentIndex(model_danych_->index(static_cast<int>(projekt_.Input.size()) - 1,
-                                                 std::max(kolumna, 0)));
+    DBGrid->setCurrentIndex(
+        model_danych_->index(static_cast<int>(projekt_.Input.size()) - 1, std::max(kolumna, 0)));
     DBGrid->setFocus();
 }
 
@@ -265,8 +278,8 @@ void OknoGlowne::otworz_obliczenia() {
     DBGrid5->setVisible(kompletne);
     if (!kompletne) {
         przycisk_przywroc_->hide();
-        Label100->setText(QString::fromStdString(polacz_komunikaty_kompletnosci(braki))
-                              .replace('\r', '\n'));
+        Label100->setText(
+            QString::fromStdString(polacz_komunikaty_kompletnosci(braki)).replace('\r', '\n'));
         return;
     }
     Label100->setText("Parametry gruntu i pala");
@@ -333,15 +346,19 @@ void OknoGlowne::pokaz_wyniki() {
                              : "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn");
     wzor_Nw_->setText(rura ? "Nw = m·a2·Nsw" : "Nw = m·Nsw");
     wzor_Nwgr_->setText(rura ? "Nwgr = m·m1·m2·a2·Nsw" : "Nwgr = m·m1·m2·Nsw");
-    for (QLabel* w : {wzor_Nt_, wzor_Nw_}) w->show();
-    for (QLabel* w : {wzor_Ntgr_, wzor_Nwgr_}) w->setVisible(grupa_przebiegu_);
+    for (QLabel* w : {wzor_Nt_, wzor_Nw_})
+        w->show();
+    for (QLabel* w : {wzor_Ntgr_, wzor_Nwgr_})
+        w->setVisible(grupa_przebiegu_);
     ramka_porownania_->setVisible(grupa_przebiegu_);
     ramka_wynikow_->show();
 
     notatnik_->setCurrentIndex(zakladka_wyniki);
     const int ostatni = model_wynikow_->rowCount() - 1;
-    if (ostatni >= 0) DBGrid3->setCurrentIndex(model_wynikow_->index(ostatni, 0));
-    else wiersz_wynikow_zmieniony(-1);
+    if (ostatni >= 0)
+        DBGrid3->setCurrentIndex(model_wynikow_->index(ostatni, 0));
+    else
+        wiersz_wynikow_zmieniony(-1);
     DBGrid3->setFocus();
 }
 
@@ -365,15 +382,19 @@ void OknoGlowne::ukryj_wyniki() {
     fundament_zastepczy_->hide();
     run_.reset();
     DBGrid3->hide();
-    for (QLabel* w : {wzor_Nt_, wzor_Ntgr_, wzor_Nw_, wzor_Nwgr_}) w->hide();
-    for (QGroupBox* g : {ramka_warunkow_, ramka_porownania_, ramka_wynikow_}) g->hide();
-    for (QLabel* obraz : {Image2, Image3}) obraz->clear();
+    for (QLabel* w : {wzor_Nt_, wzor_Ntgr_, wzor_Nw_, wzor_Nwgr_})
+        w->hide();
+    for (QGroupBox* g : {ramka_warunkow_, ramka_porownania_, ramka_wynikow_})
+        g->hide();
+    for (QLabel* obraz : {Image2, Image3})
+        obraz->clear();
 }
 
 void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
     const auto wiersze = model_wynikow_->wiersze();
     if (wiersz < 0 || static_cast<std::size_t>(wiersz) >= wiersze.size()) {
-        for (QLabel* u : {werdykt_, uwaga_, uwaga2_, uwaga3_}) u->clear();
+        for (QLabel* u : {werdykt_, uwaga_, uwaga2_, uwaga3_})
+            u->clear();
         return;
     }
     const WierszOutput& w = wiersze[static_cast<std::size_t>(wiersz)];

@@ -42,7 +42,8 @@ class EdytorKomorki : public QStyledItemDelegate {
         if (model_->kolumna(i.column()).rodzaj == R::nazwa) {
             auto* lista = new QComboBox(rodzic);
             lista->setObjectName("lista_gruntow");
-            for (const Grunt& g : katalog_gruntow) lista->addItem(QString::fromUtf8(g.nazwa.data(), static_cast<int>(g.nazwa.size())));
+            for (const Grunt& g : katalog_gruntow)
+                lista->addItem(QString::fromUtf8(g.nazwa.data(), static_cast<int>(g.nazwa.size())));
             lista->setMaxVisibleItems(static_cast<int>(katalog_gruntow.size()));
             lista->installEventFilter(new BezPisania(lista));
             connect(lista, &QComboBox::activated, this, [this, lista] {
@@ -79,8 +80,7 @@ class EdytorKomorki : public QStyledItemDelegate {
   protected:
     // Insert cancels the edit instead of adding a record.
     bool eventFilter(QObject* obiekt, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(e)->key() == Qt::Key_Insert) {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Insert) {
             if (auto* edytor = qobject_cast<QWidget*>(obiekt))
                 emit closeEditor(edytor, QAbstractItemDelegate::RevertModelCache);
             return true;

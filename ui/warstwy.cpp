@@ -6,7 +6,8 @@ namespace vireno {
 
 void wstaw_warstwe(TabelaInput& input, std::size_t i, double wsp_q_t) {
     if (i > input.size()) i = input.size();
-    for (std::size_t j = i; j < input.size(); ++j) ++input[j].Nr;
+    for (std::size_t j = i; j < input.size(); ++j)
+        ++input[j].Nr;
     Warstwa nowa;
     nowa.Nr = static_cast<int>(i) + 1;
     nowa.Gm = wsp_q_t;
@@ -16,7 +17,8 @@ void wstaw_warstwe(TabelaInput& input, std::size_t i, double wsp_q_t) {
 bool usun_warstwe(TabelaInput& input, std::size_t i) {
     if (input.size() <= 1 || i >= input.size()) return false;
     input.erase(input.begin() + static_cast<std::ptrdiff_t>(i));
-    for (std::size_t j = i; j < input.size(); ++j) --input[j].Nr;
+    for (std::size_t j = i; j < input.size(); ++j)
+        --input[j].Nr;
     return true;
 }
 

@@ -2,7 +2,6 @@
 // validation window, and the results grid against the command-line calculator.
 
 #include "pomoc.hpp"
-
 #include "ui/niepelne_dane.hpp"
 
 #include <QBrush>
@@ -23,8 +22,8 @@ namespace {
 // The results grid as vireno-calc prints it: rows of cells, the heading row first.
 std::vector<QStringList> wyniki_kalkulatora(const QString& projekt) {
     QProcess p;
-    p.start(VIRENO_CALC, {projekt, "--separator", ",", "--settings",
-                          QDir(VIRENO_ZRODLO).filePath("setup.ini")});
+    p.start(VIRENO_CALC,
+            {projekt, "--separator", ",", "--settings", QDir(VIRENO_ZRODLO).filePath("setup.ini")});
     EXPECT_TRUE(p.waitForFinished(30000));
     std::vector<QStringList> wiersze;
     for (const QString& linia : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
@@ -59,7 +58,8 @@ class ObliczeniaTest : public OknoTest {
         EXPECT_EQ(naglowki, oczekiwane[0]);
         for (int w = 0; w < m->rowCount(); ++w) {
             QStringList komorki;
-            for (int k : kolumny) komorki << m->index(w, k).data().toString();
+            for (int k : kolumny)
+                komorki << m->index(w, k).data().toString();
             EXPECT_EQ(komorki, oczekiwane[static_cast<std::size_t>(w) + 1]) << "wiersz " << w;
         }
     }
@@ -104,9 +104,8 @@ TEST_F(ObliczeniaTest, PalPojedynczyJakWKalkulatorze) {
 
     // The wheel steps the current row, never beyond the ends.
     const auto kolko = [this](int krok) {
-        QWheelEvent e(QPointF(20, 40), wyniki()->viewport()->mapToGlobal(QPointF(20, 40)),
-                      QPoint(), QPoint(0, krok), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
+        QWheelEvent e(QPointF(20, 40), wyniki()->viewport()->mapToGlobal(QPointF(20, 40)), QPoint(),
+                      QPoint(0, krok), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(wyniki()->viewport(), &e);
     };
     kolko(120);
@@ -186,8 +185,8 @@ TEST_F(ObliczeniaTest, TarcieNegatywneEdytowalneTylkoWWarstwachObjetych) {
                            : std::stoi(okno_->projekt().NEGATIVE_FRICTION_NO);
     ASSERT_GT(objete, 0);
     for (int w = 0; w < n; ++w) {
-        const bool edytowalne = siatka->model()->flags(siatka->model()->index(w, 6)) &
-                                Qt::ItemIsEditable;
+        const bool edytowalne =
+            siatka->model()->flags(siatka->model()->index(w, 6)) & Qt::ItemIsEditable;
         EXPECT_EQ(edytowalne, w < objete && w < n - 1) << "warstwa " << w + 1;
     }
     const auto tn = okno_->projekt().Input[static_cast<std::size_t>(n - 1)].Tn;

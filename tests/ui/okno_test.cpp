@@ -1,7 +1,6 @@
 // The main window's controls: names, captions, key filters and the choices that typing makes.
 
 #include "pomoc.hpp"
-
 #include "ui/filtry_klawiszy.hpp"
 
 #include <QAbstractButton>
@@ -36,7 +35,8 @@ TEST_F(OknoTest, OknoMaStalyRozmiarITytul) {
     EXPECT_EQ(strony->tabText(1), "Pal wciskany");
     EXPECT_EQ(strony->tabText(2), "Pal wyciągany");
     QStringList menu;
-    for (QAction* a : okno_->menuBar()->actions()) menu << a->text();
+    for (QAction* a : okno_->menuBar()->actions())
+        menu << a->text();
     EXPECT_EQ(menu, QStringList({"&Plik", "Ustawienia", "P&omoc"}));
 }
 
@@ -45,7 +45,8 @@ TEST_F(OknoTest, ProjektZWierszaPolecenOtwieranyPoPokazaniuOkna) {
     okno.otworz_po_pokazaniu(przyklad("pal_pojedynczy.vrn"));
     EXPECT_EQ(okno.projekt().Input.size(), 1u);
     okno.show();
-    for (int i = 0; i < 50 && okno.projekt().Input.size() == 1; ++i) QTest::qWait(10);
+    for (int i = 0; i < 50 && okno.projekt().Input.size() == 1; ++i)
+        QTest::qWait(10);
     EXPECT_EQ(okno.projekt().Input.size(), 4u);
     EXPECT_EQ(okno.windowTitle(), "Vireno wersja 1.0 - pal_pojedynczy.vrn");
     EXPECT_EQ(okno.findChild<QLineEdit*>("Edit17")->text(), "102.35");
@@ -90,15 +91,18 @@ TEST_F(OknoTest, KontrolkiMajaNazwyIPodpisy) {
             EXPECT_EQ(b->text().replace('\n', ' '), QString::fromUtf8(podpis)) << nazwa;
         }
     }
-    for (const char* pole : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
-                             "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14",
-                             "Edit15", "Edit16", "Edit17"})
+    for (const char* pole :
+         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
+          "Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16", "Edit17"})
         kontrolka<QLineEdit>(pole);
-    for (const char* siatka : {"DBGrid", "DBGrid5", "DBGrid3"}) kontrolka<QTableView>(siatka);
-    for (const char* obraz : {"Image1", "Image2", "Image3", "Label100"}) kontrolka<QLabel>(obraz);
+    for (const char* siatka : {"DBGrid", "DBGrid5", "DBGrid3"})
+        kontrolka<QTableView>(siatka);
+    for (const char* obraz : {"Image1", "Image2", "Image3", "Label100"})
+        kontrolka<QLabel>(obraz);
 
     QStringList ramki;
-    for (QGroupBox* g : okno_->findChildren<QGroupBox*>()) ramki << g->title();
+    for (QGroupBox* g : okno_->findChildren<QGroupBox*>())
+        ramki << g->title();
     for (const char* tytul :
          {" Parametry podłoża gruntowego ", " Świeży nasyp gruntowy ", " Tarcie negatywne gruntu ",
           " Woda gruntowa ", " Parametry fundamentu palowego ", " Paramerty pala ",
@@ -117,7 +121,8 @@ TEST_F(OknoTest, KontrolkiMajaNazwyIPodpisy) {
         naglowki << siatka->model()->headerData(k, Qt::Horizontal).toString();
         podpowiedzi << siatka->model()->headerData(k, Qt::Horizontal, Qt::ToolTipRole).toString();
     }
-    EXPECT_EQ(naglowki, QStringList({"Nr", "Nazwa gruntu", "Z\n[m ppt]", "ID / IL\n[-]", "γm\n[-]"}));
+    EXPECT_EQ(naglowki,
+              QStringList({"Nr", "Nazwa gruntu", "Z\n[m ppt]", "ID / IL\n[-]", "γm\n[-]"}));
     EXPECT_EQ(podpowiedzi.last(), "Współczynnik materiałowy dla oporów q i t");
 }
 
@@ -131,10 +136,9 @@ TEST(FiltryKlawiszy, ZnakiPrzepuszczanePrzetlumaczoneIOdrzucane) {
     const auto d = RodzajFiltru::dziesietny, c = RodzajFiltru::calkowity;
     const auto P = Separator::przecinek, K = Separator::kropka;
     const Przypadek przypadki[] = {
-        {'7', d, P, '7'}, {'0', c, K, '0'},  {'\b', c, P, '\b'}, {',', d, P, ','},
-        {'.', d, P, ','}, {',', d, K, '.'},  {'.', d, K, '.'},   {',', c, P, {}},
-        {'.', c, K, {}},  {'-', d, P, {}},   {'e', d, P, {}},    {'E', d, K, {}},
-        {'+', d, P, {}},  {'a', c, P, {}},   {' ', d, P, {}},
+        {'7', d, P, '7'}, {'0', c, K, '0'}, {'\b', c, P, '\b'}, {',', d, P, ','}, {'.', d, P, ','},
+        {',', d, K, '.'}, {'.', d, K, '.'}, {',', c, P, {}},    {'.', c, K, {}},  {'-', d, P, {}},
+        {'e', d, P, {}},  {'E', d, K, {}},  {'+', d, P, {}},    {'a', c, P, {}},  {' ', d, P, {}},
     };
     for (const Przypadek& p : przypadki) {
         const auto w = filtruj_znak(QChar(p.znak), p.rodzaj, p.sep);
@@ -216,8 +220,8 @@ TEST_F(OknoTest, WymaganaNosnoscZaznaczaPoleIZakres3) {
 
 TEST_F(OknoTest, PisanieWybieraOpcjePola) {
     const std::pair<const char*, const char*> przypadki[] = {
-        {"Edit6", "RadioButton6"}, {"Edit9", "RadioButton10"}, {"Edit16", "RadioButton21"},
-        {"Edit10", "RadioButton17"}, {"Edit1", "RadioButton7"}, {"Edit12", "RadioButton7"},
+        {"Edit6", "RadioButton6"},   {"Edit9", "RadioButton10"}, {"Edit16", "RadioButton21"},
+        {"Edit10", "RadioButton17"}, {"Edit1", "RadioButton7"},  {"Edit12", "RadioButton7"},
         {"Edit13", "RadioButton7"}};
     for (const auto& [pole, opcja] : przypadki) {
         utworz();

@@ -21,8 +21,7 @@ class OknoTest : public ::testing::Test {
         QFile wzor(QDir(VIRENO_ZRODLO).filePath("setup.ini"));
         ASSERT_TRUE(wzor.open(QIODevice::ReadOnly));
         QByteArray ini = wzor.readAll();
-        if (!fac_q_t.isEmpty())
-            ini.replace("FAC_Q_T=0.90", "FAC_Q_T=" + fac_q_t.toLatin1());
+        if (!fac_q_t.isEmpty()) ini.replace("FAC_Q_T=0.90", "FAC_Q_T=" + fac_q_t.toLatin1());
         QFile kopia(katalog_.filePath("setup.ini"));
         ASSERT_TRUE(kopia.open(QIODevice::WriteOnly));
         kopia.write(ini);
@@ -45,8 +44,7 @@ class OknoTest : public ::testing::Test {
 
 // Typing into a grid: the first key opens the cell's editor, the others go to it as they
 // would to the focused editor. `zakoncz` (Enter, Tab) saves; the save is queued by Qt.
-inline void pisz_w_siatce(QWidget* siatka, const QString& tekst,
-                          Qt::Key zakoncz = Qt::Key_Return) {
+inline void pisz_w_siatce(QWidget* siatka, const QString& tekst, Qt::Key zakoncz = Qt::Key_Return) {
     QTest::keyClicks(siatka, tekst.left(1));
     QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : siatka;
     QTest::keyClicks(cel, tekst.mid(1));
@@ -59,6 +57,8 @@ inline void kliknij(QWidget* opcja) {
     QTest::mouseClick(opcja, Qt::LeftButton, {}, QPoint(6, opcja->height() / 2));
 }
 
-inline QString przyklad(const char* nazwa) { return QDir(VIRENO_EXAMPLES).filePath(nazwa); }
+inline QString przyklad(const char* nazwa) {
+    return QDir(VIRENO_EXAMPLES).filePath(nazwa);
+}
 
 } // namespace vireno::testy

@@ -1,7 +1,6 @@
 // The layer grid and the parameter grid over the layer table.
 
 #include "pomoc.hpp"
-
 #include "ui/warstwy.hpp"
 
 #include <QApplication>
@@ -18,13 +17,15 @@ namespace {
 
 std::vector<int> numery(const TabelaInput& input) {
     std::vector<int> n;
-    for (const Warstwa& w : input) n.push_back(w.Nr);
+    for (const Warstwa& w : input)
+        n.push_back(w.Nr);
     return n;
 }
 
 TabelaInput warstwy(std::initializer_list<double> spagi) {
     TabelaInput t;
-    for (double h : spagi) dodaj_warstwe(t, 0.9).H = h;
+    for (double h : spagi)
+        dodaj_warstwe(t, 0.9).H = h;
     return t;
 }
 
@@ -130,7 +131,8 @@ TEST_F(SiatkaTest, KopiowanieIWklejanieKomorki) {
 TEST_F(SiatkaTest, PrzyciskiWarstwNumerujaIPrzerysowujaProfil) {
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(kontrolka<QPushButton>("przycisk_nowa_warstwa"), Qt::LeftButton);
-    for (int i = 0; i < 4; ++i) wpisz(i, 2, QByteArray::number(i + 1).constData());
+    for (int i = 0; i < 4; ++i)
+        wpisz(i, 2, QByteArray::number(i + 1).constData());
     const QImage przed = kontrolka<QLabel>("Image1")->pixmap().toImage();
 
     siatka()->setCurrentIndex(siatka()->model()->index(2, 2));
