@@ -2,6 +2,7 @@
 // Helpers of the report tests: projects read as the program reads them, Output rows written
 // by hand (distinct values per column, so a swapped column shows), and golden files.
 
+#include "../wspolne/pliki_testowe.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
 #include "files/projekt_plik.hpp"
@@ -93,31 +94,6 @@ inline void porownaj_z_wzorcem(const std::vector<std::string>& linie, const std:
     for (std::size_t i = 0; i < linie.size() && i < oczekiwane.size(); ++i)
         ASSERT_EQ(linie[i], oczekiwane[i]) << nazwa << ", wiersz " << i + 1;
     EXPECT_EQ(linie.size(), oczekiwane.size()) << nazwa;
-}
-
-class Folder {
-  public:
-    Folder() {
-        std::random_device los;
-        sciezka_ = std::filesystem::temp_directory_path() /
-                   ("vireno_reports_" + std::to_string(los()) + std::to_string(los()));
-        std::filesystem::create_directories(sciezka_);
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(sciezka_, ec);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    std::filesystem::path operator/(const std::string& nazwa) const { return sciezka_ / nazwa; }
-
-  private:
-    std::filesystem::path sciezka_;
-};
-
-inline std::string bajty_pliku(const std::filesystem::path& p) {
-    std::ifstream we(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>()};
 }
 
 } // namespace vireno::test
