@@ -47,11 +47,13 @@ struct Opcje {
     std::string autocad;
 };
 
-nlohmann::ordered_json wartosc(const std::optional<double>& x) {
+// One JSON value per column kind; an unassigned column is null.
+nlohmann::ordered_json kolumna_json(double x) { return x; }
+template <class T> nlohmann::ordered_json kolumna_json(const std::optional<T>& x) {
     return x ? nlohmann::ordered_json(*x) : nlohmann::ordered_json(nullptr);
 }
-nlohmann::ordered_json wartosc(const std::optional<int>& x) {
-    return x ? nlohmann::ordered_json(*x) : nlohmann::ordered_json(nullptr);
+nlohmann::ordered_json kolumna_json(std::string_view t) {
+    return t.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::string(t));
 }
 
 nlohmann::ordered_json warstwy_json(const TabelaInput& input) {
@@ -60,26 +62,26 @@ nlohmann::ordered_json warstwy_json(const TabelaInput& input) {
         tabela.push_back({
             {"Nr", w.Nr},
             {"Nazwa", w.Nazwa},
-            {"H", wartosc(w.H)},
-            {"IDIL", wartosc(w.IDIL)},
-            {"Gm", wartosc(w.Gm)},
-            {"Gamma", wartosc(w.Gamma)},
-            {"Gamma_p", wartosc(w.Gamma_p)},
-            {"Q", wartosc(w.Q)},
-            {"T", wartosc(w.T)},
-            {"Tn", wartosc(w.Tn)},
-            {"Sp", wartosc(w.Sp)},
-            {"Ss", wartosc(w.Ss)},
-            {"Sw", wartosc(w.Sw)},
-            {"ZmianaGamma", wartosc(w.ZmianaGamma)},
-            {"ZmianaGamma_p", wartosc(w.ZmianaGamma_p)},
-            {"ZmianaQ", wartosc(w.ZmianaQ)},
-            {"ZmianaT", wartosc(w.ZmianaT)},
-            {"ZmianaTn", wartosc(w.ZmianaTn)},
-            {"ZmianaSp", wartosc(w.ZmianaSp)},
-            {"ZmianaSs", wartosc(w.ZmianaSs)},
-            {"ZmianaSw", wartosc(w.ZmianaSw)},
-            {"WystepujeTn", wartosc(w.WystepujeTn)},
+            {"H", kolumna_json(w.H)},
+            {"IDIL", kolumna_json(w.IDIL)},
+            {"Gm", kolumna_json(w.Gm)},
+            {"Gamma", kolumna_json(w.Gamma)},
+            {"Gamma_p", kolumna_json(w.Gamma_p)},
+            {"Q", kolumna_json(w.Q)},
+            {"T", kolumna_json(w.T)},
+            {"Tn", kolumna_json(w.Tn)},
+            {"Sp", kolumna_json(w.Sp)},
+            {"Ss", kolumna_json(w.Ss)},
+            {"Sw", kolumna_json(w.Sw)},
+            {"ZmianaGamma", kolumna_json(w.ZmianaGamma)},
+            {"ZmianaGamma_p", kolumna_json(w.ZmianaGamma_p)},
+            {"ZmianaQ", kolumna_json(w.ZmianaQ)},
+            {"ZmianaT", kolumna_json(w.ZmianaT)},
+            {"ZmianaTn", kolumna_json(w.ZmianaTn)},
+            {"ZmianaSp", kolumna_json(w.ZmianaSp)},
+            {"ZmianaSs", kolumna_json(w.ZmianaSs)},
+            {"ZmianaSw", kolumna_json(w.ZmianaSw)},
+            {"WystepujeTn", kolumna_json(w.WystepujeTn)},
         });
     }
     return tabela;
@@ -123,14 +125,6 @@ void drukuj_warstwy(const TabelaInput& input, Separator sep) {
     }
 }
 
-// One JSON value per column kind; an unassigned column is null.
-nlohmann::ordered_json kolumna_json(double x) { return x; }
-nlohmann::ordered_json kolumna_json(const std::optional<double>& x) { return wartosc(x); }
-nlohmann::ordered_json kolumna_json(const std::optional<int>& x) { return wartosc(x); }
-nlohmann::ordered_json kolumna_json(std::string_view t) {
-    return t.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::string(t));
-}
-
 template <class Wiersze> nlohmann::ordered_json tabela_json(const Wiersze& wiersze) {
     nlohmann::ordered_json tabela = nlohmann::ordered_json::array();
     for (const auto& w : wiersze) {
@@ -154,7 +148,7 @@ nlohmann::ordered_json wartosci_przebiegu(const Obliczenia& o) {
         {"srednica_sprowadzona", o.srednica_sprowadzona},
         {"pole_podstawy", o.pole_podstawy},
         {"obwod_trzonu", o.obwod_trzonu},
-        {"srednica_wewnetrzna_rury", wartosc(o.srednica_wewnetrzna_rury)},
+        {"srednica_wewnetrzna_rury", kolumna_json(o.srednica_wewnetrzna_rury)},
         {"pole_fundamentu_zastepczego", o.pole_fundamentu_zastepczego},
         {"obwod_fundamentu_zastepczego", o.obwod_fundamentu_zastepczego},
     };
