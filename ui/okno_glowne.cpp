@@ -217,17 +217,17 @@ OknoGlowne::~OknoGlowne() = default;
 
 void OknoGlowne::buduj_menu() {
     auto* plik = menuBar()->addMenu("&Plik");
-    auto* nowy = plik->addAction("Nowy", this, &OknoGlowne::jeszcze_niedostepne);
+    auto* nowy = plik->addAction("Nowy", this, &OknoGlowne::polecenie_nowy);
     nowy->setShortcut(QKeySequence("Ctrl+N"));
-    auto* otworz = plik->addAction("Otwórz", this, &OknoGlowne::jeszcze_niedostepne);
+    auto* otworz = plik->addAction("Otwórz", this, &OknoGlowne::polecenie_otworz);
     otworz->setShortcut(QKeySequence("Ctrl+O"));
-    auto* zapisz = plik->addAction("Zapisz", this, &OknoGlowne::jeszcze_niedostepne);
+    auto* zapisz = plik->addAction("Zapisz", this, &OknoGlowne::polecenie_zapisz);
     zapisz->setShortcut(QKeySequence("Ctrl+S"));
-    plik->addAction("Zapisz &jako ...", this, &OknoGlowne::jeszcze_niedostepne);
+    plik->addAction("Zapisz &jako ...", this, &OknoGlowne::polecenie_zapisz_jako);
     plik->addSeparator();
-    plik->addAction("Import danych", this, &OknoGlowne::jeszcze_niedostepne);
+    plik->addAction("Import danych", this, &OknoGlowne::polecenie_import);
     plik->addSeparator();
-    plik->addAction("Zakończ", this, &QWidget::close);
+    plik->addAction("Zakończ", this, &OknoGlowne::polecenie_zakoncz);
 
     auto* ustawienia = menuBar()->addMenu("Ustawienia");
     ustawienia->addAction("Ustawienia programu", this, &OknoGlowne::otworz_ustawienia);
@@ -246,11 +246,13 @@ void OknoGlowne::buduj_pasek(QWidget* srodek) {
         const char* nazwa;
         const char* podpowiedz;
         QStyle::StandardPixmap ikona;
+        void (OknoGlowne::*polecenie)();
     };
     const Narzedzie narzedzia[] = {
-        {"SpeedButton1", "Nowy plik", QStyle::SP_FileIcon},
-        {"SpeedButton2", "Otwórz plik", QStyle::SP_DialogOpenButton},
-        {"SpeedButton3", "Zapisz do pliku", QStyle::SP_DialogSaveButton},
+        {"SpeedButton1", "Nowy plik", QStyle::SP_FileIcon, &OknoGlowne::polecenie_nowy},
+        {"SpeedButton2", "Otwórz plik", QStyle::SP_DialogOpenButton, &OknoGlowne::polecenie_otworz},
+        {"SpeedButton3", "Zapisz do pliku", QStyle::SP_DialogSaveButton,
+         &OknoGlowne::polecenie_zapisz},
     };
     int x = 4;
     for (const Narzedzie& n : narzedzia) {
@@ -261,7 +263,7 @@ void OknoGlowne::buduj_pasek(QWidget* srodek) {
         b->setAutoRaise(true);
         b->setGeometry(x, 4, 30, 30);
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, &OknoGlowne::jeszcze_niedostepne);
+        connect(b, &QToolButton::clicked, this, n.polecenie);
         x += 32;
     }
     // The two picture areas of the bar carry no content of their own yet.
@@ -550,22 +552,23 @@ QWidget* OknoGlowne::buduj_wyniki() {
         const char* nazwa;
         const char* tekst;
         const char* podpowiedz;
+        void (OknoGlowne::*polecenie)();
     };
     const Przycisk przyciski[] = {
         {"przycisk_wyniki_szczegolowe", "Pokaż wyniki szczegółowe",
-         "Tablica z wynikami szczegółowymi obliczeń"},
-        {"przycisk_profil_gruntowy", "Utwórz profil gruntowy", "Skrypt do programu AutoCad"},
-        {"przycisk_drukuj", "Drukuj wyniki", "Wydruk wyników"},
-        {"przycisk_zapisz_wyniki", "Zapisz wyniki", "Zapis wyników do plku"},
-        {"przycisk_sily_przekrojowe", "Oblicz siły przekrojowe", ""},
+         "Tablica z wynikami szczegółowymi obliczeń", &OknoGlowne::pokaz_wyniki_szczegolowe},
+        {"przycisk_profil_gruntowy", "Utwórz profil gruntowy", "Skrypt do programu AutoCad",
+         &OknoGlowne::utworz_profil_gruntowy},
+        {"przycisk_drukuj", "Drukuj wyniki", "Wydruk wyników", &OknoGlowne::drukuj_wyniki},
+        {"przycisk_zapisz_wyniki", "Zapisz wyniki", "Zapis wyników do plku",
+         &OknoGlowne::zapisz_wyniki},
+        {"przycisk_sily_przekrojowe", "Oblicz siły przekrojowe", "",
+         &OknoGlowne::oblicz_sily_przekrojowe},
     };
     for (int i = 0; i < 5; ++i) {
         auto* b = przycisk(ramka_wynikow_, przyciski[i].nazwa, przyciski[i].tekst,
                            przyciski[i].podpowiedz, 10 + (i % 3) * 170, 22 + (i / 3) * 32, 165, 28);
-        if (i == 0)
-            connect(b, &QPushButton::clicked, this, &OknoGlowne::pokaz_wyniki_szczegolowe);
-        else
-            connect(b, &QPushButton::clicked, this, &OknoGlowne::jeszcze_niedostepne);
+        connect(b, &QPushButton::clicked, this, przyciski[i].polecenie);
     }
     return strona;
 }

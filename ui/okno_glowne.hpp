@@ -132,6 +132,22 @@ class OknoGlowne : public QMainWindow {
     void jeszcze_niedostepne();
     void pokaz_blad(const QString& tekst);
 
+    // File commands and the save prompt (okno_glowne_pliki.cpp).
+    void polecenie_nowy();
+    void polecenie_otworz();
+    void polecenie_zapisz();
+    void polecenie_zapisz_jako();
+    void polecenie_import();
+    void polecenie_zakoncz();
+
+    // Printing (okno_glowne_druk.cpp).
+    void drukuj_wyniki();
+
+    // Reports, the AutoCAD script and the companion program (okno_glowne_eksport.cpp).
+    void zapisz_wyniki();
+    void utworz_profil_gruntowy();
+    void oblicz_sily_przekrojowe();
+
     Srodowisko srodowisko_;
     Ustawienia ustawienia_;
     Separator sep_;

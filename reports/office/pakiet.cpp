@@ -1,0 +1,94 @@
+#include "reports/office/pakiet.hpp"
+
+#include "files/blad_pliku.hpp"
+#include "files/plik.hpp"
+
+#include <memory>
+#include <stdexcept>
+#include <zip.h>
+
+namespace vireno {
+
+namespace {
+
+struct ZamknijZrodlo {
+    void operator()(zip_source_t* z) const { zip_source_free(z); }
+};
+
+// libzip reports errors on its objects; one message is enough for a file the user cannot fix.
+[[noreturn]] void blad_zip(const char* co) {
+    throw std::runtime_error(std::string("libzip: ") + co);
+}
+
+} // namespace
+
+std::string spakuj(const std::vector<CzescPakietu>& czesci) {
+    zip_error_t blad;
+    zip_error_init(&blad);
+    std::unique_ptr<zip_source_t, ZamknijZrodlo> bufor(
+        zip_source_buffer_create(nullptr, 0, 0, &blad));
+    if (!bufor) blad_zip("bufor");
+    zip_t* archiwum = zip_open_from_source(bufor.get(), ZIP_TRUNCATE, &blad);
+    if (!archiwum) blad_zip("archiwum");
+    // The archive took a reference; keep ours for reading the bytes after closing.
+    zip_source_keep(bufor.get());
+    for (const CzescPakietu& c : czesci) {
+        zip_source_t* dane = zip_source_buffer(archiwum, c.tresc.data(), c.tresc.size(), 0);
+        if (!dane || zip_file_add(archiwum, c.nazwa.c_str(), dane, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(dane);
+            zip_discard(archiwum);
+            blad_zip(c.nazwa.c_str());
+        }
+    }
+    if (zip_close(archiwum) < 0) {
+        zip_discard(archiwum);
+        blad_zip("zamkniecie");
+    }
+    zip_stat_t st;
+    if (zip_source_stat(bufor.get(), &st) < 0 || zip_source_open(bufor.get()) < 0)
+        blad_zip("odczyt");
+    std::string bajty(static_cast<std::size_t>(st.size), '\0');
+    const zip_int64_t n = zip_source_read(bufor.get(), bajty.data(), bajty.size());
+    zip_source_close(bufor.get());
+    if (n != static_cast<zip_int64_t>(bajty.size())) blad_zip("odczyt");
+    return bajty;
+}
+
+std::vector<CzescPakietu> rozpakuj(const std::string& bajty, const std::filesystem::path& zrodlo) {
+    zip_error_t blad;
+    zip_error_init(&blad);
+    zip_source_t* bufor = zip_source_buffer_create(bajty.data(), bajty.size(), 0, &blad);
+    if (!bufor) throw BladPliku("Nie można odczytać pliku ", zrodlo);
+    zip_t* archiwum = zip_open_from_source(bufor, ZIP_RDONLY, &blad);
+    if (!archiwum) {
+        zip_source_free(bufor);
+        throw BladPliku("Nie można odczytać pliku ", zrodlo);
+    }
+    std::vector<CzescPakietu> czesci;
+    const zip_int64_t n = zip_get_num_entries(archiwum, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_file_t* f = nullptr;
+        if (zip_stat_index(archiwum, i, 0, &st) == 0) f = zip_fopen_index(archiwum, i, 0);
+        if (!f) {
+            zip_discard(archiwum);
+            throw BladPliku("Nie można odczytać pliku ", zrodlo);
+        }
+        CzescPakietu c{st.name, std::string(static_cast<std::size_t>(st.size), '\0')};
+        const zip_int64_t przeczytane = zip_fread(f, c.tresc.data(), c.tresc.size());
+        zip_fclose(f);
+        if (przeczytane != static_cast<zip_int64_t>(c.tresc.size())) {
+            zip_discard(archiwum);
+            throw BladPliku("Nie można odczytać pliku ", zrodlo);
+        }
+        czesci.push_back(std::move(c));
+    }
+    zip_discard(archiwum);
+    return czesci;
+}
+
+void zapisz_pakiet(const std::filesystem::path& plik, const std::vector<CzescPakietu>& czesci) {
+    zapisz_atomowo(plik, spakuj(czesci));
+}
+
+} // namespace vireno

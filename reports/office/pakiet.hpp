@@ -1,0 +1,26 @@
+#pragma once
+// An Office Open XML package: a zip archive of named parts, written in memory and then
+// atomically over the target, so a failed report never leaves a broken document.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vireno {
+
+struct CzescPakietu {
+    std::string nazwa; // path inside the package, e.g. "word/document.xml"
+    std::string tresc;
+};
+
+// The zip archive's bytes; parts in the given order, deflated.
+std::string spakuj(const std::vector<CzescPakietu>& czesci);
+
+// The parts of a package in archive order. Throws BladPliku naming `zrodlo` when the bytes
+// are not a zip archive.
+std::vector<CzescPakietu> rozpakuj(const std::string& bajty, const std::filesystem::path& zrodlo);
+
+// spakuj + zapisz_atomowo; throws BladPliku naming the target.
+void zapisz_pakiet(const std::filesystem::path& plik, const std::vector<CzescPakietu>& czesci);
+
+} // namespace vireno
