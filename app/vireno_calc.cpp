@@ -3,14 +3,6 @@
 // (or a report that cannot be written), 2 validation failed, 3 a number that does not convert,
 // 4 the range of the text report failed its check (nothing written).
 
-#include <CLI/CLI.hpp>
-#include <cstdio>
-#include <iostream>
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "app/png.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
@@ -24,6 +16,14 @@
 #include "reports/raport_txt.hpp"
 #include "reports/skrypt_autocad.hpp"
 #include "reports/tresc_raportu.hpp"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace vireno {
 namespace {
@@ -48,7 +48,9 @@ struct Opcje {
 };
 
 // One JSON value per column kind; an unassigned column is null.
-nlohmann::ordered_json kolumna_json(double x) { return x; }
+nlohmann::ordered_json kolumna_json(double x) {
+    return x;
+}
 template <class T> nlohmann::ordered_json kolumna_json(const std::optional<T>& x) {
     return x ? nlohmann::ordered_json(*x) : nlohmann::ordered_json(nullptr);
 }
@@ -108,17 +110,18 @@ void drukuj_warstwy(const TabelaInput& input, Separator sep) {
         int miejsca;
     };
     const Kolumna kolumny[] = {
-        {"Z", &Warstwa::H, 2},      {"ID/IL", &Warstwa::IDIL, 2},  {"γm", &Warstwa::Gm, 2},
-        {"γ", &Warstwa::Gamma, 1},  {"γ'", &Warstwa::Gamma_p, 1}, {"q", &Warstwa::Q, 0},
-        {"t", &Warstwa::T, 0},      {"tn", &Warstwa::Tn, 0},       {"Sp", &Warstwa::Sp, 2},
-        {"Ss", &Warstwa::Ss, 2},    {"Sw", &Warstwa::Sw, 2},
+        {"Z", &Warstwa::H, 2},     {"ID/IL", &Warstwa::IDIL, 2}, {"γm", &Warstwa::Gm, 2},
+        {"γ", &Warstwa::Gamma, 1}, {"γ'", &Warstwa::Gamma_p, 1}, {"q", &Warstwa::Q, 0},
+        {"t", &Warstwa::T, 0},     {"tn", &Warstwa::Tn, 0},      {"Sp", &Warstwa::Sp, 2},
+        {"Ss", &Warstwa::Ss, 2},   {"Sw", &Warstwa::Sw, 2},
     };
     std::string wiersz = do_szerokosci("Nr", 3, false) + "  " + do_szerokosci("Nazwa", 25, true);
-    for (const auto& k : kolumny) wiersz += do_szerokosci(k.naglowek, 8, false);
+    for (const auto& k : kolumny)
+        wiersz += do_szerokosci(k.naglowek, 8, false);
     std::cout << wiersz << '\n';
     for (const Warstwa& w : input) {
-        wiersz = do_szerokosci(std::to_string(w.Nr), 3, false) + "  " +
-                 do_szerokosci(w.Nazwa, 25, true);
+        wiersz =
+            do_szerokosci(std::to_string(w.Nr), 3, false) + "  " + do_szerokosci(w.Nazwa, 25, true);
         for (const auto& k : kolumny)
             wiersz += do_szerokosci(komorka(w.*k.pole, k.miejsca, sep), 8, false);
         std::cout << wiersz << '\n';
@@ -189,7 +192,7 @@ void drukuj_wyniki(const Obliczenia& o, bool grupa, int dokladnosc, Separator se
         int miejsca;
     };
     std::vector<Kolumna> kolumny = {
-        {"Lc", &WierszOutput::Lc, 1}, {"Lg", &WierszOutput::L, 1},
+        {"Lc", &WierszOutput::Lc, 1},          {"Lg", &WierszOutput::L, 1},
         {"Np", &WierszOutput::Np, dokladnosc}, {"Ns", &WierszOutput::Ns, dokladnosc},
         {"Tn", &WierszOutput::Tn, dokladnosc}, {"Nt", &WierszOutput::Nt, dokladnosc},
         {"Nw", &WierszOutput::Nw, dokladnosc},
@@ -199,7 +202,8 @@ void drukuj_wyniki(const Obliczenia& o, bool grupa, int dokladnosc, Separator se
         kolumny.push_back({"Nwgr", &WierszOutput::Nwgr, dokladnosc});
     }
     std::string wiersz = do_szerokosci("Z", 8, false);
-    for (const auto& k : kolumny) wiersz += do_szerokosci(k.naglowek, 10, false);
+    for (const auto& k : kolumny)
+        wiersz += do_szerokosci(k.naglowek, 10, false);
     std::cout << wiersz << '\n';
     for (const WierszOutput& w : o.Output.widoczne()) {
         wiersz = do_szerokosci(liczba_na_tekst(2, w.Z, sep), 8, false);
@@ -209,26 +213,40 @@ void drukuj_wyniki(const Obliczenia& o, bool grupa, int dokladnosc, Separator se
     }
 }
 
-// --txt and --autocad after a run. The range is checked first; when it fails its messages are
-// printed and nothing is written.
+// The reports that print a range of pile lengths (text, PDF, Word, Excel).
+bool potrzebny_przedzial(const Opcje& o) {
+    return !o.txt.empty();
+}
+
+// The range fields as the report windows prefill and check them; nothing, after printing the
+// check's messages, when the range fails.
+std::optional<ParametryRaportu> parametry_raportu(const Opcje& o, const Obliczenia& run,
+                                                  int dokladnosc, Separator sep) {
+    const auto domyslny = przedzial_wynikow(run);
+    const auto pole = [&](const std::optional<std::string>& podane,
+                          double PrzedzialDlugosci::*granica) {
+        if (podane) return *podane;
+        return domyslny ? liczba_na_tekst(0, (*domyslny).*granica, sep) : std::string();
+    };
+    const std::string od = pole(o.od, &PrzedzialDlugosci::od);
+    const std::string do_ = pole(o.do_, &PrzedzialDlugosci::do_);
+    const auto komunikaty = sprawdz_przedzial(od, do_, run, sep);
+    if (!komunikaty.empty()) {
+        for (const auto& k : komunikaty)
+            std::cout << k << '\n';
+        return std::nullopt;
+    }
+    return ParametryRaportu{{na_liczbe(od, sep), na_liczbe(do_, sep)}, dokladnosc, sep};
+}
+
+// The reports after a run. The range is checked first; when it fails its messages are printed
+// and nothing is written.
 int zapisz_raporty(const Opcje& o, const Projekt& p, const Obliczenia& run, int dokladnosc,
                    Separator sep) {
-    if (!o.txt.empty()) {
-        const auto domyslny = przedzial_wynikow(run);
-        const auto pole = [&](const std::optional<std::string>& podane,
-                              double PrzedzialDlugosci::*granica) {
-            if (podane) return *podane;
-            return domyslny ? liczba_na_tekst(0, (*domyslny).*granica, sep) : std::string();
-        };
-        const std::string od = pole(o.od, &PrzedzialDlugosci::od);
-        const std::string do_ = pole(o.do_, &PrzedzialDlugosci::do_);
-        const auto komunikaty = sprawdz_przedzial(od, do_, run, sep);
-        if (!komunikaty.empty()) {
-            for (const auto& k : komunikaty) std::cout << k << '\n';
-            return blad_przedzialu;
-        }
-        const ParametryRaportu r{{na_liczbe(od, sep), na_liczbe(do_, sep)}, dokladnosc, sep};
-        zapisz_do_TXT(o.txt, p, run, r);
+    if (potrzebny_przedzial(o)) {
+        const auto r = parametry_raportu(o, run, dokladnosc, sep);
+        if (!r) return blad_przedzialu;
+        if (!o.txt.empty()) zapisz_do_TXT(o.txt, p, run, *r);
     }
     if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, p, sep);
     return poprawny;
@@ -248,7 +266,8 @@ int uruchom(const Opcje& o) {
         if (o.json)
             drukuj_json(false, braki, nullptr, nullptr, std::nullopt);
         else
-            for (const auto& k : braki) std::cout << k << '\n';
+            for (const auto& k : braki)
+                std::cout << k << '\n';
         return niepoprawny;
     }
     wyprowadz_parametry(p, sep);
@@ -273,7 +292,8 @@ int uruchom(const Opcje& o) {
         drukuj_json(valid, wynik.walidacja.komunikaty, &p.Input, run, w);
     } else if (!valid) {
         drukuj_warstwy(p.Input, sep);
-        for (const auto& k : wynik.walidacja.komunikaty) std::cout << k << '\n';
+        for (const auto& k : wynik.walidacja.komunikaty)
+            std::cout << k << '\n';
     } else {
         drukuj_wyniki(*run, p.PILE_GROUP == 1, start.dokladnosc, sep);
         if (w) std::cout << '\n' << w->tekst << '\n';
@@ -294,14 +314,16 @@ int main(int argc, char** argv) {
     app.add_flag("--json", o.json, "Wyniki w formacie JSON");
     app.add_option("--settings", o.ustawienia,
                    "Plik ustawień setup.ini (bez niego: ustawienia domyślne)");
-    auto* txt = app.add_option("--txt", o.txt, "Zapisz raport tekstowy do pliku");
-    app.add_option("--from", o.od, "Raport od długości pala [m] (domyślnie pierwsza obliczona)")
-        ->needs(txt);
-    app.add_option("--to", o.do_, "Raport do długości pala [m] (domyślnie ostatnia obliczona)")
-        ->needs(txt);
+    app.add_option("--txt", o.txt, "Zapisz raport tekstowy do pliku");
+    app.add_option("--from", o.od, "Raport od długości pala [m] (domyślnie pierwsza obliczona)");
+    app.add_option("--to", o.do_, "Raport do długości pala [m] (domyślnie ostatnia obliczona)");
     app.add_option("--autocad", o.autocad, "Zapisz skrypt profilu gruntowego AutoCAD do pliku");
     dodaj_opcje_png(app, o.png);
     CLI11_PARSE(app, argc, argv);
+    if ((o.od || o.do_) && !potrzebny_przedzial(o)) {
+        std::cerr << "--from i --to dotyczą raportu: podaj plik raportu\n";
+        return static_cast<int>(CLI::ExitCodes::RequiresError);
+    }
 
     try {
         return uruchom(o);
@@ -312,8 +334,8 @@ int main(int argc, char** argv) {
         std::cerr << b.what() << '\n';
         if (o.json)
             std::cout << nlohmann::ordered_json{{"valid", false},
-                                        {"error", "conversion"},
-                                        {"messages", nlohmann::ordered_json::array()}}
+                                                {"error", "conversion"},
+                                                {"messages", nlohmann::ordered_json::array()}}
                              .dump()
                       << '\n';
         return blad_konwersji;
