@@ -1,0 +1,24 @@
+#pragma once
+// The Word report of the results (`zapisz_do_DOCX`): our own .docx templates filled in place.
+
+#include "engine/obliczenia.hpp"
+#include "model/projekt.hpp"
+#include "reports/raport_txt.hpp"
+
+#include <filesystem>
+#include <functional>
+
+namespace vireno {
+
+// Writes the Word report. `szablony`: the folder holding the four templates. `postep` gets the
+// progress bar's value 0..1000 as the report is written (may be empty). Throws BladKonwersji
+// before writing anything, BladPliku naming the file when it cannot be written or a template
+// is missing (an existing file is then unchanged).
+void zapisz_do_DOCX(const std::filesystem::path& plik, const Projekt& p, const Obliczenia& o,
+                    const ParametryRaportu& r, const std::filesystem::path& szablony,
+                    const std::function<void(int)>& postep = {});
+
+// The name chosen in the save dialog with ".docx" appended unless it ends in exactly ".docx".
+std::filesystem::path nazwa_pliku_DOCX(const std::filesystem::path& wybrana);
+
+} // namespace vireno
