@@ -8,19 +8,45 @@
 namespace vireno {
 
 namespace {
-const QString verdana = QStringLiteral("Verdana");
+
+const QString rodzina_verdana = QStringLiteral("Verdana");
+const QString rodzina_tahoma = QStringLiteral("Tahoma");
+const QString rodzina_symbol = QStringLiteral("Symbol");
+
+void zastap(const QString& rodzina, const QStringList& zastepstwa) {
+    if (!QFontDatabase::hasFamily(rodzina)) QFont::insertSubstitutions(rodzina, zastepstwa);
 }
 
+QFont czcionka(const QString& rodzina, int punkty, bool pogrubiona) {
+    QFont f(rodzina, punkty);
+    f.setBold(pogrubiona);
+    return f;
+}
+} // namespace
+
 void ustaw_zastepstwa_czcionek() {
-    if (QFontDatabase::hasFamily(verdana)) return;
-    QFont::insertSubstitutions(verdana,
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    const QString dejavu = QStringLiteral("DejaVu Sans");
+    const QString liberation = QStringLiteral("Liberation Sans");
+    zastap(rodzina_verdana, {dejavu, liberation});
+    // Liberation Sans keeps Tahoma's widths closely enough for the fixed layouts.
+    zastap(rodzina_tahoma, {liberation, dejavu});
+    zastap(rodzina_symbol, {dejavu, liberation});
 }
 
 QFont czcionka_rysunku(bool pogrubiona) {
-    QFont f(verdana, 8);
-    f.setBold(pogrubiona);
-    return f;
+    return czcionka(rodzina_verdana, 8, pogrubiona);
+}
+
+QFont verdana(int punkty, bool pogrubiona) {
+    return czcionka(rodzina_verdana, punkty, pogrubiona);
+}
+
+QFont tahoma(int punkty, bool pogrubiona) {
+    return czcionka(rodzina_tahoma, punkty, pogrubiona);
+}
+
+QFont symbol(int punkty) {
+    return czcionka(rodzina_symbol, punkty, false);
 }
 
 void pisz(QPainter& p, int x, int y, const QString& tekst) {
