@@ -1,7 +1,8 @@
-// Writes the user manual PDF from its HTML source. Run once after editing the source:
+// Writes a PDF of the manual or the brochure from its HTML source. Run after editing a source:
 //   g++ -std=c++20 -fPIC doc/instrukcja_pdf.cpp -o /tmp/instrukcja_pdf \
 //       $(pkg-config --cflags --libs Qt6Gui)
 //   QT_QPA_PLATFORM=offscreen /tmp/instrukcja_pdf doc/instrukcja.html Source/Instrukcja.pdf
+//   QT_QPA_PLATFORM=offscreen /tmp/instrukcja_pdf doc/broszura.html Source/Broszura.pdf
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -25,7 +26,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     QPdfWriter pdf(QString::fromLocal8Bit(argv[2]));
-    pdf.setTitle("Vireno - instrukcja użytkowania");
     pdf.setCreator("Vireno");
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     dokument.setDefaultStyleSheet("h1 { font-size: 18pt; } h2 { font-size: 13pt; } "
                                   "h3 { font-size: 11pt; } td, th { padding: 3px; }");
     dokument.setHtml(QString::fromUtf8(zrodlo.readAll()));
+    pdf.setTitle(dokument.metaInformation(QTextDocument::DocumentTitle));
     dokument.setPageSize(pdf.pageLayout().paintRectPixels(pdf.resolution()).size());
     dokument.print(&pdf);
     return 0;

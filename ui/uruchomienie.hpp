@@ -9,7 +9,8 @@
 namespace vireno {
 
 // The data files the program reads from Source at run time.
-inline constexpr std::array<const char*, 3> pliki_zrodlowe{"off.bmp", "on.bmp", "setup.ini"};
+inline constexpr std::array<const char*, 5> pliki_zrodlowe{"off.bmp", "on.bmp", "setup.ini",
+                                                           "Instrukcja.pdf", "Broszura.pdf"};
 
 // The first of the given data files missing from `katalog`; empty when all are there.
 QString brakujacy_plik(const QString& katalog);
