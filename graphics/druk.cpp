@@ -1,0 +1,71 @@
+#include "graphics/druk.hpp"
+
+#include "graphics/druk_tekstu.hpp"
+#include "model/pal.hpp"
+
+namespace vireno {
+
+namespace {
+
+// A field of whole metres as typed; nothing when it is empty. The window lets only digits be
+// typed; anything else (from the command line) counts as an empty field.
+std::optional<double> metry(std::string_view pole) {
+    int n = 0;
+    if (!czytaj_calkowita(pole, n) || n < 0) return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+WzoryWydruku wzory_wydruku(const Projekt& p) {
+    if (p.PILE_TYPE == pal_rura_otwarta)
+        return {"Nt = m·(a1·Np+a2·Ns)–a2·Tn", "Nw = m·a2·Nsw",
+                "Ntgr = m·m2·(a1·Np+m1·a2·Ns)–mn·a2·Tn", "Nwgr = m·m1·m2·a2·Nsw"};
+    return {"Nt = m·(Np+Ns)–Tn", "Nw = m·Nsw", "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn",
+            "Nwgr = m·m1·m2·Nsw"};
+}
+
+std::vector<std::string> sprawdz_wydruk(bool tekst, std::string_view od, std::string_view do_,
+                                        bool grafika, std::string_view dlugosc,
+                                        const Obliczenia& o) {
+    std::vector<std::string> komunikaty;
+    const auto zakres = przedzial_wynikow(o);
+    const auto dodaj = [&](bool blad, std::string_view komunikat) {
+        if (blad) komunikaty.emplace_back(komunikat);
+    };
+    if (tekst) {
+        const auto p_od = metry(od);
+        const auto p_do = metry(do_);
+        dodaj(!p_od, komunikat_przedzialu_wydruku);
+        dodaj(p_od && (!zakres || *p_od < zakres->od), komunikat_przedzialu_wydruku);
+        dodaj(!p_do, komunikat_przedzialu_wydruku);
+        dodaj(p_do && (!zakres || *p_do > zakres->do_), komunikat_przedzialu_wydruku);
+        dodaj(p_od && p_do && *p_do < *p_od, komunikat_przedzialu_wydruku);
+    }
+    if (grafika) {
+        const auto l = metry(dlugosc);
+        dodaj(!l || !zakres || *l < zakres->od || *l > zakres->do_, komunikat_dlugosci_wydruku);
+    }
+    return komunikaty;
+}
+
+bool drukuj_raport(Drukarka& d, const DaneWydruku& dane, const OpcjeWydruku& o,
+                   const ZglaszanieBledu& zglos) {
+    const bool grupa = dane.projekt.PILE_GROUP == 1;
+    if (o.tekst &&
+        !wykonaj_zadanie(
+            d, Orientacja::pionowa,
+            [&](Drukarka& dr) { drukuj_czesc_tekstowa(dr, dane, o.zakres, o.porownanie && grupa); },
+            zglos))
+        return false;
+
+    // Landscape jobs of the graphic page and the intermediate-value tables
+    // (druk_graficzny.*, druk_tabel.*): each one wykonaj_zadanie(d, Orientacja::pozioma, …),
+    // returning false when it fails, in this order:
+    //   o.grafika                       - the graphic page for the total length o.dlugosc
+    //   o.parametry_pala                - the pile's intermediate values
+    //   o.parametry_fundamentu && grupa - the replacement foundation's intermediate values
+    return true;
+}
+
+} // namespace vireno

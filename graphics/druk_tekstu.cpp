@@ -1,0 +1,547 @@
+#include "graphics/druk_tekstu.hpp"
+
+#include "engine/tabela.hpp"
+#include "graphics/czcionki.hpp"
+#include "model/pal.hpp"
+
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+
+namespace vireno {
+
+namespace {
+
+QString q(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+// Print writes the numbers of the parameter lines with the locale's separator where the
+// shared phrases write a dot.
+QString z_separatorem(std::string t, Separator sep) {
+    std::replace(t.begin(), t.end(), '.', znak(sep));
+    return q(t);
+}
+
+// A column of a table heading: its x range (cm) and its stacked caption lines. Columns under
+// a band start 0.5 cm lower.
+struct Kolumna {
+    double x1, x2;
+    std::vector<const char*> linie;
+    bool pod_pasmem = false;
+};
+
+struct Pasmo {
+    double x1, x2;
+    const char* tekst;
+};
+
+constexpr double wysokosc_pasma = 0.5;
+
+struct Parametr {
+    QString etykieta;
+    QString wartosc;
+};
+
+class CzescTekstowa {
+  public:
+    CzescTekstowa(Drukarka& d, const DaneWydruku& dane, PrzedzialDlugosci zakres, bool porownanie)
+        : d_(d), dane_(dane), p_(dane.projekt), o_(dane.obliczenia), s_(d.strona()),
+          k_(s_, granica_pionowa, poczatek_pionowej, 0), porownanie_(porownanie),
+          grupa_(p_.PILE_GROUP == 1), wiersze_(wiersze_raportu(o_, p_, zakres, dane.separator)) {}
+
+    void drukuj() {
+        rysuj_rame_pionowa(m(), s_);
+        tytul();
+        parametry();
+        wyniki();
+        if (p_.RESULTS_LOAD_CAPACITY_ANALYSIS == 1) warunki_normowe();
+        if (porownanie_) fundament_zastepczy();
+    }
+
+  private:
+    QPainter& m() { return d_.malarz(); }
+
+    void nowa_strona() {
+        d_.nowa_strona();
+        k_.nowa_strona();
+        rysuj_rame_pionowa(m(), s_);
+    }
+
+    // The page rule at y + h; true when a new page was started.
+    bool sprawdz(double h = 0) {
+        if (!k_.poza_strona(h)) return false;
+        nowa_strona();
+        return true;
+    }
+
+    QString liczba(int miejsca, const std::optional<double>& x) const {
+        return q(liczba_na_tekst(miejsca, wartosc(x), dane_.separator));
+    }
+    QString liczba(int miejsca, double x) const {
+        return q(liczba_na_tekst(miejsca, x, dane_.separator));
+    }
+
+    void tekst(double x, double y, const QString& t, bool pogrubiony = false) {
+        m().setFont(tahoma(9, pogrubiony));
+        m().setPen(Qt::black);
+        pisz_cm(m(), s_, x, y, t);
+    }
+
+    void pas(double y, const char* t) {
+        m().setPen(Qt::white);
+        m().setBrush(kolor_pasa());
+        m().drawRect(s_.prostokat(3, y, 11.5, y + 0.6));
+        m().setFont(verdana(9, true));
+        pisz_cm(m(), s_, 4, y + 0.1, q(t));
+    }
+
+    // Heading cells with their caption lines, each line an equal share of the cell.
+    void naglowek(double y, double h, const std::vector<Kolumna>& kolumny,
+                  const std::vector<Pasmo>& pasma = {}) {
+        m().setPen(Qt::black);
+        m().setFont(tahoma(9));
+        for (const Pasmo& b : pasma)
+            komorka_srodkowa(m(), s_, s_.prostokat(b.x1, y, b.x2, y + wysokosc_pasma), q(b.tekst));
+        for (const Kolumna& k : kolumny) {
+            const double gora = k.pod_pasmem ? y + wysokosc_pasma : y;
+            komorka_naglowka(m(), s_, s_.prostokat(k.x1, gora, k.x2, y + h));
+            const double linia = (y + h - gora) / static_cast<double>(k.linie.size());
+            for (std::size_t i = 0; i < k.linie.size(); ++i) {
+                const double yl = gora + linia * static_cast<double>(i);
+                napis(m(), s_, s_.prostokat(k.x1, yl, k.x2, yl + linia), q(k.linie[i]));
+            }
+        }
+    }
+
+    void komorki(double y, double h, const std::vector<Kolumna>& kolumny,
+                 const std::vector<QString>& wartosci, const QColor& kolor) {
+        m().setFont(tahoma(9));
+        m().setPen(kolor);
+        for (std::size_t i = 0; i < kolumny.size(); ++i)
+            komorka_srodkowa(m(), s_, s_.prostokat(kolumny[i].x1, y, kolumny[i].x2, y + h),
+                             wartosci[i]);
+    }
+
+    // A table's rows: before each row but the first the page rule at its top, a new page
+    // repeating the heading.
+    template <class Wiersz>
+    void wiersze_tabeli(double h_naglowka, const std::function<void(double)>& rysuj_naglowek,
+                        Wiersz&& wiersz) {
+        for (std::size_t i = 0; i < wiersze_.size(); ++i) {
+            if (i > 0 && sprawdz()) {
+                rysuj_naglowek(k_.y());
+                k_.przesun(h_naglowka);
+            }
+            wiersz(i + 1, wiersze_[i], k_.y());
+            k_.przesun(wysokosc_wiersza);
+        }
+    }
+
+    // A table whose every row is checked with its own height before it is drawn.
+    template <class Wysokosc, class Wiersz>
+    void wiersze_wysokie(const std::function<void(double)>& rysuj_naglowek, Wysokosc&& wysokosc,
+                         Wiersz&& wiersz) {
+        for (std::size_t i = 0; i < wiersze_.size(); ++i) {
+            const double h = wysokosc(wiersze_[i]);
+            if (sprawdz(h)) {
+                rysuj_naglowek(k_.y());
+                k_.przesun(wysokosc_naglowka_wynikow);
+            }
+            wiersz(i + 1, wiersze_[i], k_.y(), h);
+            k_.przesun(h);
+        }
+    }
+
+    // The caption of a results table and its heading, kept together on one page.
+    void podpis_tabeli(const char* podpis, const std::function<void(double)>& rysuj_naglowek) {
+        k_.przesun(1);
+        sprawdz(3);
+        tekst(3.5, k_.y(), q(podpis), true);
+        k_.przesun(0.6);
+        sprawdz(wysokosc_naglowka_wynikow);
+        rysuj_naglowek(k_.y());
+        k_.przesun(wysokosc_naglowka_wynikow);
+    }
+
+    // 1.-3. Title -----------------------------------------------------------------------------
+    void tytul() {
+        pas(3.7, "TYTUŁ OBLICZEŃ");
+        m().setFont(tahoma(9));
+        m().setPen(Qt::black);
+        pisz_zawijany(m(), s_, 3.5, 4.5, 19.5, 5.5, q(p_.FILE_TITLE));
+        pas(5.7, "PARAMETRY OBLICZEŃ");
+    }
+
+    // 5.-6. Parameters ----------------------------------------------------------------------
+    static const std::vector<Kolumna>& kolumny_gruntow() {
+        static const std::vector<Kolumna> k{
+            {3, 4, {"Nr"}},
+            {4, 8.5, {"Nazwa gruntu"}},
+            {8.5, 9.875, {"Z", "[m ppt]"}},
+            {9.875, 11.25, {"ID/IL", "[-]"}},
+            {11.25, 12.625, {"", "[kN/m3]"}},
+            {12.625, 14, {"", "[kN/m3]"}},
+            {14, 15.375, {"", "[-]"}},
+            {15.375, 16.75, {"q", "[kPa]"}},
+            {16.75, 18.125, {"t", "[kPa]"}},
+            {18.125, 19.5, {"tn", "[kPa]"}},
+        };
+        return k;
+    }
+
+    void naglowek_gruntow(double y) {
+        naglowek(y, wysokosc_naglowka_gruntow, kolumny_gruntow());
+        // The three unit weights: the letter gamma, then a prime or a small m after it.
+        const auto gamma = [&](double x1, double x2) {
+            m().setFont(symbol(10));
+            napis(m(), s_, s_.prostokat(x1, y, x2, y + 0.5), litera_gamma());
+        };
+        gamma(11.25, 12.625);
+        gamma(12.625, 13.25);
+        gamma(14, 14.65);
+        m().setFont(tahoma(9));
+        napis(m(), s_, s_.prostokat(13.3, y, 13.6, y + 0.5), QStringLiteral("'"));
+        m().setFont(tahoma(7));
+        pisz_cm(m(), s_, 14.75, y + 0.2, QStringLiteral("m"));
+    }
+
+    void grunty() {
+        tekst(3.5, 6.5, QStringLiteral("1."));
+        tekst(4.1, 6.5, QString::fromUtf8("Charakterystyka podłoża gruntowego:"));
+        k_.ustaw(7);
+        naglowek_gruntow(k_.y());
+        k_.ustaw(8);
+        const bool tarcie = p_.NEGATIVE_FRICTION == 1;
+        const auto& kol = kolumny_gruntow();
+        for (std::size_t i = 0; i < p_.Input.size(); ++i) {
+            if (i > 0 && sprawdz()) {
+                naglowek_gruntow(k_.y());
+                k_.przesun(wysokosc_naglowka_gruntow);
+            }
+            const Warstwa& w = p_.Input[i];
+            const double y = k_.y();
+            komorki(y, wysokosc_wiersza, kol,
+                    {QString::number(w.Nr), QString(), liczba(2, w.H), liczba(2, w.IDIL),
+                     liczba(1, w.Gamma), liczba(1, w.Gamma_p), liczba(2, w.Gm), liczba(1, w.Q),
+                     liczba(1, w.T), tarcie ? liczba(1, w.Tn) : liczba(1, 0.0)},
+                    Qt::black);
+            komorka_lewa(m(), s_, s_.prostokat(4, y, 8.5, y + wysokosc_wiersza), q(w.Nazwa),
+                         s_.wciecie(0.3));
+            k_.przesun(wysokosc_wiersza);
+        }
+    }
+
+    std::vector<Parametr> wymiary_pala() const {
+        const Separator sep = dane_.separator;
+        const auto metry = [&](double x) { return liczba(2, x) + " m"; };
+        if (p_.PILE_TYPE == pal_uzytkownika)
+            return {{QString::fromUtf8("Obwód trzonu pala:"),
+                     metry(na_liczbe(p_.PILE_USER_CIRCUMFERENCE, sep))},
+                    {QString::fromUtf8("Pole podstawy stopy pala:"),
+                     liczba(2, na_liczbe(p_.PILE_USER_BASE_AREA, sep)) + " m2"}};
+        const bool bok = p_.PILE_TYPE == pal_prefabrykowany;
+        if (p_.PILE_WITH_EXPANDED_BASE == 1)
+            return {
+                {QString::fromUtf8(bok ? "Szerokość boku trzonu pala:" : "Średnica trzonu pala:"),
+                 metry(o_.srednica)},
+                {QString::fromUtf8(bok ? "Szerokość boku podstawy pala:"
+                                       : "Średnica podstawy pala:"),
+                 metry(na_liczbe(p_.PILE_EXPANDED_DIAMETER, sep))}};
+        return {{QString::fromUtf8(bok ? "Szerokość boku pala:" : "Średnica pala:"),
+                 metry(o_.srednica)}};
+    }
+
+    std::vector<Parametr> linie_parametrow() const {
+        const Separator sep = dane_.separator;
+        std::vector<Parametr> l{
+            {QString::fromUtf8("Świeży nasyp gruntowy:"), q(fraza_nasypu(p_, RodzajRaportu::word))},
+            {QString::fromUtf8("Tarcie negatywne gruntu:"), q(fraza_tarcia_negatywnego(p_))},
+            {QString::fromUtf8("Woda gruntowa:"), z_separatorem(fraza_wody(p_, sep), sep)},
+            {QString::fromUtf8("Rodzaj pala:"), q(fraza_rodzaju_pala(p_))},
+            {QString::fromUtf8("Technologia wykonania pala:"), q(fraza_technologii(p_))},
+        };
+        for (Parametr& w : wymiary_pala())
+            l.push_back(std::move(w));
+        l.push_back({QString::fromUtf8("Długość pala w zwieńczeniu:"),
+                     liczba(2, na_liczbe(p_.PILE_HEAD_IN_FOUNDATION, sep)) + " m"});
+        l.push_back({QString::fromUtf8("Rzędna spodu zwieńczenia pala:"),
+                     liczba(2, na_liczbe(p_.PILE_HEAD_Z, sep)) + " m ppt"});
+        l.push_back(
+            {QString::fromUtf8("Oparcie fundamentu na palach:"), q(fraza_fundamentu(p_, sep))});
+        l.push_back({QString::fromUtf8("Współczynnik materiałowy dla tn:"),
+                     liczba(1, 1.1) + " - dla tarcia negatywnego"});
+        l.push_back(
+            {QString::fromUtf8("Pal pojedynczy/grupa pali:"), q(fraza_pojedynczy_grupa(p_))});
+        return l;
+    }
+
+    std::vector<Parametr> linie_grupy() const {
+        const auto metry = [&](const std::string& pole) {
+            return liczba(2, na_liczbe(pole, dane_.separator)) + " m";
+        };
+        return {{QString::fromUtf8("Liczba pali w grupie:"), q(p_.PILE_GROUP_NO)},
+                {QString::fromUtf8("Rozstaw osiowy pali:"), metry(p_.PILE_GROUP_DISTANCE)},
+                {QString::fromUtf8("Długość grupy pali:"), metry(p_.PILE_GROUP_LENGTH)},
+                {QString::fromUtf8("Szerokość grupy pali:"), metry(p_.PILE_GROUP_WIDTH)}};
+    }
+
+    void parametry() {
+        grunty();
+        int nr = 1;
+        for (const Parametr& l : linie_parametrow()) {
+            k_.przesun(0.45);
+            sprawdz();
+            tekst(3.5, k_.y(), QString::number(++nr) + '.');
+            tekst(4.1, k_.y(), l.etykieta);
+            tekst(10, k_.y(), l.wartosc);
+        }
+        if (!grupa_) return;
+        for (const Parametr& l : linie_grupy()) {
+            k_.przesun(0.45);
+            sprawdz();
+            tekst(4.5, k_.y(), l.etykieta);
+            tekst(10, k_.y(), l.wartosc);
+        }
+    }
+
+    // 7.-8. Capacities ------------------------------------------------------------------------
+    std::vector<Kolumna> kolumny_nosnosci() const {
+        std::vector<Kolumna> k{
+            {3, 3.7, {"Nr"}},
+            {3.7, 5.4, {"Długość", "całkowita", "pala", "Lc [m]"}},
+            {5.4, 7.1, {"Długość", "pala w", "gruncie", "Lg [m]"}},
+            {7.1, 8.8, {"Nośność", "podstawy", "pala", "Np [kN]"}},
+            {8.8, 10.5, {"Nośność", "pobocznicy", "pala", "Ns [kN]"}},
+            {10.5, 12.2, {"Tarcie", "negatywne", "gruntu", "Tn [kN]"}},
+            {12.2, 14, {"Nośność na", "wciskanie", "Nt [kN]"}, true},
+            {14, 15.8, {"Nośność na", "wyciąganie", "Nw [kN]"}, true},
+        };
+        if (grupa_) {
+            k.push_back({15.8, 17.6, {"Nośność na", "wciskanie", "Ntgr [kN]"}, true});
+            k.push_back({17.6, 19.4, {"Nośność na", "wyciąganie", "Nwgr [kN]"}, true});
+        }
+        return k;
+    }
+
+    void naglowek_nosnosci(double y) {
+        std::vector<Pasmo> pasma{{12.2, 15.8, "Pal pojedynczy"}};
+        if (grupa_) pasma.push_back({15.8, 19.4, "Grupa pali"});
+        naglowek(y, wysokosc_naglowka_wynikow, kolumny_nosnosci(), pasma);
+    }
+
+    void wyniki() {
+        k_.przesun(1);
+        sprawdz();
+        pas(k_.y(), "WYNIKI OBLICZEŃ");
+        const auto rysuj_naglowek = [this](double y) { naglowek_nosnosci(y); };
+        podpis_tabeli("Wyniki nośności pala", rysuj_naglowek);
+        const auto kol = kolumny_nosnosci();
+        const int d = dane_.dokladnosc;
+        wiersze_tabeli(wysokosc_naglowka_wynikow, rysuj_naglowek,
+                       [&](std::size_t nr, const WierszOutput& w, double y) {
+                           std::vector<QString> v{QString::number(nr), liczba(2, w.Lc),
+                                                  liczba(2, w.L),      liczba(d, w.Np),
+                                                  liczba(d, w.Ns),     liczba(d, w.Tn),
+                                                  liczba(d, w.Nt),     liczba(d, w.Nw)};
+                           if (grupa_) {
+                               v.push_back(liczba(d, w.Ntgr));
+                               v.push_back(liczba(d, w.Nwgr));
+                           }
+                           komorki(y, wysokosc_wiersza, kol, v,
+                                   wiersz_poprawny(w) ? QColor(Qt::black) : kolor_czerwony());
+                       });
+        const WzoryWydruku wz = wzory_wydruku(p_);
+        k_.przesun(0.25);
+        sprawdz(0.5);
+        tekst(3.5, k_.y(), q(wz.Nt));
+        tekst(11, k_.y(), q(wz.Nw));
+        if (!grupa_) return;
+        k_.przesun(0.5);
+        sprawdz(0.5);
+        tekst(3.5, k_.y(), q(wz.Ntgr));
+        tekst(11, k_.y(), q(wz.Nwgr));
+    }
+
+    // 9. Norm conditions ----------------------------------------------------------------------
+    void naglowek_uwag(double y, const char* lewa, const char* prawa) {
+        naglowek(y, wysokosc_naglowka_wynikow,
+                 {{3, 3.7, {"Nr"}},
+                  {3.7, 5.4, {"Długość", "całkowita", "pala", "Lc [m]"}},
+                  {5.4, 12.4, {lewa}},
+                  {12.4, 19.4, {prawa}}});
+    }
+
+    // A row of two notes, each word-wrapped in its cell in its own colour.
+    void wiersz_uwag(std::size_t nr, const WierszOutput& w, double y, double h,
+                     std::string_view uwaga, bool czerwona, std::string_view uwaga2,
+                     bool czerwona2) {
+        komorki(y, h, {{3, 3.7, {}}, {3.7, 5.4, {}}}, {QString::number(nr), liczba(2, w.Lc)},
+                Qt::black);
+        const auto notatka = [&](double x1, double x2, std::string_view t, bool czerwona_) {
+            const QRect r = s_.prostokat(x1, y, x2, y + h);
+            komorka_srodkowa(m(), s_, r, QString());
+            const int o = s_.wciecie(0.1);
+            m().setFont(tahoma(8));
+            m().setPen(czerwona_ ? kolor_czerwony() : QColor(Qt::black));
+            m().drawText(r.adjusted(o, o, -o, -o),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, q(t));
+        };
+        notatka(5.4, 12.4, uwaga, czerwona);
+        notatka(12.4, 19.4, uwaga2, czerwona2);
+    }
+
+    void warunki_normowe() {
+        const auto rysuj_naglowek = [this](double y) {
+            naglowek_uwag(y, "Minimalne zagłębienie pala w warstwie nośnej",
+                          "Warunki geotechniczne pod podstawą pala");
+        };
+        podpis_tabeli("Wyniki analizy warunków normowych nośności pala", rysuj_naglowek);
+        wiersze_wysokie(
+            rysuj_naglowek,
+            [](const WierszOutput& w) {
+                return wysokosc_wiersza_uwag(wartosc(w.Warunek), wartosc(w.Warunek2));
+            },
+            [&](std::size_t nr, const WierszOutput& w, double y, double h) {
+                wiersz_uwag(nr, w, y, h, w.Uwaga, wartosc(w.Warunek) <= 0, w.Uwaga2,
+                            wartosc(w.Warunek2) <= 0);
+            });
+    }
+
+    // 10. Replacement foundation ---------------------------------------------------------------
+    static const std::vector<Kolumna>& kolumny_fundamentu() {
+        static const std::vector<Kolumna> k{
+            {3, 3.7, {"Nr"}},
+            {3.7, 5.4, {"Długość", "całkowita", "pala", "Lc [m]"}},
+            {5.4, 7.1, {"Długość", "pala w", "gruncie", "Lg [m]"}},
+            {7.1, 8.8, {"Pal w", "grupie", "Ntgr [kN]"}, true},
+            {8.8, 11.025, {"Grupa", "pali", "n·Ntgr [kN]"}, true},
+            {11.025, 13.25, {"Fundament", "zastępczy", "NtFz [kN]"}, true},
+            {13.25, 14.95, {"Pal w", "grupie", "Nwgr [kN]"}, true},
+            {14.95, 17.175, {"Grupa", "pali", "n·Nwgr [kN]"}, true},
+            {17.175, 19.4, {"Fundament", "zastępczy", "NwFz [kN]"}, true},
+        };
+        return k;
+    }
+
+    std::vector<Parametr> linie_obrysu() const {
+        const ObrysGrupy g = obrys_grupy(p_, o_, dane_.separator);
+        const auto m_ = [&](double x) { return liczba(2, x) + " m"; };
+        std::vector<Parametr> l{
+            {QString::fromUtf8("Liczba pali w grupie:"), "n = " + q(p_.PILE_GROUP_NO)},
+            {QString::fromUtf8("Długość grupy pali:"), "A = " + m_(g.A)},
+            {QString::fromUtf8("Szerokość grupy pali:"), "B = " + m_(g.B)},
+        };
+        if (g.etykieta_d) l.push_back({q(*g.etykieta_d) + ':', "d = " + m_(g.d)});
+        l.push_back({QString::fromUtf8("Długość obrysu grupy pali:"),
+                     QString::fromUtf8("L = 2·(A+d) + 2·(B+d) = ") + m_(g.L)});
+        l.push_back({QString::fromUtf8("Powierzchnia obrysu grupy pali:"),
+                     QString::fromUtf8("P = (A+d)·(B+d) = ") + m_(g.P) + QString::fromUtf8("²")});
+        return l;
+    }
+
+    void fundament_zastepczy() {
+        const auto rysuj_naglowek = [this](double y) {
+            naglowek(
+                y, wysokosc_naglowka_wynikow, kolumny_fundamentu(),
+                {{7.1, 13.25, "Nośność na wciskanie"}, {13.25, 19.4, "Nośność na wyciąganie"}});
+        };
+        podpis_tabeli("Wyniki nośności fundamentu zastępczego", rysuj_naglowek);
+        const int d = dane_.dokladnosc;
+        wiersze_tabeli(wysokosc_naglowka_wynikow, rysuj_naglowek,
+                       [&](std::size_t nr, const WierszOutput& w, double y) {
+                           komorki(y, wysokosc_wiersza, kolumny_fundamentu(),
+                                   {QString::number(nr), liczba(2, w.Lc), liczba(2, w.L),
+                                    liczba(d, w.Ntgr), liczba(d, w.NNtgr), liczba(d, w.NtFz),
+                                    liczba(d, w.Nwgr), liczba(d, w.NNwgr), liczba(d, w.NwFz)},
+                                   wartosc(w.Warunek3) != 0 ? kolor_czerwony() : QColor(Qt::black));
+                       });
+        k_.przesun(0.25);
+        bool pierwsza = true;
+        for (const Parametr& l : linie_obrysu()) {
+            if (!pierwsza) k_.przesun(0.5);
+            pierwsza = false;
+            sprawdz(0.5);
+            tekst(3.5, k_.y(), l.etykieta);
+            tekst(8.5, k_.y(), l.wartosc);
+        }
+        for (const char* t : {"NtFz = nośność pobocznicy obrysu grupy pali + nośność podstawy "
+                              "obrysu grupy pali",
+                              "NwFz = nośność pobocznicy obrysu grupy pali"}) {
+            k_.przesun(0.5);
+            sprawdz(0.5);
+            tekst(3.5, k_.y(), q(t));
+        }
+
+        const auto naglowek_grupy = [this](double y) {
+            naglowek_uwag(y, "Warunek nośności na wciskanie", "Warunek nośności na wyciąganie");
+        };
+        podpis_tabeli("Wyniki analizy nośności grupy pali oraz fundamentu zastępczego",
+                      naglowek_grupy);
+        wiersze_wysokie(
+            naglowek_grupy, [](const WierszOutput&) { return wysokosc_wiersza_grupy; },
+            [&](std::size_t nr, const WierszOutput& w, double y, double h) {
+                wiersz_uwag(nr, w, y, h, w.Uwaga4, wartosc(w.Warunek4) == 1, w.Uwaga5,
+                            wartosc(w.Warunek5) == 1);
+            });
+    }
+
+    Drukarka& d_;
+    const DaneWydruku& dane_;
+    const Projekt& p_;
+    const Obliczenia& o_;
+    Strona s_;
+    Kursor k_;
+    bool porownanie_;
+    bool grupa_;
+    std::span<const WierszOutput> wiersze_;
+};
+
+} // namespace
+
+int linie_uwagi(int warunek) {
+    switch (warunek) {
+    case -2:
+        return 6;
+    case 2:
+        return 5;
+    case 1:
+        return 1;
+    default: // -3, -1, 0
+        return 2;
+    }
+}
+
+int linie_uwagi2(int warunek2) {
+    switch (warunek2) {
+    case -5:
+    case -4:
+    case -3:
+    case 3:
+    case 4:
+        return 5;
+    case -2:
+        return 4;
+    case 1:
+        return 1;
+    default: // -1, 0, 2
+        return 3;
+    }
+}
+
+double wysokosc_wiersza_uwag(int warunek, int warunek2) {
+    static constexpr double wysokosci[] = {0.6, 0.9, 1.25, 1.6, 1.95, 2.3};
+    const int linie = std::max(linie_uwagi(warunek), linie_uwagi2(warunek2));
+    return wysokosci[linie - 1];
+}
+
+bool wiersz_poprawny(const WierszOutput& w) {
+    return wartosc(w.Warunek) > 0 && wartosc(w.Warunek2) > 0;
+}
+
+void drukuj_czesc_tekstowa(Drukarka& d, const DaneWydruku& dane, PrzedzialDlugosci zakres,
+                           bool porownanie) {
+    CzescTekstowa(d, dane, zakres, porownanie).drukuj();
+}
+
+} // namespace vireno
