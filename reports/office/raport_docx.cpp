@@ -1,10 +1,435 @@
+// The Word report is our own template with its places filled in.
+//
+// Template convention (Source/szablony/doc_*/, zipped at build time into doc_*.docx):
+// - Every place the report fills is a placeholder text "{{name}}" in the document body. The
+//   writer reads a paragraph's text across its runs, so a placeholder that a word processor
+//   split into several runs on re-saving is still found; the value takes the formatting of
+//   the run where the placeholder starts. Anything else in the template (captions, headers,
+//   styles, page layout, numbering) may be restyled freely.
+// - A table is filled by copying its template row: the one row holding placeholders
+//   "{{prefix.field}}" ("grunt.", "nosnosc.", "analiza.", "zastepczy.", "analiza_grupy.").
+//   One copy per layer or selected pile length; the template row itself is removed, so a
+//   range without rows leaves the headers only.
+// - The paragraph holding "{{wymiar_pala.etykieta}}" is copied once per pile-size line, so
+//   list numbering after it follows the pile.
+// - In a single-pile document the paragraphs holding "{{grupa.…}}" are removed.
+
 #include "reports/office/raport_docx.hpp"
+
+#include "engine/tabela.hpp"
+#include "files/blad_pliku.hpp"
+#include "files/plik.hpp"
+#include "model/pal.hpp"
+#include "reports/office/pakiet.hpp"
+#include "reports/office/xml.hpp"
+#include "reports/tresc_raportu.hpp"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace vireno {
 
-void zapisz_do_DOCX(const std::filesystem::path&, const Projekt&, const Obliczenia&,
-                    const ParametryRaportu&, const std::filesystem::path&,
-                    const std::function<void(int)>&) {}
+namespace {
+
+constexpr const char* czesc_dokumentu = "word/document.xml";
+
+enum class Kolor { czarny, czerwony };
+
+struct Wartosc {
+    std::string nazwa; // of the placeholder without braces
+    std::string tekst;
+    std::optional<Kolor> kolor;
+};
+using Wiersz = std::vector<Wartosc>;
+
+std::string znacznik(std::string_view nazwa) {
+    return "{{" + std::string(nazwa) + "}}";
+}
+
+// Text of the document --------------------------------------------------------------------
+
+// The elements of the kind under the node, in document order.
+void zbierz(pugi::xml_node wezel, std::string_view rodzaj, std::vector<pugi::xml_node>& wynik) {
+    for (pugi::xml_node n : wezel.children()) {
+        if (n.type() != pugi::node_element) continue;
+        if (rodzaj == n.name()) wynik.push_back(n);
+        zbierz(n, rodzaj, wynik);
+    }
+}
+std::vector<pugi::xml_node> potomkowie(pugi::xml_node wezel, std::string_view rodzaj) {
+    std::vector<pugi::xml_node> wynik;
+    zbierz(wezel, rodzaj, wynik);
+    return wynik;
+}
+
+std::vector<pugi::xml_node> teksty(pugi::xml_node wezel) {
+    return potomkowie(wezel, "w:t");
+}
+
+std::string tekst_wezla(pugi::xml_node wezel) {
+    std::string t;
+    for (pugi::xml_node n : teksty(wezel))
+        t += n.text().get();
+    return t;
+}
+
+void ustaw_tekst(pugi::xml_node t, const std::string& tekst) {
+    t.text().set(tekst.c_str());
+    if (!t.attribute("xml:space")) t.append_attribute("xml:space") = "preserve";
+}
+
+// w:color belongs before these run properties (the schema fixes their order).
+bool po_kolorze(std::string_view nazwa) {
+    static constexpr std::array<std::string_view, 20> dalsze = {
+        "w:spacing",    "w:w",    "w:kern",   "w:position", "w:sz",   "w:szCs",
+        "w:highlight",  "w:u",    "w:effect", "w:bdr",      "w:shd",  "w:fitText",
+        "w:vertAlign",  "w:rtl",  "w:cs",     "w:em",       "w:lang", "w:eastAsianLayout",
+        "w:specVanish", "w:oMath"};
+    for (std::string_view d : dalsze)
+        if (d == nazwa) return true;
+    return false;
+}
+
+void ustaw_kolor(pugi::xml_node przebieg, Kolor k) {
+    pugi::xml_node wl = przebieg.child("w:rPr");
+    if (!wl) wl = przebieg.prepend_child("w:rPr");
+    wl.remove_child("w:color");
+    pugi::xml_node przed;
+    for (pugi::xml_node n : wl.children())
+        if (po_kolorze(n.name())) {
+            przed = n;
+            break;
+        }
+    pugi::xml_node c =
+        przed ? wl.insert_child_before("w:color", przed) : wl.append_child("w:color");
+    c.append_attribute("w:val") = k == Kolor::czerwony ? "FF0000" : "000000";
+}
+
+// Replaces the placeholder that starts at `poczatek` of the paragraph's text.
+void zamien_w_akapicie(pugi::xml_node akapit, std::size_t poczatek, std::size_t koniec,
+                       const Wartosc& w) {
+    std::size_t od = 0;
+    for (pugi::xml_node n : teksty(akapit)) {
+        const std::string stary = n.text().get();
+        const std::size_t do_ = od + stary.size();
+        if (do_ > poczatek && od < koniec) {
+            std::string nowy;
+            if (od <= poczatek) {
+                nowy = stary.substr(0, poczatek - od) + w.tekst;
+                if (w.kolor) ustaw_kolor(n.parent(), *w.kolor);
+            }
+            if (koniec < do_) nowy += stary.substr(koniec - od);
+            ustaw_tekst(n, nowy);
+        }
+        od = do_;
+    }
+}
+
+const Wartosc* wartosc_znacznika(const Wiersz& wartosci, std::string_view nazwa) {
+    for (const Wartosc& w : wartosci)
+        if (w.nazwa == nazwa) return &w;
+    return nullptr;
+}
+
+std::vector<pugi::xml_node> akapity(pugi::xml_node wezel) {
+    std::vector<pugi::xml_node> a;
+    if (std::string_view(wezel.name()) == "w:p") a.push_back(wezel);
+    zbierz(wezel, "w:p", a);
+    return a;
+}
+
+// Every placeholder of the node that has a value, in one pass from left to right: a value is
+// never searched again, so text typed by the user that looks like a placeholder stays as typed.
+void zamien(pugi::xml_node wezel, const Wiersz& wartosci) {
+    for (pugi::xml_node a : akapity(wezel)) {
+        std::size_t od = 0;
+        for (;;) {
+            const std::string tekst = tekst_wezla(a);
+            const std::size_t poczatek = tekst.find("{{", od);
+            if (poczatek == std::string::npos) break;
+            const std::size_t koniec = tekst.find("}}", poczatek + 2);
+            if (koniec == std::string::npos) break;
+            const Wartosc* w = wartosc_znacznika(
+                wartosci, std::string_view(tekst).substr(poczatek + 2, koniec - poczatek - 2));
+            if (!w) {
+                od = poczatek + 2;
+                continue;
+            }
+            zamien_w_akapicie(a, poczatek, koniec + 2, *w);
+            od = poczatek + w->tekst.size();
+        }
+    }
+}
+
+// The first element of the kind whose text holds `fragment`.
+pugi::xml_node znajdz(pugi::xml_node korzen, const char* rodzaj, std::string_view fragment) {
+    for (pugi::xml_node n : potomkowie(korzen, rodzaj))
+        if (tekst_wezla(n).find(fragment) != std::string::npos) return n;
+    return {};
+}
+
+// Copies of the template element, one per set of values, in its place.
+void powiel(pugi::xml_node korzen, const char* rodzaj, std::string_view fragment,
+            const std::vector<Wiersz>& wiersze) {
+    const pugi::xml_node wzor = znajdz(korzen, rodzaj, fragment);
+    if (!wzor) return;
+    for (const Wiersz& w : wiersze)
+        zamien(wzor.parent().insert_copy_before(wzor, wzor), w);
+    wzor.parent().remove_child(wzor);
+}
+
+// Progress ---------------------------------------------------------------------------------
+
+// The bar gets an equal share per table; each row adds the share divided by the rows the
+// table is expected to have.
+class Postep {
+  public:
+    Postep(const std::function<void(int)>& f, int udzial) : f_(f), udzial_(udzial) {
+        if (f_) f_(0);
+    }
+    void tabela(double oczekiwane_wiersze) {
+        krok_ = oczekiwane_wiersze > 0
+                    ? static_cast<int>(zaokraglij(udzial_ / oczekiwane_wiersze, 0))
+                    : 0;
+    }
+    void wiersz() {
+        wartosc_ = std::min(wartosc_ + krok_, 1000);
+        if (f_) f_(wartosc_);
+    }
+
+  private:
+    const std::function<void(int)>& f_;
+    int udzial_;
+    int krok_ = 0;
+    int wartosc_ = 0;
+};
+
+// Values -----------------------------------------------------------------------------------
+
+class Tresc {
+  public:
+    Tresc(const Projekt& p, const Obliczenia& o, const ParametryRaportu& r) : p_(p), o_(o), r_(r) {}
+
+    std::string liczba(double x, int miejsca) const {
+        return liczba_na_tekst(miejsca, x, r_.separator);
+    }
+    std::string liczba(const std::optional<double>& x, int miejsca) const {
+        return liczba(wartosc(x), miejsca);
+    }
+    std::string pole(const std::string& typed, int miejsca) const {
+        return liczba(na_liczbe(typed, r_.separator), miejsca);
+    }
+    std::string nosnosc(const std::optional<double>& x) const { return liczba(x, r_.dokladnosc); }
+
+    const Projekt& p_;
+    const Obliczenia& o_;
+    const ParametryRaportu& r_;
+};
+
+// The value texts of the shared pile-size lines carry a dot; this report writes numbers with
+// the user's decimal separator.
+std::string z_separatorem(std::string tekst, Separator sep) {
+    const std::size_t kropka = tekst.find('.');
+    if (kropka != std::string::npos) tekst[kropka] = znak(sep);
+    return tekst;
+}
+
+Wiersz warstwa(const Tresc& t, const Warstwa& w) {
+    return {
+        {"grunt.Nr", std::to_string(w.Nr), {}},    {"grunt.Nazwa", tekst_dla_xml(w.Nazwa), {}},
+        {"grunt.H", t.liczba(w.H, 2), {}},         {"grunt.IDIL", t.liczba(w.IDIL, 2), {}},
+        {"grunt.Gamma", t.liczba(w.Gamma, 1), {}}, {"grunt.Gamma_p", t.liczba(w.Gamma_p, 1), {}},
+        {"grunt.Gm", t.liczba(w.Gm, 2), {}},       {"grunt.Q", t.liczba(w.Q, 1), {}},
+        {"grunt.T", t.liczba(w.T, 1), {}},         {"grunt.Tn", t.liczba(w.Tn, 1), {}}};
+}
+
+// Title, soil parameters and pile description.
+Wiersz parametry(const Tresc& t) {
+    const Projekt& p = t.p_;
+    Wiersz w = {
+        {"tytul", tekst_dla_xml(p.FILE_TITLE), {}},
+        {"nasyp", fraza_nasypu(p, RodzajRaportu::word), {}},
+        {"tarcie_negatywne", fraza_tarcia_negatywnego(p), {}},
+        {"woda", fraza_wody(p, t.r_.separator), {}},
+        {"rodzaj_pala", tekst_dla_xml(fraza_rodzaju_pala(p)), {}},
+        {"technologia", fraza_technologii(p), {}},
+        {"dlugosc_w_zwienczeniu", t.pole(p.PILE_HEAD_IN_FOUNDATION, 2) + " m", {}},
+        {"rzedna_zwienczenia", t.pole(p.PILE_HEAD_Z, 2) + " m ppt", {}},
+        {"oparcie_fundamentu", fraza_fundamentu(p, t.r_.separator), {}},
+        {"wspolczynnik_tn", t.liczba(1.1, 1) + " - dla tarcia negatywnego", {}},
+        {"pojedynczy_grupa", fraza_pojedynczy_grupa(p), {}},
+    };
+    if (p.PILE_GROUP == 1) {
+        w.push_back({"grupa.liczba_pali", tekst_dla_xml(p.PILE_GROUP_NO), {}});
+        w.push_back({"grupa.rozstaw", t.pole(p.PILE_GROUP_DISTANCE, 2) + " m", {}});
+        w.push_back({"grupa.dlugosc", t.pole(p.PILE_GROUP_LENGTH, 2) + " m", {}});
+        w.push_back({"grupa.szerokosc", t.pole(p.PILE_GROUP_WIDTH, 2) + " m", {}});
+    }
+    return w;
+}
+
+std::vector<Wiersz> wymiary_pala(const Tresc& t) {
+    std::vector<Wiersz> w;
+    for (const LiniaParametru& l : linie_wymiarow_pala(t.p_, t.o_, t.r_.separator))
+        w.push_back({{"wymiar_pala.etykieta", l.etykieta, {}},
+                     {"wymiar_pala.wartosc", z_separatorem(l.wartosc, t.r_.separator), {}}});
+    return w;
+}
+
+Kolor kolor(bool dobrze) {
+    return dobrze ? Kolor::czarny : Kolor::czerwony;
+}
+
+Wiersz wiersz_nosnosci(const Tresc& t, std::size_t nr, const WierszOutput& w, bool grupa) {
+    const Kolor k = kolor(wartosc(w.Warunek) > 0 && wartosc(w.Warunek2) > 0);
+    Wiersz r = {{"nosnosc.Nr", std::to_string(nr), k}, {"nosnosc.Lc", t.liczba(w.Lc, 2), k},
+                {"nosnosc.L", t.liczba(w.L, 2), k},    {"nosnosc.Np", t.nosnosc(w.Np), k},
+                {"nosnosc.Ns", t.nosnosc(w.Ns), k},    {"nosnosc.Tn", t.nosnosc(w.Tn), k},
+                {"nosnosc.Nt", t.nosnosc(w.Nt), k},    {"nosnosc.Nw", t.nosnosc(w.Nw), k}};
+    if (grupa) {
+        r.push_back({"nosnosc.Ntgr", t.nosnosc(w.Ntgr), k});
+        r.push_back({"nosnosc.Nwgr", t.nosnosc(w.Nwgr), k});
+    }
+    return r;
+}
+
+Wiersz wiersz_analizy(const Tresc& t, std::size_t nr, const WierszOutput& w) {
+    return {{"analiza.Nr", std::to_string(nr), {}},
+            {"analiza.Lc", t.liczba(w.Lc, 2), {}},
+            {"analiza.Uwaga", std::string(w.Uwaga), kolor(wartosc(w.Warunek) > 0)},
+            {"analiza.Uwaga2", std::string(w.Uwaga2), kolor(wartosc(w.Warunek2) > 0)}};
+}
+
+Wiersz wiersz_zastepczy(const Tresc& t, std::size_t nr, const WierszOutput& w) {
+    const Kolor k = kolor(wartosc(w.Warunek4) != 1 && wartosc(w.Warunek5) != 1);
+    return {{"zastepczy.Nr", std::to_string(nr), k},    {"zastepczy.Lc", t.liczba(w.Lc, 2), k},
+            {"zastepczy.L", t.liczba(w.L, 2), k},       {"zastepczy.Ntgr", t.nosnosc(w.Ntgr), k},
+            {"zastepczy.NNtgr", t.nosnosc(w.NNtgr), k}, {"zastepczy.NtFz", t.nosnosc(w.NtFz), k},
+            {"zastepczy.Nwgr", t.nosnosc(w.Nwgr), k},   {"zastepczy.NNwgr", t.nosnosc(w.NNwgr), k},
+            {"zastepczy.NwFz", t.nosnosc(w.NwFz), k}};
+}
+
+Wiersz wiersz_analizy_grupy(const Tresc& t, std::size_t nr, const WierszOutput& w) {
+    return {{"analiza_grupy.Nr", std::to_string(nr), {}},
+            {"analiza_grupy.Lc", t.liczba(w.Lc, 2), {}},
+            {"analiza_grupy.Uwaga4", std::string(w.Uwaga4), kolor(wartosc(w.Warunek4) != 1)},
+            {"analiza_grupy.Uwaga5", std::string(w.Uwaga5), kolor(wartosc(w.Warunek5) != 1)}};
+}
+
+Wiersz obrys(const Tresc& t) {
+    const ObrysGrupy g = obrys_grupy(t.p_, t.o_, t.r_.separator);
+    return {{"obrys.n", tekst_dla_xml(t.p_.PILE_GROUP_NO), {}},
+            {"obrys.A", t.liczba(g.A, 2), {}},
+            {"obrys.B", t.liczba(g.B, 2), {}},
+            {"obrys.etykieta_d", g.etykieta_d ? *g.etykieta_d + ":" : std::string(), {}},
+            {"obrys.d", t.liczba(g.d, 2), {}},
+            {"obrys.L", t.liczba(g.L, 2), {}},
+            {"obrys.P", t.liczba(g.P, 2), {}}};
+}
+
+template <class F>
+std::vector<Wiersz> wiersze_tabeli(std::span<const WierszOutput> wybrane, Postep& postep,
+                                   double oczekiwane, F&& wiersz) {
+    std::vector<Wiersz> w;
+    postep.tabela(oczekiwane);
+    std::size_t nr = 0;
+    for (const WierszOutput& o : wybrane) {
+        w.push_back(wiersz(++nr, o));
+        postep.wiersz();
+    }
+    return w;
+}
+
+// The document ------------------------------------------------------------------------------
+
+void wypelnij(pugi::xml_node tresc, const Tresc& t, std::span<const WierszOutput> wybrane,
+              Postep& postep) {
+    const Projekt& p = t.p_;
+    const bool grupa = p.PILE_GROUP == 1;
+    const double oczekiwane = t.r_.zakres.do_ - t.r_.zakres.od + 1;
+
+    std::vector<Wiersz> grunt;
+    postep.tabela(static_cast<double>(p.Input.size()));
+    for (const Warstwa& w : p.Input) {
+        grunt.push_back(warstwa(t, w));
+        postep.wiersz();
+    }
+    powiel(tresc, "w:tr", "{{grunt.", grunt);
+
+    powiel(tresc, "w:p", znacznik("wymiar_pala.etykieta"), wymiary_pala(t));
+    if (!grupa)
+        while (pugi::xml_node a = znajdz(tresc, "w:p", "{{grupa."))
+            a.parent().remove_child(a);
+
+    powiel(tresc, "w:tr", "{{nosnosc.",
+           wiersze_tabeli(wybrane, postep, oczekiwane, [&](std::size_t nr, const WierszOutput& w) {
+               return wiersz_nosnosci(t, nr, w, grupa);
+           }));
+    powiel(tresc, "w:tr", "{{analiza.",
+           wiersze_tabeli(wybrane, postep, oczekiwane, [&](std::size_t nr, const WierszOutput& w) {
+               return wiersz_analizy(t, nr, w);
+           }));
+    Wiersz pozostale = parametry(t);
+    if (grupa) {
+        powiel(
+            tresc, "w:tr", "{{zastepczy.",
+            wiersze_tabeli(wybrane, postep, oczekiwane, [&](std::size_t nr, const WierszOutput& w) {
+                return wiersz_zastepczy(t, nr, w);
+            }));
+        powiel(
+            tresc, "w:tr", "{{analiza_grupy.",
+            wiersze_tabeli(wybrane, postep, oczekiwane, [&](std::size_t nr, const WierszOutput& w) {
+                return wiersz_analizy_grupy(t, nr, w);
+            }));
+        for (Wartosc& w : obrys(t))
+            pozostale.push_back(std::move(w));
+    }
+    // The title and the phrases last and in one pass: they may hold the user's own text.
+    zamien(tresc, pozostale);
+}
+
+} // namespace
+
+std::string nazwa_szablonu_DOCX(const Projekt& p) {
+    const bool rura = p.PILE_TYPE == pal_rura_otwarta;
+    if (p.PILE_GROUP == 1) return rura ? "doc_gr.docx" : "doc_g.docx";
+    return rura ? "doc_pr.docx" : "doc_p.docx";
+}
+
+namespace {
+
+std::vector<CzescPakietu> dokument_DOCX(const Projekt& p, const Obliczenia& o,
+                                        const ParametryRaportu& r,
+                                        const std::filesystem::path& szablony,
+                                        const std::function<void(int)>& postep) {
+    const std::filesystem::path szablon = szablony / nazwa_szablonu_DOCX(p);
+    std::vector<CzescPakietu> czesci = rozpakuj(wczytaj_bajty(szablon), szablon);
+    const auto wybrane = wiersze_raportu(o, p, r.zakres, r.separator);
+    Postep pasek(postep, p.PILE_GROUP == 1 ? 200 : 333);
+    for (CzescPakietu& c : czesci) {
+        if (c.nazwa != czesc_dokumentu) continue;
+        pugi::xml_document d;
+        czytaj_czesc(d, c.tresc, szablon.string() + " (" + c.nazwa + ")");
+        wypelnij(d.document_element(), Tresc(p, o, r), wybrane, pasek);
+        c.tresc = tekst_czesci(d);
+        return czesci;
+    }
+    throw BladPliku("Uszkodzony szablon ", szablon, std::string(": brak ") + czesc_dokumentu);
+}
+
+} // namespace
+
+void zapisz_do_DOCX(const std::filesystem::path& plik, const Projekt& p, const Obliczenia& o,
+                    const ParametryRaportu& r, const std::filesystem::path& szablony,
+                    const std::function<void(int)>& postep) {
+    const auto czesci = dokument_DOCX(p, o, r, szablony, postep);
+    zapisz_pakiet(plik, czesci);
+    if (postep) postep(1000);
+}
 
 std::filesystem::path nazwa_pliku_DOCX(const std::filesystem::path& wybrana) {
     const std::string nazwa = wybrana.string();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace vireno {
 
@@ -17,6 +18,10 @@ namespace vireno {
 void zapisz_do_DOCX(const std::filesystem::path& plik, const Projekt& p, const Obliczenia& o,
                     const ParametryRaportu& r, const std::filesystem::path& szablony,
                     const std::function<void(int)>& postep = {});
+
+// The template's file name: "doc_p.docx", "doc_pr.docx" (open-ended steel pipe), "doc_g.docx",
+// "doc_gr.docx" (a group).
+std::string nazwa_szablonu_DOCX(const Projekt& p);
 
 // The name chosen in the save dialog with ".docx" appended unless it ends in exactly ".docx".
 std::filesystem::path nazwa_pliku_DOCX(const std::filesystem::path& wybrana);
