@@ -3,6 +3,7 @@
 // (or a report that cannot be written), 2 validation failed, 3 a number that does not convert,
 // 4 the range of the text report failed its check (nothing written).
 
+#include "app/calc_office.hpp"
 #include "app/png.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
@@ -45,6 +46,7 @@ struct Opcje {
     std::string txt;
     std::optional<std::string> od, do_; // the range fields; unset: the first / last length
     std::string autocad;
+    OpcjeOffice office;
 };
 
 // One JSON value per column kind; an unassigned column is null.
@@ -215,7 +217,7 @@ void drukuj_wyniki(const Obliczenia& o, bool grupa, int dokladnosc, Separator se
 
 // The reports that print a range of pile lengths (text, PDF, Word, Excel).
 bool potrzebny_przedzial(const Opcje& o) {
-    return !o.txt.empty();
+    return !o.txt.empty() || zadany_raport_office(o.office);
 }
 
 // The range fields as the report windows prefill and check them; nothing, after printing the
@@ -247,6 +249,7 @@ int zapisz_raporty(const Opcje& o, const Projekt& p, const Obliczenia& run, int 
         const auto r = parametry_raportu(o, run, dokladnosc, sep);
         if (!r) return blad_przedzialu;
         if (!o.txt.empty()) zapisz_do_TXT(o.txt, p, run, *r);
+        zapisz_raporty_office(o.office, p, run, *r);
     }
     if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, p, sep);
     return poprawny;
@@ -319,6 +322,7 @@ int main(int argc, char** argv) {
     app.add_option("--to", o.do_, "Raport do długości pala [m] (domyślnie ostatnia obliczona)");
     app.add_option("--autocad", o.autocad, "Zapisz skrypt profilu gruntowego AutoCAD do pliku");
     dodaj_opcje_png(app, o.png);
+    dodaj_opcje_office(app, o.office);
     CLI11_PARSE(app, argc, argv);
     if ((o.od || o.do_) && !potrzebny_przedzial(o)) {
         std::cerr << "--from i --to dotyczą raportu: podaj plik raportu\n";

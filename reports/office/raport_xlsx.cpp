@@ -1,10 +1,342 @@
+// The Excel report is written whole: one sheet whose captions and headers above row 9 are
+// what a template would hold, the title in A2, the capacity table from row 9 in columns A to
+// J and the replacement foundation table from row 9 in columns L to T. Numbers are rounded to
+// 0.01 and stored as numbers; the cell formats decide how many decimals are shown.
+
 #include "reports/office/raport_xlsx.hpp"
+
+#include "engine/tabela.hpp"
+#include "reports/office/pakiet.hpp"
+#include "reports/office/xml.hpp"
+#include "reports/tresc_raportu.hpp"
+
+#include <array>
+#include <charconv>
+#include <map>
+#include <pugixml.hpp>
+#include <span>
+#include <vector>
 
 namespace vireno {
 
-void zapisz_do_XLSX(const std::filesystem::path&, const Projekt&, const Obliczenia&,
-                    const ParametryRaportu&, const std::filesystem::path&,
-                    const std::function<void(int)>&) {}
+namespace {
+
+// Cell formats, indexes into cellXfs of the styles part below.
+enum Styl : int {
+    domyslny = 0,
+    tytul_raportu = 1,
+    tytul_obliczen = 2,
+    podpis = 3,
+    naglowek = 4,
+    licznik = 5,
+    licznik_czerwony = 6,
+    liczba = 7,
+    liczba_czerwona = 8,
+};
+
+constexpr const char* styles_xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+<numFmts count="1"><numFmt numFmtId="164" formatCode="0.00"/></numFmts>
+<fonts count="6">
+<font><sz val="10"/><name val="Arial"/><family val="2"/></font>
+<font><b/><sz val="14"/><color rgb="FF1F3864"/><name val="Arial"/><family val="2"/></font>
+<font><i/><sz val="11"/><name val="Arial"/><family val="2"/></font>
+<font><b/><sz val="11"/><color rgb="FF1F3864"/><name val="Arial"/><family val="2"/></font>
+<font><b/><sz val="9"/><name val="Arial"/><family val="2"/></font>
+<font><sz val="10"/><color rgb="FFFF0000"/><name val="Arial"/><family val="2"/></font>
+</fonts>
+<fills count="3">
+<fill><patternFill patternType="none"/></fill>
+<fill><patternFill patternType="gray125"/></fill>
+<fill><patternFill patternType="solid"><fgColor rgb="FFD9E2F3"/><bgColor indexed="64"/></patternFill></fill>
+</fills>
+<borders count="2">
+<border><left/><right/><top/><bottom/><diagonal/></border>
+<border><left style="thin"><color rgb="FF000000"/></left><right style="thin"><color rgb="FF000000"/></right><top style="thin"><color rgb="FF000000"/></top><bottom style="thin"><color rgb="FF000000"/></bottom><diagonal/></border>
+</borders>
+<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>
+<cellXfs count="9">
+<xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>
+<xf numFmtId="0" fontId="1" fillId="0" borderId="0" xfId="0" applyFont="1"/>
+<xf numFmtId="0" fontId="2" fillId="0" borderId="0" xfId="0" applyFont="1"/>
+<xf numFmtId="0" fontId="3" fillId="0" borderId="0" xfId="0" applyFont="1"/>
+<xf numFmtId="0" fontId="4" fillId="2" borderId="1" xfId="0" applyFont="1" applyFill="1" applyBorder="1" applyAlignment="1"><alignment horizontal="center" vertical="center" wrapText="1"/></xf>
+<xf numFmtId="1" fontId="0" fillId="0" borderId="1" xfId="0" applyNumberFormat="1" applyBorder="1" applyAlignment="1"><alignment horizontal="center"/></xf>
+<xf numFmtId="1" fontId="5" fillId="0" borderId="1" xfId="0" applyNumberFormat="1" applyFont="1" applyBorder="1" applyAlignment="1"><alignment horizontal="center"/></xf>
+<xf numFmtId="164" fontId="0" fillId="0" borderId="1" xfId="0" applyNumberFormat="1" applyBorder="1"/>
+<xf numFmtId="164" fontId="5" fillId="0" borderId="1" xfId="0" applyNumberFormat="1" applyFont="1" applyBorder="1"/>
+</cellXfs>
+<cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles>
+</styleSheet>
+)";
+
+constexpr const char* content_types_xml =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/><Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/></Types>
+)";
+
+constexpr const char* rels_xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>
+)";
+
+constexpr const char* workbook_xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Wyniki" sheetId="1" r:id="rId1"/></sheets></workbook>
+)";
+
+constexpr const char* workbook_rels_xml =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>
+)";
+
+struct Komorka {
+    std::string tekst; // a text cell
+    std::optional<double> liczba;
+    int styl = domyslny;
+};
+
+// The sheet's cells by row and column (both from 1), kept in the order the format requires.
+class Arkusz {
+  public:
+    void tekst(int w, int k, std::string t, int styl) {
+        komorki_[w][k] = {tekst_dla_xml(t), std::nullopt, styl};
+    }
+    void liczba(int w, int k, double x, int styl) { komorki_[w][k] = {{}, x, styl}; }
+    void scal(int w1, int k1, int w2, int k2) {
+        scalone_.push_back(adres(w1, k1) + ":" + adres(w2, k2));
+    }
+    void wysokosc(int w, double punkty) { wysokosci_[w] = punkty; }
+
+    static std::string adres(int w, int k) {
+        std::string kolumna;
+        for (; k > 0; k = (k - 1) / 26)
+            kolumna.insert(kolumna.begin(), static_cast<char>('A' + (k - 1) % 26));
+        return kolumna + std::to_string(w);
+    }
+
+    std::string xml(std::span<const double> szerokosci) const;
+
+  private:
+    std::map<int, std::map<int, Komorka>> komorki_;
+    std::map<int, double> wysokosci_;
+    std::vector<std::string> scalone_;
+};
+
+// The shortest text that reads back as the same double, independent of any locale.
+std::string tekst_liczby(double x) {
+    std::array<char, 32> bufor{};
+    const auto wynik = std::to_chars(bufor.data(), bufor.data() + bufor.size(), x);
+    return std::string(bufor.data(), wynik.ptr);
+}
+
+std::string Arkusz::xml(std::span<const double> szerokosci) const {
+    pugi::xml_document d;
+    auto deklaracja = d.append_child(pugi::node_declaration);
+    deklaracja.append_attribute("version") = "1.0";
+    deklaracja.append_attribute("encoding") = "UTF-8";
+    deklaracja.append_attribute("standalone") = "yes";
+    pugi::xml_node ws = d.append_child("worksheet");
+    ws.append_attribute("xmlns") = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    ws.append_attribute("xmlns:r") =
+        "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    ws.append_child("sheetPr").append_child("pageSetUpPr").append_attribute("fitToPage") = "1";
+    pugi::xml_node widok = ws.append_child("sheetViews").append_child("sheetView");
+    widok.append_attribute("workbookViewId") = "0";
+    widok.append_attribute("showGridLines") = "0";
+    pugi::xml_node kolumny = ws.append_child("cols");
+    for (std::size_t i = 0; i < szerokosci.size(); ++i) {
+        pugi::xml_node c = kolumny.append_child("col");
+        c.append_attribute("min") = static_cast<unsigned>(i + 1);
+        c.append_attribute("max") = static_cast<unsigned>(i + 1);
+        c.append_attribute("width") = szerokosci[i];
+        c.append_attribute("customWidth") = "1";
+    }
+    pugi::xml_node dane = ws.append_child("sheetData");
+    for (const auto& [w, wiersz] : komorki_) {
+        pugi::xml_node row = dane.append_child("row");
+        row.append_attribute("r") = w;
+        if (const auto h = wysokosci_.find(w); h != wysokosci_.end()) {
+            row.append_attribute("ht") = h->second;
+            row.append_attribute("customHeight") = "1";
+        }
+        for (const auto& [k, komorka] : wiersz) {
+            pugi::xml_node c = row.append_child("c");
+            c.append_attribute("r") = adres(w, k).c_str();
+            if (komorka.styl != domyslny) c.append_attribute("s") = komorka.styl;
+            if (komorka.liczba) {
+                c.append_child("v").text().set(tekst_liczby(*komorka.liczba).c_str());
+            } else if (!komorka.tekst.empty()) {
+                c.append_attribute("t") = "inlineStr";
+                pugi::xml_node t = c.append_child("is").append_child("t");
+                t.append_attribute("xml:space") = "preserve";
+                t.text().set(komorka.tekst.c_str());
+            }
+        }
+    }
+    if (!scalone_.empty()) {
+        pugi::xml_node m = ws.append_child("mergeCells");
+        m.append_attribute("count") = static_cast<unsigned>(scalone_.size());
+        for (const std::string& s : scalone_)
+            m.append_child("mergeCell").append_attribute("ref") = s.c_str();
+    }
+    pugi::xml_node marginesy = ws.append_child("pageMargins");
+    for (const auto& [nazwa, cale] :
+         {std::pair{"left", 0.6}, std::pair{"right", 0.4}, std::pair{"top", 0.6},
+          std::pair{"bottom", 0.6}, std::pair{"header", 0.3}, std::pair{"footer", 0.3}})
+        marginesy.append_attribute(nazwa) = cale;
+    pugi::xml_node strona = ws.append_child("pageSetup");
+    strona.append_attribute("paperSize") = "9";
+    strona.append_attribute("orientation") = "landscape";
+    strona.append_attribute("fitToWidth") = "1";
+    strona.append_attribute("fitToHeight") = "0";
+    return tekst_czesci(d);
+}
+
+// The template's captions ------------------------------------------------------------------
+
+constexpr int pierwszy_wiersz = 9;
+constexpr int kolumna_grupy = 12;
+
+// Headers in rows 6 to 8 from column `k`: `gorne` span rows 6 and 7 (a caption over two
+// columns spans the columns in row 6 instead, with the captions of row 7 beneath it).
+struct Naglowek {
+    const char* gorny;
+    const char* dolny; // row 7; nullptr: the top caption spans rows 6 and 7
+    const char* symbol;
+    int szerokosc = 1; // columns of the top caption
+};
+
+void naglowki(Arkusz& a, int k, std::span<const Naglowek> n) {
+    for (const Naglowek& h : n) {
+        if (h.gorny) {
+            a.tekst(6, k, h.gorny, naglowek);
+            for (int i = 1; i < h.szerokosc; ++i)
+                a.tekst(6, k + i, "", naglowek);
+            if (!h.dolny) {
+                a.tekst(7, k, "", naglowek);
+                a.scal(6, k, 7, k);
+            } else if (h.szerokosc > 1) {
+                a.scal(6, k, 6, k + h.szerokosc - 1);
+            }
+        }
+        if (h.dolny) a.tekst(7, k, h.dolny, naglowek);
+        a.tekst(8, k, h.symbol, naglowek);
+        ++k;
+    }
+}
+
+void szablon(Arkusz& a, bool grupa) {
+    a.tekst(1, 1, "OBLICZENIA NOŚNOŚCI PALI FUNDAMENTOWYCH", tytul_raportu);
+    a.tekst(4, 1, "Wyniki nośności pala", podpis);
+    std::vector<Naglowek> n = {
+        {"Nr", nullptr, "Nr"},
+        {"Długość całkowita pala", nullptr, "Lc [m]"},
+        {"Długość pala w gruncie", nullptr, "Lg [m]"},
+        {"Nośność podstawy pala", nullptr, "Np [kN]"},
+        {"Nośność pobocznicy pala", nullptr, "Ns [kN]"},
+        {"Tarcie negatywne gruntu", nullptr, "Tn [kN]"},
+        {"PAL POJEDYNCZY", "Nośność na wciskanie", "Nt [kN]", 2},
+        {nullptr, "Nośność na wyciąganie", "Nw [kN]"},
+    };
+    if (grupa) {
+        n.push_back({"GRUPA PALI", "Nośność na wciskanie", "Ntgr [kN]", 2});
+        n.push_back({nullptr, "Nośność na wyciąganie", "Nwgr [kN]"});
+    }
+    naglowki(a, 1, n);
+    a.wysokosc(7, 36);
+    if (!grupa) return;
+    a.tekst(4, kolumna_grupy, "Wyniki nośności fundamentu zastępczego", podpis);
+    const Naglowek fz[] = {
+        {"Nr", nullptr, "Nr"},
+        {"Długość całkowita pala", nullptr, "Lc [m]"},
+        {"Długość pala w gruncie", nullptr, "Lg [m]"},
+        {"NOŚNOŚĆ NA WCISKANIE", "Pal w grupie", "Ntgr [kN]", 3},
+        {nullptr, "Grupa pali", "n·Ntgr [kN]"},
+        {nullptr, "Fundament zastępczy", "NtFz [kN]"},
+        {"NOŚNOŚĆ NA WYCIĄGANIE", "Pal w grupie", "Nwgr [kN]", 3},
+        {nullptr, "Grupa pali", "n·Nwgr [kN]"},
+        {nullptr, "Fundament zastępczy", "NwFz [kN]"},
+    };
+    naglowki(a, kolumna_grupy, fz);
+}
+
+// The results ------------------------------------------------------------------------------
+
+void wiersz_liczb(Arkusz& a, int w, int k, std::size_t nr, std::span<const Real> pola,
+                  bool czerwony) {
+    a.liczba(w, k, static_cast<double>(nr), czerwony ? licznik_czerwony : licznik);
+    for (const Real& x : pola)
+        a.liczba(w, ++k, zaokraglij_001(wartosc(x)), czerwony ? liczba_czerwona : liczba);
+}
+
+class Postep {
+  public:
+    Postep(const std::function<void(int)>& f, int krok) : f_(f), krok_(krok) {
+        if (f_) f_(0);
+    }
+    void wiersz() {
+        wartosc_ = std::min(wartosc_ + krok_, 1000);
+        if (f_) f_(wartosc_);
+    }
+
+  private:
+    const std::function<void(int)>& f_;
+    int krok_;
+    int wartosc_ = 0;
+};
+
+std::vector<CzescPakietu> skoroszyt(const Projekt& p, const Obliczenia& o,
+                                    const ParametryRaportu& r,
+                                    const std::function<void(int)>& postep) {
+    const bool grupa = p.PILE_GROUP == 1;
+    const auto wybrane = wiersze_raportu(o, p, r.zakres, r.separator);
+    const double oczekiwane = r.zakres.do_ - r.zakres.od + 1;
+    Postep pasek(postep, oczekiwane > 0
+                             ? static_cast<int>(zaokraglij((grupa ? 500 : 1000) / oczekiwane, 0))
+                             : 0);
+    Arkusz a;
+    szablon(a, grupa);
+    a.tekst(2, 1, p.FILE_TITLE, tytul_obliczen);
+
+    int w = pierwszy_wiersz;
+    std::size_t nr = 0;
+    for (const WierszOutput& x : wybrane) {
+        const bool czerwony = !(wartosc(x.Warunek) > 0 && wartosc(x.Warunek2) > 0);
+        std::vector<Real> pola = {x.Lc, x.L, x.Np, x.Ns, x.Tn, x.Nt, x.Nw};
+        if (grupa) {
+            pola.push_back(x.Ntgr);
+            pola.push_back(x.Nwgr);
+        }
+        wiersz_liczb(a, w++, 1, ++nr, pola, czerwony);
+        pasek.wiersz();
+    }
+    if (grupa) {
+        w = pierwszy_wiersz;
+        nr = 0;
+        for (const WierszOutput& x : wybrane) {
+            const bool czerwony = wartosc(x.Warunek4) == 1 || wartosc(x.Warunek5) == 1;
+            const Real pola[] = {x.Lc, x.L, x.Ntgr, x.NNtgr, x.NtFz, x.Nwgr, x.NNwgr, x.NwFz};
+            wiersz_liczb(a, w++, kolumna_grupy, ++nr, pola, czerwony);
+            pasek.wiersz();
+        }
+    }
+    static constexpr double szerokosci[] = {5, 10, 10, 10, 10, 10, 11, 11, 11, 11,
+                                            3, 5,  10, 10, 11, 11, 11, 11, 11, 11};
+    return {{"[Content_Types].xml", content_types_xml},
+            {"_rels/.rels", rels_xml},
+            {"xl/workbook.xml", workbook_xml},
+            {"xl/_rels/workbook.xml.rels", workbook_rels_xml},
+            {"xl/styles.xml", styles_xml},
+            {"xl/worksheets/sheet1.xml", a.xml(szerokosci)}};
+}
+
+} // namespace
+
+void zapisz_do_XLSX(const std::filesystem::path& plik, const Projekt& p, const Obliczenia& o,
+                    const ParametryRaportu& r, const std::filesystem::path&,
+                    const std::function<void(int)>& postep) {
+    zapisz_pakiet(plik, skoroszyt(p, o, r, postep));
+    if (postep) postep(1000);
+}
 
 std::filesystem::path nazwa_pliku_XLSX(const std::filesystem::path& wybrana) {
     const std::string nazwa = wybrana.string();

@@ -1,0 +1,26 @@
+#include "app/calc_office.hpp"
+
+#include "reports/office/raport_docx.hpp"
+#include "reports/office/raport_xlsx.hpp"
+
+namespace vireno {
+
+void dodaj_opcje_office(CLI::App& app, OpcjeOffice& o) {
+    app.add_option("--docx", o.docx, "Zapisz raport programu Word (.docx) do pliku");
+    app.add_option("--xlsx", o.xlsx, "Zapisz raport programu Excel (.xlsx) do pliku");
+    o.szablony = VIRENO_SZABLONY;
+    app.add_option("--templates", o.szablony, "Katalog szablonów raportu Word")
+        ->capture_default_str();
+}
+
+bool zadany_raport_office(const OpcjeOffice& o) {
+    return !o.docx.empty() || !o.xlsx.empty();
+}
+
+void zapisz_raporty_office(const OpcjeOffice& o, const Projekt& p, const Obliczenia& run,
+                           const ParametryRaportu& r) {
+    if (!o.docx.empty()) zapisz_do_DOCX(o.docx, p, run, r, o.szablony);
+    if (!o.xlsx.empty()) zapisz_do_XLSX(o.xlsx, p, run, r, o.szablony);
+}
+
+} // namespace vireno

@@ -1,0 +1,28 @@
+#pragma once
+// The Word and Excel report options of vireno-calc.
+
+#include "engine/obliczenia.hpp"
+#include "model/projekt.hpp"
+#include "reports/raport_txt.hpp"
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+namespace vireno {
+
+struct OpcjeOffice {
+    std::string docx;     // --docx
+    std::string xlsx;     // --xlsx
+    std::string szablony; // --templates: the folder of the Word templates
+};
+
+void dodaj_opcje_office(CLI::App& app, OpcjeOffice& o);
+
+bool zadany_raport_office(const OpcjeOffice& o);
+
+// Writes the requested reports under the names given (no extension is appended). Throws
+// BladPliku, BladKonwersji.
+void zapisz_raporty_office(const OpcjeOffice& o, const Projekt& p, const Obliczenia& run,
+                           const ParametryRaportu& r);
+
+} // namespace vireno
