@@ -1,0 +1,291 @@
+#include "files/blad_pliku.hpp"
+#include "model/liczby.hpp"
+#include "pomoc_office.hpp"
+#include "reports/office/raport_docx.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace vireno {
+namespace {
+
+using test::Folder;
+
+const std::filesystem::path szablony = VIRENO_SZABLONY;
+
+struct Komorka {
+    std::string tekst;
+    std::string kolor; // of the first run with text; empty: not set
+};
+using Tabela = std::vector<std::vector<Komorka>>;
+
+struct Dokument {
+    std::vector<std::string> akapity; // every paragraph, table cells included, in order
+    std::vector<Tabela> tabele;
+};
+
+void zbierz_teksty(pugi::xml_node n, std::string& t, std::string& kolor) {
+    for (pugi::xml_node d : n.children()) {
+        if (std::string_view(d.name()) == "w:t") {
+            t += d.text().get();
+            if (kolor.empty() && *d.text().get())
+                kolor = d.parent().child("w:rPr").child("w:color").attribute("w:val").value();
+        } else if (std::string_view(d.name()) == "w:tab") {
+            t += '\t';
+        } else {
+            zbierz_teksty(d, t, kolor);
+        }
+    }
+}
+
+void czytaj(pugi::xml_node n, Dokument& d) {
+    for (pugi::xml_node e : n.children()) {
+        const std::string_view nazwa = e.name();
+        if (nazwa == "w:p") {
+            std::string t, k;
+            zbierz_teksty(e, t, k);
+            d.akapity.push_back(t);
+        } else if (nazwa == "w:tbl") {
+            Tabela tab;
+            for (pugi::xml_node tr : e.children("w:tr")) {
+                tab.emplace_back();
+                for (pugi::xml_node tc : tr.children("w:tc")) {
+                    Komorka k;
+                    zbierz_teksty(tc, k.tekst, k.kolor);
+                    tab.back().push_back(k);
+                }
+            }
+            d.tabele.push_back(tab);
+            czytaj(e, d);
+        } else {
+            czytaj(e, d);
+        }
+    }
+}
+
+Dokument dokument(const std::filesystem::path& plik) {
+    pugi::xml_document x;
+    test::parsuj(x, test::czesc(plik, "word/document.xml"));
+    Dokument d;
+    czytaj(x.document_element(), d);
+    return d;
+}
+
+// Each expected text is found in a later paragraph than the one before it.
+void w_kolejnosci(const Dokument& d, const std::vector<std::string>& oczekiwane) {
+    std::size_t i = 0;
+    for (const std::string& o : oczekiwane) {
+        while (i < d.akapity.size() && d.akapity[i].find(o) == std::string::npos)
+            ++i;
+        ASSERT_LT(i, d.akapity.size()) << "brak (lub nie po kolei): " << o;
+        ++i;
+    }
+}
+
+bool zawiera(const Dokument& d, const std::string& t) {
+    return std::any_of(d.akapity.begin(), d.akapity.end(),
+                       [&](const std::string& a) { return a.find(t) != std::string::npos; });
+}
+
+// Data rows of a table: those after its header rows, told by the counter "1" in column 0.
+std::vector<std::vector<Komorka>> dane(const Tabela& t) {
+    auto pierwszy = std::find_if(t.begin(), t.end(),
+                                 [](const auto& w) { return !w.empty() && w[0].tekst == "1"; });
+    return {pierwszy, t.end()};
+}
+
+TEST(SzablonyDOCX, KazdaCzescKazdegoSzablonuJestPoprawnymXml) {
+    for (const char* nazwa : {"doc_p.docx", "doc_pr.docx", "doc_g.docx", "doc_gr.docx"}) {
+        const auto czesci = rozpakuj(wczytaj_bajty(szablony / nazwa), nazwa);
+        ASSERT_FALSE(czesci.empty());
+        EXPECT_EQ(czesci.front().nazwa, "[Content_Types].xml") << nazwa;
+        for (const CzescPakietu& c : czesci) {
+            pugi::xml_document d;
+            EXPECT_TRUE(d.load_buffer(c.tresc.data(), c.tresc.size())) << nazwa << " " << c.nazwa;
+        }
+    }
+}
+
+TEST(SzablonyDOCX, SzablonWedlugGrupyIRuryOtwartej) {
+    struct Przypadek {
+        int grupa;
+        int rodzaj;
+        const char* szablon;
+    };
+    for (const Przypadek& c : {Przypadek{0, 5, "doc_p.docx"}, Przypadek{0, 4, "doc_pr.docx"},
+                               Przypadek{1, 2, "doc_g.docx"}, Przypadek{1, 4, "doc_gr.docx"}}) {
+        Projekt p;
+        p.PILE_GROUP = c.grupa;
+        p.PILE_TYPE = c.rodzaj;
+        EXPECT_EQ(nazwa_szablonu_DOCX(p), c.szablon) << c.grupa << " " << c.rodzaj;
+    }
+}
+
+TEST(RaportDOCX, PalPojedynczyPoKolei) {
+    const auto w = test::policz("pal_pojedynczy.vrn");
+    Folder f;
+    std::vector<int> postep;
+    zapisz_do_DOCX(f / "p.docx", w.p, w.o, w.r, szablony, [&](int x) { postep.push_back(x); });
+    const Dokument d = dokument(f / "p.docx");
+    w_kolejnosci(d, {"Hala magazynowa - pal prefabrykowany 0,40 m", "Piasek drobny", "Piasek gruby",
+                     "brak świeżego nasypu gruntowego", "brak tarcia negatywnego gruntu",
+                     "poziom ustabilizowanego zwierciadła 3.20 m ppt", "żelbetowy prefabrykowany",
+                     "wbijany", "Szerokość boku pala:\t0,40 m", "0,10 m", "1,50 m ppt",
+                     "na co najmniej 3 palach (m=0,90)", "1,1 - dla tarcia negatywnego",
+                     "pal pojedynczy", "Nt = m·(Np+Ns)–Tn",
+                     "Wyniki analizy warunków normowych nośności pala"});
+    EXPECT_FALSE(zawiera(d, "{{"));
+    EXPECT_FALSE(zawiera(d, "Liczba pali w grupie"));
+    EXPECT_FALSE(zawiera(d, "a2·Tn"));
+
+    ASSERT_EQ(d.tabele.size(), 3u);
+    const auto grunt = dane(d.tabele[0]);
+    ASSERT_EQ(grunt.size(), w.p.Input.size());
+    EXPECT_EQ(grunt[0][2].tekst, "1,80");
+    EXPECT_EQ(grunt[0][4].tekst, "17,5");
+    const auto nosnosc = dane(d.tabele[1]);
+    const auto wiersze = wiersze_raportu(w.o, w.p, w.r.zakres, w.r.separator);
+    ASSERT_EQ(nosnosc.size(), wiersze.size());
+    ASSERT_EQ(nosnosc[0].size(), 8u);
+    EXPECT_EQ(nosnosc.back()[1].tekst,
+              liczba_na_tekst(2, *wiersze.back().Lc, Separator::przecinek));
+    EXPECT_EQ(nosnosc.back()[6].tekst,
+              liczba_na_tekst(2, *wiersze.back().Nt, Separator::przecinek));
+    EXPECT_EQ(dane(d.tabele[2]).size(), wiersze.size());
+
+    ASSERT_FALSE(postep.empty());
+    EXPECT_EQ(postep.front(), 0);
+    EXPECT_EQ(postep.back(), 1000);
+    EXPECT_TRUE(std::is_sorted(postep.begin(), postep.end()));
+}
+
+TEST(RaportDOCX, GrupaZTarciemNegatywnym) {
+    auto w = test::policz("grupa_tarcie_negatywne.vrn");
+    w.r.dokladnosc = 0;
+    Folder f;
+    zapisz_do_DOCX(f / "g.docx", w.p, w.o, w.r, szablony);
+    const Dokument d = dokument(f / "g.docx");
+    w_kolejnosci(d,
+                 {"grupa pali", "Liczba pali w grupie:\t" + w.p.PILE_GROUP_NO,
+                  "Rozstaw osiowy pali:", "Szerokość grupy pali:", "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn",
+                  "Wyniki nośności fundamentu zastępczego", "n = " + w.p.PILE_GROUP_NO,
+                  "A = ", "B = ", "d = ", "L = 2·(A+d)+2·(B+d) = ", "P = (A+d)·(B+d) = ",
+                  "Wyniki analizy nośności grupy pali oraz fundamentu zastępczego"});
+    EXPECT_FALSE(zawiera(d, "{{"));
+    ASSERT_EQ(d.tabele.size(), 5u);
+    const auto nosnosc = dane(d.tabele[1]);
+    ASSERT_FALSE(nosnosc.empty());
+    EXPECT_EQ(nosnosc[0].size(), 10u);
+    // No decimals in the capacities, two in the lengths.
+    EXPECT_EQ(nosnosc[0][3].tekst.find(','), std::string::npos);
+    EXPECT_NE(nosnosc[0][1].tekst.find(','), std::string::npos);
+    EXPECT_EQ(dane(d.tabele[3])[0].size(), 9u);
+}
+
+TEST(RaportDOCX, RuraOtwartaMaWzoryZa2) {
+    const auto w = test::policz("fixture:rura_otwarta.vrn");
+    Folder f;
+    zapisz_do_DOCX(f / "r.docx", w.p, w.o, w.r, szablony);
+    const Dokument d = dokument(f / "r.docx");
+    w_kolejnosci(d,
+                 {"Rura stalowa otwarta 0,40 m", "Średnica pala:\t0,40 m", "Nt = m·(Np+Ns)–a2·Tn"});
+}
+
+// Rows with invented condition codes: the capacity row is red unless both conditions hold,
+// the analysis colours each note by its own condition, the group tables by codes 4 and 5.
+TEST(RaportDOCX, CzerwoneSaDokladnieWierszeNiespelniajaceWarunkow) {
+    auto w = test::policz("grupa_tarcie_negatywne.vrn");
+    auto wiersze = w.o.Output.widoczne();
+    std::vector<WierszOutput> kopia(wiersze.begin(), wiersze.end());
+    Obliczenia o = w.o;
+    o.Output = {};
+    for (std::size_t i = 0; i < kopia.size(); ++i) {
+        kopia[i].Warunek = static_cast<int>(i % 3);      // 0 fails
+        kopia[i].Warunek2 = static_cast<int>(i % 2 + 1); // never fails
+        kopia[i].Warunek4 = static_cast<int>(i % 4 == 1);
+        kopia[i].Warunek5 = static_cast<int>(i % 5 == 2);
+        o.Output.wstaw(kopia[i]);
+    }
+    Folder f;
+    zapisz_do_DOCX(f / "k.docx", w.p, o, w.r, szablony);
+    const Dokument d = dokument(f / "k.docx");
+    const auto nosnosc = dane(d.tabele[1]);
+    const auto analiza = dane(d.tabele[2]);
+    const auto zastepczy = dane(d.tabele[3]);
+    const auto analiza_grupy = dane(d.tabele[4]);
+    ASSERT_EQ(nosnosc.size(), kopia.size());
+    const auto kolor = [](bool czerwony) { return czerwony ? "FF0000" : "000000"; };
+    for (std::size_t i = 0; i < kopia.size(); ++i) {
+        const bool zle = i % 3 == 0;
+        for (const Komorka& k : nosnosc[i])
+            EXPECT_EQ(k.kolor, kolor(zle)) << "wiersz " << i + 1;
+        EXPECT_EQ(analiza[i][2].kolor, kolor(zle)) << i + 1;
+        EXPECT_EQ(analiza[i][3].kolor, kolor(false)) << i + 1;
+        EXPECT_EQ(analiza[i][1].kolor, "") << i + 1;
+        const bool zle_grupa = i % 4 == 1 || i % 5 == 2;
+        for (const Komorka& k : zastepczy[i])
+            EXPECT_EQ(k.kolor, kolor(zle_grupa)) << "wiersz " << i + 1;
+        EXPECT_EQ(analiza_grupy[i][2].kolor, kolor(i % 4 == 1)) << i + 1;
+        EXPECT_EQ(analiza_grupy[i][3].kolor, kolor(i % 5 == 2)) << i + 1;
+    }
+}
+
+TEST(RaportDOCX, PrzedzialWybieraWiersze) {
+    auto w = test::policz("pal_pojedynczy.vrn");
+    w.r.zakres = {5, 7};
+    Folder f;
+    zapisz_do_DOCX(f / "z.docx", w.p, w.o, w.r, szablony);
+    const auto nosnosc = dane(dokument(f / "z.docx").tabele[1]);
+    ASSERT_EQ(nosnosc.size(), 3u);
+    EXPECT_EQ(nosnosc[0][1].tekst, "5,00");
+    EXPECT_EQ(nosnosc[2][1].tekst, "7,00");
+}
+
+// A template re-saved by a word processor: a placeholder split over runs, the user's text
+// looking like a placeholder.
+TEST(RaportDOCX, ZnacznikRozdzielonyNaPrzebiegiITekstUzytkownika) {
+    auto w = test::policz("pal_pojedynczy.vrn");
+    w.p.FILE_TITLE = "Most {{woda}} & <nr 2>\x01";
+    Folder f;
+    std::vector<CzescPakietu> czesci = rozpakuj(wczytaj_bajty(szablony / "doc_p.docx"), "doc_p");
+    for (CzescPakietu& c : czesci)
+        if (c.nazwa == "word/document.xml") {
+            const std::string z = "<w:t xml:space=\"preserve\">{{tytul}}</w:t>";
+            const auto i = c.tresc.find(z);
+            ASSERT_NE(i, std::string::npos);
+            c.tresc.replace(i, z.size(),
+                            "<w:t>Obiekt: {{ty</w:t></w:r><w:r><w:rPr><w:b/></w:rPr>"
+                            "<w:t>tu</w:t></w:r><w:r><w:t>l}} (koniec)</w:t>");
+        }
+    std::filesystem::create_directory(f / "szablony");
+    zapisz_pakiet(f / "szablony" / "doc_p.docx", czesci);
+    zapisz_do_DOCX(f / "t.docx", w.p, w.o, w.r, f / "szablony");
+    const Dokument d = dokument(f / "t.docx");
+    EXPECT_TRUE(zawiera(d, "Obiekt: Most {{woda}} & <nr 2> (koniec)"));
+}
+
+TEST(RaportDOCX, BledyNiczegoNieNiszcza) {
+    auto w = test::policz("pal_pojedynczy.vrn");
+    Folder f;
+    const auto plik = f / "stary.docx";
+    { std::ofstream(plik) << "stary"; }
+    try {
+        zapisz_do_DOCX(plik, w.p, w.o, w.r, f / "brak");
+        FAIL();
+    } catch (const BladPliku& b) {
+        EXPECT_EQ(b.plik(), f / "brak" / "doc_p.docx");
+    }
+    w.p.PILE_HEAD_Z = "abc";
+    EXPECT_THROW(zapisz_do_DOCX(plik, w.p, w.o, w.r, szablony), BladKonwersji);
+    EXPECT_EQ(test::bajty_pliku(plik), "stary");
+    EXPECT_EQ(f.liczba_plikow(), 1u);
+}
+
+TEST(RaportDOCX, NazwaPliku) {
+    EXPECT_EQ(nazwa_pliku_DOCX("wyniki"), "wyniki.docx");
+    EXPECT_EQ(nazwa_pliku_DOCX("wyniki.docx"), "wyniki.docx");
+    EXPECT_EQ(nazwa_pliku_DOCX("wyniki.DOCX"), "wyniki.DOCX.docx");
+}
+
+} // namespace
+} // namespace vireno
