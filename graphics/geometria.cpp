@@ -19,18 +19,28 @@ double skala_pionowa(const TabelaInput& input, int margines) {
 }
 
 int y_glebokosci(double z, double k) {
-    return piksel(z * k) + margines_gorny;
+    return y_glebokosci(z, k, margines_gorny);
 }
 
+int y_glebokosci(double z, double k, int y0) {
+    return piksel(z * k) + y0;
+}
+
+// Rounding the middle before lifting by an even count of pixels gives the same row as
+// rounding after it, so the screen's 8 pixels and the printed centimetres share this.
 std::vector<PasWarstwy> pasy_przekroju(const TabelaInput& input, double k) {
+    return pasy_przekroju(input, k, margines_gorny, 8);
+}
+
+std::vector<PasWarstwy> pasy_przekroju(const TabelaInput& input, double k, int y0, int uniesienie) {
     std::vector<PasWarstwy> pasy;
     pasy.reserve(input.size());
-    int y_poprzedni = margines_gorny;
+    int y_poprzedni = y0;
     for (const Warstwa& w : input) {
         PasWarstwy p;
         p.y_gora = y_poprzedni;
-        p.y_dol = y_glebokosci(wartosc(w.H), k);
-        p.y_srodek = piksel((p.y_gora + p.y_dol) / 2.0 - 8);
+        p.y_dol = y_glebokosci(wartosc(w.H), k, y0);
+        p.y_srodek = piksel((p.y_gora + p.y_dol) / 2.0) - uniesienie;
         y_poprzedni = p.y_dol;
         pasy.push_back(p);
     }
@@ -38,11 +48,20 @@ std::vector<PasWarstwy> pasy_przekroju(const TabelaInput& input, double k) {
 }
 
 // The horizontal span of a chart: the picture width less one and a half offsets.
-static double rozpietosc(int przesuniecie) {
+static double rozpietosc_obrazu(int przesuniecie) {
     return szerokosc_obrazu - 1.5 * przesuniecie;
 }
 
 SkalaNt skala_Nt(std::span<const WierszGraph> graph, int przesuniecie) {
+    return skala_Nt_na_szerokosci(graph, rozpietosc_obrazu(przesuniecie), przesuniecie);
+}
+
+double skala_Nw(std::span<const WierszGraph> graph, int przesuniecie) {
+    return skala_Nw_na_szerokosci(graph, rozpietosc_obrazu(przesuniecie));
+}
+
+SkalaNt skala_Nt_na_szerokosci(std::span<const WierszGraph> graph, double rozpietosc,
+                               int poczatek) {
     double n_max = 0, n_min = 0;
     for (const WierszGraph& g : graph) {
         n_max = std::max({n_max, wartosc(g.Nt), wartosc(g.Nt2)});
@@ -50,16 +69,16 @@ SkalaNt skala_Nt(std::span<const WierszGraph> graph, int przesuniecie) {
     }
     SkalaNt s;
     s.n_min = n_min;
-    s.sx = n_max == n_min ? 1.0 : rozpietosc(przesuniecie) / (n_max - n_min);
-    s.x0 = piksel(-n_min * s.sx) + przesuniecie;
+    s.sx = n_max == n_min ? 1.0 : rozpietosc / (n_max - n_min);
+    s.x0 = piksel(-n_min * s.sx) + poczatek;
     return s;
 }
 
-double skala_Nw(std::span<const WierszGraph> graph, int przesuniecie) {
+double skala_Nw_na_szerokosci(std::span<const WierszGraph> graph, double rozpietosc) {
     double m = 0;
     for (const WierszGraph& g : graph)
         m = std::max(m, wartosc(g.Nw));
-    return m > 0 ? rozpietosc(przesuniecie) / m : 1.0;
+    return m > 0 ? rozpietosc / m : 1.0;
 }
 
 int x_sily(double N, int x0, double s) {
@@ -87,8 +106,12 @@ std::vector<int> podzialki(double m) {
 }
 
 int x_opisu_podzialki(int v, int x0, double s) {
+    return x_opisu_podzialki(v, x0, s, 4);
+}
+
+int x_opisu_podzialki(int v, int x0, double s, double szerokosc_znaku) {
     const auto znaki = static_cast<double>(std::to_string(v).size());
-    return x0 + piksel(v * s - 4 * znaki);
+    return x0 + piksel(v * s - szerokosc_znaku * znaki);
 }
 
 double najwieksza_sila_Nt(std::span<const WierszGraph> graph) {

@@ -28,8 +28,9 @@ int piksel(double x);
 // there is no layer.
 double skala_pionowa(const TabelaInput& input, int margines);
 
-// y(z) = round(z * k) + 15.
+// y(z) = round(z * k) + 15; on a printed panel the surface lies at y0 instead.
 int y_glebokosci(double z, double k);
+int y_glebokosci(double z, double k, int y0);
 
 // One band of the profile, in picture rows.
 struct PasWarstwy {
@@ -39,6 +40,9 @@ struct PasWarstwy {
 };
 // The bands in table order, each from the previous bottom (15 for the first).
 std::vector<PasWarstwy> pasy_przekroju(const TabelaInput& input, double k);
+// The same with the surface at y0 and the texts' top `uniesienie` above each band's middle
+// (the middle rounded first).
+std::vector<PasWarstwy> pasy_przekroju(const TabelaInput& input, double k, int y0, int uniesienie);
 
 // The compression chart's horizontal scale and its force origin.
 struct SkalaNt {
@@ -50,6 +54,10 @@ struct SkalaNt {
 SkalaNt skala_Nt(std::span<const WierszGraph> graph, int przesuniecie);
 // 270 / the largest of 0 and every Nw; 1 when no Nw is positive.
 double skala_Nw(std::span<const WierszGraph> graph, int przesuniecie);
+// The same for a chart of any width: the forces from n_min to n_max span `rozpietosc`
+// device units and n_min lies at x `poczatek`.
+SkalaNt skala_Nt_na_szerokosci(std::span<const WierszGraph> graph, double rozpietosc, int poczatek);
+double skala_Nw_na_szerokosci(std::span<const WierszGraph> graph, double rozpietosc);
 
 // x of a force on a chart: x0 + round(N * s).
 int x_sily(double N, int x0, double s);
@@ -60,6 +68,8 @@ int krok_podzialki(double m);
 std::vector<int> podzialki(double m);
 // Left edge of a tick's text: centred by a width of 4 pixels per character, not by the font.
 int x_opisu_podzialki(int v, int x0, double s);
+// The same with the width of a character in device units.
+int x_opisu_podzialki(int v, int x0, double s, double szerokosc_znaku);
 
 // The largest force the ticks run to: over the first row's value and every listed column.
 double najwieksza_sila_Nt(std::span<const WierszGraph> graph);

@@ -19,6 +19,7 @@ constexpr int x_glebokosci = x_lewy + 5;
 constexpr int uniesienie_glebokosci = 12;
 constexpr int x_numeru = x_lewy + 20;
 constexpr int x_nazwy = x_numeru + 40;
+constexpr int uniesienie_opisu = 8;
 const QColor kolor_granicy(195, 130, 80);
 
 QString tekst(const std::string& t) {
@@ -45,6 +46,29 @@ QColor kolor_gruntu(int kod) {
     return QColor(c[0], c[1], c[2]);
 }
 
+void rysuj_pasy(QPainter& p, const TabelaInput& input, const UkladPrzekroju& u, bool opisy,
+                bool nazwy, Separator sep) {
+    const std::vector<PasWarstwy> pasy = pasy_przekroju(input, u.k, u.y0, u.uniesienie_opisu);
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        const Warstwa& w = input[i];
+        const PasWarstwy& pas = pasy[i];
+        p.setPen(QPen(kolor_granicy, u.pioro, Qt::SolidLine));
+        p.setBrush(kolor_gruntu(kod_gruntu(w.Nazwa)));
+        p.drawPolygon(QPolygon({{u.x_lewy, pas.y_gora},
+                                {u.x_prawy, pas.y_gora},
+                                {u.x_prawy, pas.y_dol},
+                                {u.x_lewy, pas.y_dol}}));
+
+        p.setPen(Qt::black);
+        if (opisy) {
+            pisz(p, u.x_glebokosci, pas.y_dol - u.uniesienie_glebokosci,
+                 tekst(liczba_na_tekst(2, wartosc(w.H), sep)));
+            pisz(p, u.x_numeru, pas.y_srodek, QString::number(w.Nr));
+        }
+        if (nazwy) pisz(p, u.x_nazwy, pas.y_srodek, opis_warstwy(w, sep));
+    }
+}
+
 bool rysuj_przekroj(QPainter& p, const TabelaInput& input, bool etykiety, Separator sep) {
     if (!(skala_pionowa(input, 0) > 0)) return false;
 
@@ -54,27 +78,19 @@ bool rysuj_przekroj(QPainter& p, const TabelaInput& input, bool etykiety, Separa
     p.drawRect(0, 0, szerokosc_obrazu, wysokosc_obrazu);
 
     p.setFont(czcionka_rysunku());
-    const double k = skala_pionowa(input, margines_gorny);
-    const std::vector<PasWarstwy> pasy = pasy_przekroju(input, k);
+    UkladPrzekroju u;
+    u.k = skala_pionowa(input, margines_gorny);
+    u.y0 = margines_gorny;
+    u.x_lewy = x_lewy;
+    u.x_prawy = x_prawy;
+    u.x_glebokosci = x_glebokosci;
+    u.uniesienie_glebokosci = uniesienie_glebokosci;
+    u.x_numeru = x_numeru;
+    u.x_nazwy = x_nazwy;
+    u.uniesienie_opisu = uniesienie_opisu;
     p.setPen(Qt::black);
     pisz(p, x_glebokosci, 3, tekst(liczba_na_tekst(2, 0.0, sep)));
-
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        const Warstwa& w = input[i];
-        const PasWarstwy& pas = pasy[i];
-        p.setPen(QPen(kolor_granicy, 1, Qt::SolidLine));
-        p.setBrush(kolor_gruntu(kod_gruntu(w.Nazwa)));
-        p.drawPolygon(QPolygon({{x_lewy, pas.y_gora},
-                                {x_prawy, pas.y_gora},
-                                {x_prawy, pas.y_dol},
-                                {x_lewy, pas.y_dol}}));
-
-        p.setPen(Qt::black);
-        pisz(p, x_glebokosci, pas.y_dol - uniesienie_glebokosci,
-             tekst(liczba_na_tekst(2, wartosc(w.H), sep)));
-        pisz(p, x_numeru, pas.y_srodek, QString::number(w.Nr));
-        if (etykiety) pisz(p, x_nazwy, pas.y_srodek, opis_warstwy(w, sep));
-    }
+    rysuj_pasy(p, input, u, true, etykiety, sep);
     p.restore();
     return true;
 }

@@ -44,16 +44,40 @@ void prostokat(QPainter& p, int x1, int y1, int x2, int y2) {
     p.drawPolygon(QPolygon({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}));
 }
 
-// A 7 x 7 square outline two pixels thick centred on (x, y): pixels x - 3 to x + 3.
-void kwadrat(QPainter& p, int x, int y, const QColor& kolor) {
-    QPen pioro(kolor, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    p.setPen(pioro);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(x - 2, y - 2, 5, 5));
+QPen pioro_kropkowane(const QColor& kolor, int szerokosc) {
+    return QPen(kolor, szerokosc, Qt::DotLine);
 }
 
-QPen pioro_kropkowane(const QColor& kolor) {
-    return QPen(kolor, 1, Qt::DotLine);
+// The screen's layout: a 7 x 7 marker (pixels x - 3 to x + 3 with its 2-pixel pen).
+UkladWykresu uklad_ekranu(double k) {
+    UkladWykresu u;
+    u.k = k;
+    u.y0 = margines_gorny;
+    u.x_lewy = 10;
+    u.x_prawy = W - 10;
+    u.x_trojkata = 390;
+    u.pol_podstawy_trojkata = 6;
+    u.wysokosc_trojkata = 10;
+    u.x_opisu_wody = W - 70;
+    u.uniesienie_opisu_wody = 15;
+    u.y_konca_osi_z = H - 45;
+    u.x_poczatku_osi_sil = przesuniecie_sil;
+    u.x_konca_osi_sil = W - 30;
+    u.grot = 8;
+    u.pol_grotu = 4;
+    u.kreska_pionowa = 3;
+    u.kreska_pozioma = 3;
+    u.uniesienie_podzialki = 16;
+    u.odsuniecie_wartosci = 5;
+    u.uniesienie_wartosci = 14;
+    u.opuszczenie_wartosci2 = 1;
+    u.znacznik_od = 2;
+    u.znacznik_bok = 5;
+    u.x_opisu_z_od_osi = -35;
+    u.y_opisu_z = H - 62;
+    u.x_opisu_sily = W - 45;
+    u.uniesienie_opisu_sily = 16;
+    return u;
 }
 
 // What differs between the compression and the tension chart.
@@ -77,86 +101,17 @@ void rysuj_zwienczenie(QPainter& p, int y_top, int y_head) {
     prostokat(p, x_pala, y_top, x_pala_prawy, y_head);
 }
 
-void rysuj_wode(QPainter& p, const DaneWykresu& d) {
-    const int y_w = y_glebokosci(*d.poziom_wody, d.k);
-    p.setPen(pioro_kropkowane(niebieski));
-    p.drawLine(10, y_w, W - 10, y_w);
-    p.setPen(QPen(niebieski, 1));
-    p.setBrush(niebieski);
-    p.drawPolygon(QPolygon({{390, y_w}, {384, y_w - 10}, {396, y_w - 10}}));
-    pisz(p, W - 70, y_w - 15, liczba(2, *d.poziom_wody, d.sep));
-}
-
-void rysuj_osie(QPainter& p, int x0, int y_head) {
-    p.setPen(QPen(kolor_osi, 1));
-    p.drawLine(x0, y_head, x0, H - 45);
-    p.drawLine(x0, H - 45, x0 - 4, H - 53);
-    p.drawLine(x0, H - 45, x0 + 4, H - 53);
-    p.drawLine(przesuniecie_sil, y_head, W - 30, y_head);
-    p.drawLine(W - 30, y_head, W - 38, y_head - 4);
-    p.drawLine(W - 30, y_head, W - 38, y_head + 4);
-}
-
-void rysuj_podzialki(QPainter& p, const DaneWykresu& d, const Wariant& w, int y_head) {
-    const double m = w.sciskanie ? najwieksza_sila_Nt(d.Graph) : najwieksza_sila_Nw(d.Graph);
-    for (int v : podzialki(m)) {
-        const int x = x_sily(v, w.x0, w.s);
-        p.setPen(QPen(kolor_osi, 1));
-        p.drawLine(x, y_head - 3, x, y_head + 3);
-        p.setPen(Qt::black);
-        pisz(p, x_opisu_podzialki(v, w.x0, w.s), y_head - 16, QString::number(v));
-    }
-}
-
-// The dotted growth curve; a layer boundary of the compression chart steps across to the
-// capacity with the base just below it.
-void rysuj_krzywa(QPainter& p, const DaneWykresu& d, const Wariant& w) {
-    QPolygon krzywa;
-    for (const WierszGraph& g : d.Graph) {
-        const int y = y_glebokosci(g.Z, d.k);
-        krzywa << QPoint(x_sily(sila(g, w.sciskanie), w.x0, w.s), y);
-        if (w.sciskanie && wartosc(g.P) == 2)
-            krzywa << QPoint(x_sily(wartosc(g.Nt2), w.x0, w.s), y);
-    }
-    p.setPen(pioro_kropkowane(Qt::black));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(krzywa);
-
+void rysuj_glebokosci_glowicy(QPainter& p, const DaneWykresu& d, int y_top, int y_head) {
     p.setPen(Qt::black);
-    for (const WierszGraph& g : d.Graph) {
-        const int y = y_glebokosci(g.Z, d.k);
-        const double N = sila(g, w.sciskanie);
-        pisz(p, x_sily(N, w.x0, w.s) + 5, y - 14, liczba(d.dokladnosc, N, d.sep));
-        if (w.sciskanie && wartosc(g.P) == 2)
-            pisz(p, x_sily(wartosc(g.Nt2), w.x0, w.s) + 5, y + 1,
-                 liczba(d.dokladnosc, wartosc(g.Nt2), d.sep));
-    }
-}
-
-void rysuj_znaczniki(QPainter& p, const DaneWykresu& d, const Wariant& w) {
-    for (const WierszOutput& o : d.Output) {
-        const int x = x_sily(sila(o, w.sciskanie), w.x0, w.s);
-        const int y = y_glebokosci(o.Z, d.k);
-        const bool czarny = !w.sciskanie || znacznik_czarny(o);
-        kwadrat(p, x, y, czarny ? QColor(Qt::black) : czerwony);
-        p.setPen(QPen(kolor_osi, 1));
-        p.drawLine(w.x0 - 3, y, w.x0 + 3, y);
-    }
-}
-
-void rysuj_opisy(QPainter& p, const DaneWykresu& d, const Wariant& w, int y_top, int y_head) {
-    p.setPen(Qt::black);
-    pisz(p, w.x0 - 35, H - 62, QStringLiteral("z [m]"));
-    pisz(p, W - 45, y_head - 16, QString::fromUtf8(w.opis_osi));
     pisz(p, x_glebokosci_pala, y_top - 7, liczba(2, zaokraglij_001(d.hz - d.hf), d.sep));
     pisz(p, x_glebokosci_pala, y_head - 7, liczba(2, zaokraglij_001(d.hz), d.sep));
 }
 
-void rysuj_legende(QPainter& p) {
-    kwadrat(p, 52, 503, Qt::black);
+void rysuj_legende(QPainter& p, const UkladWykresu& u) {
+    rysuj_kwadrat(p, u, 52, 503, Qt::black);
     p.setPen(Qt::black);
     pisz(p, 63, 496, QStringLiteral("nośność rzeczywista pala"));
-    p.setPen(pioro_kropkowane(Qt::black));
+    p.setPen(pioro_kropkowane(Qt::black, 1));
     p.drawLine(230, 503, 250, 503);
     p.setPen(Qt::black);
     pisz(p, 260, 496, QStringLiteral("przyrost nośności pala"));
@@ -165,17 +120,20 @@ void rysuj_legende(QPainter& p) {
 void rysuj_wykres(QPainter& p, const DaneWykresu& d, const Wariant& w) {
     p.save();
     p.setFont(czcionka_rysunku());
+    const UkladWykresu u = uklad_ekranu(d.k);
     const int y_head = y_glebokosci(d.hz, d.k);
     const int y_top = y_head - piksel(d.hf * d.k);
 
     rysuj_zwienczenie(p, y_top, y_head);
-    if (d.poziom_wody) rysuj_wode(p, d);
-    rysuj_osie(p, w.x0, y_head);
-    rysuj_podzialki(p, d, w, y_head);
-    rysuj_krzywa(p, d, w);
-    rysuj_znaczniki(p, d, w);
-    rysuj_opisy(p, d, w, y_top, y_head);
-    rysuj_legende(p);
+    if (d.poziom_wody) rysuj_wode(p, u, *d.poziom_wody, d.sep);
+    rysuj_osie(p, u, w.x0, y_head);
+    rysuj_podzialki(p, u, w.sciskanie ? najwieksza_sila_Nt(d.Graph) : najwieksza_sila_Nw(d.Graph),
+                    w.x0, w.s, y_head);
+    rysuj_krzywa(p, u, d.Graph, w.sciskanie, w.x0, w.s, d.dokladnosc, d.sep);
+    rysuj_znaczniki(p, u, d.Output, w.sciskanie, w.sciskanie, w.x0, w.s);
+    rysuj_opisy_osi(p, u, QString::fromUtf8(w.opis_osi), w.x0, y_head);
+    rysuj_glebokosci_glowicy(p, d, y_top, y_head);
+    rysuj_legende(p, u);
     p.restore();
 }
 
@@ -254,6 +212,92 @@ QImage zloz(const QImage& wykres, const QImage& nakladka) {
 }
 
 } // namespace
+
+void rysuj_kwadrat(QPainter& p, const UkladWykresu& u, int x, int y, const QColor& kolor) {
+    p.setPen(QPen(kolor, u.znacznika, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(x - u.znacznik_od, y - u.znacznik_od, u.znacznik_bok, u.znacznik_bok));
+}
+
+void rysuj_wode(QPainter& p, const UkladWykresu& u, double poziom, Separator sep) {
+    const int y_w = y_glebokosci(poziom, u.k, u.y0);
+    p.setPen(pioro_kropkowane(niebieski, u.kropkowane));
+    p.drawLine(u.x_lewy, y_w, u.x_prawy, y_w);
+    p.setPen(QPen(niebieski, u.cienkie));
+    p.setBrush(niebieski);
+    p.drawPolygon(QPolygon({{u.x_trojkata, y_w},
+                            {u.x_trojkata - u.pol_podstawy_trojkata, y_w - u.wysokosc_trojkata},
+                            {u.x_trojkata + u.pol_podstawy_trojkata, y_w - u.wysokosc_trojkata}}));
+    pisz(p, u.x_opisu_wody, y_w - u.uniesienie_opisu_wody, liczba(2, poziom, sep));
+}
+
+void rysuj_osie(QPainter& p, const UkladWykresu& u, int x0, int y_head) {
+    p.setPen(QPen(kolor_osi, u.cienkie));
+    const int y_k = u.y_konca_osi_z;
+    p.drawLine(x0, y_head, x0, y_k);
+    p.drawLine(x0, y_k, x0 - u.pol_grotu, y_k - u.grot);
+    p.drawLine(x0, y_k, x0 + u.pol_grotu, y_k - u.grot);
+    const int x_k = u.x_konca_osi_sil;
+    p.drawLine(u.x_poczatku_osi_sil, y_head, x_k, y_head);
+    p.drawLine(x_k, y_head, x_k - u.grot, y_head - u.pol_grotu);
+    p.drawLine(x_k, y_head, x_k - u.grot, y_head + u.pol_grotu);
+}
+
+void rysuj_podzialki(QPainter& p, const UkladWykresu& u, double m, int x0, double s, int y_head) {
+    for (int v : podzialki(m)) {
+        const int x = x_sily(v, x0, s);
+        p.setPen(QPen(kolor_osi, u.cienkie));
+        p.drawLine(x, y_head - u.kreska_pionowa, x, y_head + u.kreska_pionowa);
+        p.setPen(Qt::black);
+        pisz(p, x_opisu_podzialki(v, x0, s, u.szerokosc_znaku), y_head - u.uniesienie_podzialki,
+             QString::number(v));
+    }
+}
+
+// A layer boundary of the compression chart steps across to the capacity with the base just
+// below it.
+void rysuj_krzywa(QPainter& p, const UkladWykresu& u, std::span<const WierszGraph> graph,
+                  bool sciskanie, int x0, double s, int dokladnosc, Separator sep) {
+    QPolygon krzywa;
+    for (const WierszGraph& g : graph) {
+        const int y = y_glebokosci(g.Z, u.k, u.y0);
+        krzywa << QPoint(x_sily(sila(g, sciskanie), x0, s), y);
+        if (sciskanie && wartosc(g.P) == 2) krzywa << QPoint(x_sily(wartosc(g.Nt2), x0, s), y);
+    }
+    p.setPen(pioro_kropkowane(Qt::black, u.kropkowane));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(krzywa);
+
+    p.setPen(Qt::black);
+    for (const WierszGraph& g : graph) {
+        const int y = y_glebokosci(g.Z, u.k, u.y0);
+        const double N = sila(g, sciskanie);
+        pisz(p, x_sily(N, x0, s) + u.odsuniecie_wartosci, y - u.uniesienie_wartosci,
+             liczba(dokladnosc, N, sep));
+        if (sciskanie && wartosc(g.P) == 2)
+            pisz(p, x_sily(wartosc(g.Nt2), x0, s) + u.odsuniecie_wartosci,
+                 y + u.opuszczenie_wartosci2, liczba(dokladnosc, wartosc(g.Nt2), sep));
+    }
+}
+
+void rysuj_znaczniki(QPainter& p, const UkladWykresu& u, std::span<const WierszOutput> output,
+                     bool sciskanie, bool kolory_werdyktu, int x0, double s) {
+    for (const WierszOutput& o : output) {
+        const int x = x_sily(sila(o, sciskanie), x0, s);
+        const int y = y_glebokosci(o.Z, u.k, u.y0);
+        const bool czarny = !kolory_werdyktu || znacznik_czarny(o);
+        rysuj_kwadrat(p, u, x, y, czarny ? QColor(Qt::black) : czerwony);
+        p.setPen(QPen(kolor_osi, u.cienkie));
+        p.drawLine(x0 - u.kreska_pozioma, y, x0 + u.kreska_pozioma, y);
+    }
+}
+
+void rysuj_opisy_osi(QPainter& p, const UkladWykresu& u, const QString& opis_sily, int x0,
+                     int y_head) {
+    p.setPen(Qt::black);
+    pisz(p, x0 + u.x_opisu_z_od_osi, u.y_opisu_z, QStringLiteral("z [m]"));
+    pisz(p, u.x_opisu_sily, y_head - u.uniesienie_opisu_sily, opis_sily);
+}
 
 DaneWykresu dane_wykresu(const Projekt& p, const Obliczenia& o, int dokladnosc, Separator sep) {
     DaneWykresu d;

@@ -10,7 +10,9 @@
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
 
+#include <QColor>
 #include <QImage>
+#include <QString>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -31,6 +33,50 @@ struct DaneWykresu {
     int dokladnosc = 2;
     Separator sep = Separator::przecinek;
 };
+
+// Where the parts of a chart lie on their device: the screen picture in pixels, or a printed
+// panel in printer device units. Forces run along x from the chart's origin, depths along y.
+struct UkladWykresu {
+    double k = 0;                                   // device units per metre
+    int y0 = 0;                                     // the ground surface
+    int cienkie = 1, kropkowane = 1, znacznika = 2; // pen widths
+    // The water line spans the panel; its triangle's tip rests on the line.
+    int x_lewy = 0, x_prawy = 0;
+    int x_trojkata = 0, pol_podstawy_trojkata = 0, wysokosc_trojkata = 0;
+    int x_opisu_wody = 0, uniesienie_opisu_wody = 0;
+    // Axes: the depth axis from the cap underside down to y_konca_osi_z, the force axis from
+    // x_poczatku_osi_sil to x_konca_osi_sil; arrowhead strokes `grot` long, `pol_grotu` aside.
+    int y_konca_osi_z = 0, x_poczatku_osi_sil = 0, x_konca_osi_sil = 0;
+    int grot = 0, pol_grotu = 0;
+    // Tick strokes and depth-axis marks reach this far each side of their axis.
+    int kreska_pionowa = 0, kreska_pozioma = 0;
+    double szerokosc_znaku = 4; // of a tick text, to centre it by its count of characters
+    int uniesienie_podzialki = 0;
+    // Curve values: right of the point; the first above its depth, the second (Nt2) below.
+    int odsuniecie_wartosci = 0, uniesienie_wartosci = 0, opuszczenie_wartosci2 = 0;
+    // A marker is the outline of this square around its point.
+    double znacznik_od = 0, znacznik_bok = 0;
+    // Axis captions: "z [m]" beside the depth axis, the force caption at a fixed x above the
+    // force axis (a negative lift puts it below).
+    int x_opisu_z_od_osi = 0, y_opisu_z = 0, x_opisu_sily = 0, uniesienie_opisu_sily = 0;
+};
+
+// The parts of a chart, drawn in the painter's font with its layout; the printed page
+// composes them with its own headings, legend and boxes.
+void rysuj_wode(QPainter& p, const UkladWykresu& u, double poziom, Separator sep);
+void rysuj_osie(QPainter& p, const UkladWykresu& u, int x0, int y_head);
+void rysuj_podzialki(QPainter& p, const UkladWykresu& u, double m, int x0, double s, int y_head);
+// The dotted growth curve and its values; `sciskanie` adds the step to Nt2 at P = 2.
+void rysuj_krzywa(QPainter& p, const UkladWykresu& u, std::span<const WierszGraph> graph,
+                  bool sciskanie, int x0, double s, int dokladnosc, Separator sep);
+// Result markers, red for an incorrect length when `kolory_werdyktu`, each with its mark on
+// the depth axis.
+void rysuj_znaczniki(QPainter& p, const UkladWykresu& u, std::span<const WierszOutput> output,
+                     bool sciskanie, bool kolory_werdyktu, int x0, double s);
+void rysuj_opisy_osi(QPainter& p, const UkladWykresu& u, const QString& opis_sily, int x0,
+                     int y_head);
+// The square outline of a result marker around (x, y).
+void rysuj_kwadrat(QPainter& p, const UkladWykresu& u, int x, int y, const QColor& kolor);
 
 // Reads the chart inputs of a computed project. Throws BladKonwersji.
 DaneWykresu dane_wykresu(const Projekt& p, const Obliczenia& o, int dokladnosc, Separator sep);

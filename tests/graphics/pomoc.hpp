@@ -2,16 +2,23 @@
 // Pictures for the drawing tests and what the tests look for in them: colours at points and
 // the bounding box of text ink.
 
+#include "engine/obliczenia.hpp"
+#include "files/projekt_plik.hpp"
+#include "files/ustawienia.hpp"
 #include "graphics/geometria.hpp"
 #include "graphics/przekroj.hpp"
+#include "model/parametry.hpp"
 #include "model/projekt.hpp"
+#include "model/walidacja.hpp"
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace vireno::testy_grafiki {
@@ -85,6 +92,25 @@ inline void expect_tekst(const QImage& obraz, const QRect& obszar, int x, int y)
     EXPECT_GE(t.top(), y);
     EXPECT_LE(t.top(), y + 4);
     EXPECT_LE(t.bottom(), y + 13);
+}
+
+// An example project computed as vireno-calc does: open, check, derive, calculate.
+struct Przyklad {
+    Projekt projekt;
+    WynikObliczen wynik;
+    int dokladnosc = 2;
+};
+
+inline Przyklad oblicz_przyklad(const std::string& nazwa, Separator sep) {
+    const UstawieniaStartowe start = ustawienia_wbudowane();
+    Przyklad p;
+    p.dokladnosc = start.dokladnosc;
+    wczytaj_projekt(std::filesystem::path(VIRENO_EXAMPLES) / nazwa, p.projekt, start.wsp_q_t,
+                    start.analysis, sep);
+    EXPECT_TRUE(sprawdz_kompletnosc(p.projekt).empty());
+    wyprowadz_parametry(p.projekt, sep);
+    p.wynik = oblicz(p.projekt, sep);
+    return p;
 }
 
 } // namespace vireno::testy_grafiki

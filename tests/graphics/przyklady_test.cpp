@@ -2,13 +2,9 @@
 // bands in their soil colours, the last length's overlay meeting its marker.
 
 #include "engine/obliczenia.hpp"
-#include "files/projekt_plik.hpp"
-#include "files/ustawienia.hpp"
 #include "graphics/przekroj.hpp"
 #include "graphics/wykresy.hpp"
 #include "model/grunty.hpp"
-#include "model/parametry.hpp"
-#include "model/walidacja.hpp"
 #include "pomoc.hpp"
 
 #include <QPainter>
@@ -24,25 +20,6 @@ using namespace testy_grafiki;
 namespace fs = std::filesystem;
 
 const Separator sep = Separator::przecinek;
-
-struct Przyklad {
-    Projekt projekt;
-    WynikObliczen wynik;
-    int dokladnosc = 2;
-};
-
-// As vireno-calc does: open, check, derive, calculate.
-Przyklad oblicz_przyklad(const std::string& nazwa) {
-    const UstawieniaStartowe start = ustawienia_wbudowane();
-    Przyklad p;
-    p.dokladnosc = start.dokladnosc;
-    wczytaj_projekt(fs::path(VIRENO_EXAMPLES) / nazwa, p.projekt, start.wsp_q_t, start.analysis,
-                    sep);
-    EXPECT_TRUE(sprawdz_kompletnosc(p.projekt).empty());
-    wyprowadz_parametry(p.projekt, sep);
-    p.wynik = oblicz(p.projekt, sep);
-    return p;
-}
 
 // A scratch folder of this test process, removed with everything in it.
 class Katalog {
@@ -79,7 +56,7 @@ QImage wczytaj(const fs::path& plik) {
 class Przyklady : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Przyklady, ProfilIWykresyJakWProgramie) {
-    const Przyklad p = oblicz_przyklad(GetParam());
+    const Przyklad p = oblicz_przyklad(GetParam(), sep);
     ASSERT_TRUE(p.wynik.walidacja.poprawny);
     const Obliczenia& run = p.wynik.obliczenia;
     const TabelaInput& input = p.projekt.Input;
