@@ -1,0 +1,311 @@
+#include "graphics/druk_graficzny.hpp"
+
+#include "engine/tabela.hpp"
+#include "graphics/czcionki.hpp"
+#include "graphics/geometria.hpp"
+#include "model/pal.hpp"
+
+#include <QPainter>
+#include <QPolygon>
+
+namespace vireno {
+
+namespace {
+
+constexpr double szerokosc_panelu = 8.2;
+constexpr double y_powierzchni = 6.0;
+constexpr double wysokosc_profilu = 11.5;
+constexpr double rozpietosc_sil = 7.2; // the forces' span inside a chart panel
+constexpr double x_glebokosci_pala = 8.1;
+constexpr double x_pala = 9.0;
+constexpr double x_pala_prawy = 9.2;
+
+const QColor kolor_granicy(195, 130, 80);
+const QColor wypelnienie_zwienczenia(140, 140, 140);
+const QColor wypelnienie_pala(215, 195, 195);
+const QColor czerwony(255, 0, 0);
+const QColor szary(128, 128, 128);
+
+QString q(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+QString liczba(int miejsca, double x, Separator sep) {
+    return q(liczba_na_tekst(miejsca, x, sep));
+}
+
+// What the page reads, converted once.
+struct DaneStrony {
+    const Projekt& projekt;
+    DaneWykresu wykres;
+    PionWykresu pion;
+    double L = 0;
+    bool rura_otwarta = false;
+};
+
+void naglowek_panelu(QPainter& p, const Strona& s, double x0, const char* tekst) {
+    p.setFont(tahoma(9, true));
+    p.setPen(Qt::black);
+    napis(p, s, s.prostokat(x0, 5.2, x0 + szerokosc_panelu, 5.7), QString::fromUtf8(tekst));
+}
+
+// A box outlined red with the thin pen, white inside.
+void ramka_wynikow(QPainter& p, const Strona& s, double x1, double x2) {
+    p.setPen(QPen(czerwony, pioro_cienkie(s)));
+    p.setBrush(Qt::white);
+    p.drawRect(s.prostokat(x1, 18.1, x2, 18.9));
+}
+
+void rysuj_pal(QPainter& p, const Strona& s, const PionWykresu& v) {
+    p.setPen(QPen(kolor_granicy, pioro_pala(s)));
+    const int x1 = s.x(x_pala);
+    const int x2 = s.x(x_pala_prawy);
+    p.setBrush(wypelnienie_zwienczenia);
+    p.drawPolygon(QPolygon({{x1, v.y_top}, {x2, v.y_top}, {x2, v.y_head}, {x1, v.y_head}}));
+    p.setBrush(wypelnienie_pala);
+    p.drawPolygon(QPolygon({{x1, v.y_head}, {x2, v.y_head}, {x2, v.y_base}, {x1, v.y_base}}));
+}
+
+void rysuj_wzory(QPainter& p, const Strona& s, const DaneStrony& d) {
+    ramka_wynikow(p, s, x_przekroju, x_przekroju + szerokosc_panelu);
+    p.setFont(verdana(punkty_wzorow(d.rura_otwarta, d.wykres.grupa)));
+    p.setPen(Qt::black);
+    for (const LiniaWzoru& w : wzory_wykresu(d.rura_otwarta, d.wykres.grupa))
+        pisz_cm(p, s, w.x, w.y, QString::fromUtf8(w.tekst));
+}
+
+// The cross-section panel; with labels also the layer texts, the head and base depths and the
+// pile of the chosen length.
+void panel_przekroju(QPainter& p, const Strona& s, const DaneStrony& d, double x0, bool etykiety) {
+    if (etykiety) naglowek_panelu(p, s, x0, "PRZEKRÓJ GEOTECHNICZNY");
+    p.setFont(verdana(8));
+    const PionWykresu& v = d.pion;
+    const Separator sep = d.wykres.sep;
+    rysuj_pasy(p, d.projekt.Input, uklad_przekroju(s, v, x0), etykiety, etykiety, sep);
+    if (etykiety) {
+        p.setPen(Qt::black);
+        pisz_cm(p, s, x0 + 0.15, 6.05, liczba(2, 0.0, sep));
+        const double hz = d.wykres.hz;
+        const double hf = d.wykres.hf;
+        const int x = s.x(x_glebokosci_pala);
+        pisz(p, x, v.y_top - s.y(0.15), liczba(2, hz - hf, sep));
+        pisz(p, x, v.y_head - s.y(0.15), liczba(2, hz, sep));
+        pisz(p, x, v.y_base - s.y(0.15), liczba(2, hz - hf + d.L, sep));
+        rysuj_pal(p, s, v);
+    }
+    if (d.wykres.poziom_wody) rysuj_wode(p, uklad_wykresu(s, v, x0), *d.wykres.poziom_wody, sep);
+}
+
+// What differs between the two charts.
+struct Wariant {
+    bool sciskanie;
+    double x0;
+    const char* naglowek;
+    const char* opis_osi;
+};
+
+void legenda(QPainter& p, const Strona& s, const UkladWykresu& u, double x0) {
+    rysuj_kwadrat(p, u, s.x(x0 + 0.8), s.y(17.8), Qt::black);
+    p.setPen(QPen(Qt::black, u.kropkowane, Qt::DotLine));
+    for (double y : {17.808, 17.811})
+        p.drawLine(s.x(x0 + 4.3), s.y(y), s.x(x0 + 4.8), s.y(y));
+    p.setPen(Qt::black);
+    p.setFont(tahoma(7));
+    pisz_cm(p, s, x0 + 1.1, 17.62, QStringLiteral("nośność rzeczywista pala"));
+    pisz_cm(p, s, x0 + 5.05, 17.62, QStringLiteral("przyrost nośności pala"));
+}
+
+void ramka_dlugosci(QPainter& p, const Strona& s, const DaneStrony& d, const Wariant& w,
+                    const WierszOutput* o) {
+    ramka_wynikow(p, s, w.x0, w.x0 + szerokosc_panelu);
+    if (!o) return;
+    p.setFont(tahoma(8));
+    p.setPen(Qt::black);
+    const Separator sep = d.wykres.sep;
+    const int n = d.wykres.dokladnosc;
+    const auto sila = [&](const char* nazwa, const Real& x) {
+        return QString::fromUtf8(nazwa) + liczba(n, wartosc(x), sep) + QStringLiteral(" kN");
+    };
+    const double x0 = w.x0;
+    pisz_cm(p, s, x0 + 0.5, 18.15, "Lc = " + liczba(0, wartosc(o->Lc), sep) + " m");
+    if (w.sciskanie) {
+        pisz_cm(p, s, x0 + 3.1, 18.15, sila("Nt = ", o->Nt));
+        if (d.wykres.grupa) pisz_cm(p, s, x0 + 5.5, 18.15, sila("Ntgr = ", o->Ntgr));
+        pisz_cm(p, s, x0 + 0.5, 18.5, sila("Np = ", o->Np));
+        pisz_cm(p, s, x0 + 3.1, 18.5, sila("Ns = ", o->Ns));
+        pisz_cm(p, s, x0 + 5.5, 18.5, sila("Tn = ", o->Tn));
+    } else {
+        pisz_cm(p, s, x0 + 3.1, 18.15, sila("Nw = ", o->Nw));
+        if (d.wykres.grupa) pisz_cm(p, s, x0 + 5.5, 18.15, sila("Nwgr = ", o->Nwgr));
+    }
+}
+
+void panel_wykresu(QPainter& p, const Strona& s, const DaneStrony& d, const Wariant& w) {
+    naglowek_panelu(p, s, w.x0, w.naglowek);
+    p.setFont(tahoma(8));
+    const UkladWykresu u = uklad_wykresu(s, d.pion, w.x0);
+    const DaneWykresu& dw = d.wykres;
+    const int poczatek = s.x(w.x0 + 0.5);
+    int a = poczatek;
+    double skala = 1;
+    if (w.sciskanie) {
+        const SkalaNt sk = skala_Nt_na_szerokosci(dw.Graph, s.x(rozpietosc_sil), poczatek);
+        a = sk.x0;
+        skala = sk.sx;
+    } else {
+        skala = skala_Nw_na_szerokosci(dw.Graph, s.x(rozpietosc_sil));
+    }
+    const int y_head = d.pion.y_head;
+
+    rysuj_osie(p, u, a, y_head);
+    rysuj_podzialki(p, u, w.sciskanie ? najwieksza_sila_Nt(dw.Graph) : najwieksza_sila_Nw(dw.Graph),
+                    a, skala, y_head);
+    rysuj_krzywa(p, u, dw.Graph, w.sciskanie, a, skala, dw.dokladnosc, dw.sep);
+    rysuj_opisy_osi(p, u, QString::fromUtf8(w.opis_osi), a, y_head);
+    rysuj_znaczniki(p, u, dw.Output, w.sciskanie, w.sciskanie, a, skala);
+
+    // The chosen length is marked at the computed length it reaches.
+    const WierszOutput* o = wiersz_dlugosci(dw.Output, d.L, dw.hz, dw.hf);
+    if (o) {
+        const int y = y_glebokosci(o->Z, u.k, u.y0);
+        const int x = x_sily(wartosc(w.sciskanie ? o->Nt : o->Nw), a, skala);
+        p.setPen(QPen(szary, u.cienkie));
+        p.drawLine(a, y, x, y);
+        p.drawLine(x, y, x, y_head);
+    }
+    legenda(p, s, u, w.x0);
+    ramka_dlugosci(p, s, d, w, o);
+    p.setFont(tahoma(8));
+    p.setPen(Qt::black);
+    pisz(p, a - s.x(0.9), d.pion.y_base - s.y(0.15), liczba(2, dw.hz - dw.hf + d.L, dw.sep));
+}
+
+} // namespace
+
+PionWykresu pion_wykresu(const Strona& s, const TabelaInput& input, double hz, double hf,
+                         double L) {
+    PionWykresu v;
+    const double D = input.empty() ? 0.0 : wartosc(input.back().H);
+    v.k = D > 0 ? s.y(wysokosc_profilu) / D : 0.0;
+    v.y0 = s.y(y_powierzchni);
+    v.y_top = y_glebokosci(hz - hf, v.k, v.y0);
+    v.y_head = y_glebokosci(hz, v.k, v.y0);
+    v.y_base = y_glebokosci(hz - hf + L, v.k, v.y0);
+    return v;
+}
+
+int pioro_cienkie(const Strona& s) {
+    return piksel(s.wysokosc() / 1500);
+}
+int pioro_pala(const Strona& s) {
+    return piksel(2 * s.wysokosc() / 1500);
+}
+int pioro_znacznika(const Strona& s) {
+    return piksel(2.2 * s.wysokosc() / 1500);
+}
+
+UkladPrzekroju uklad_przekroju(const Strona& s, const PionWykresu& v, double x0) {
+    UkladPrzekroju u;
+    u.k = v.k;
+    u.y0 = v.y0;
+    u.x_lewy = s.x(x0);
+    u.x_prawy = s.x(x0 + szerokosc_panelu);
+    u.pioro = pioro_cienkie(s);
+    u.x_glebokosci = s.x(x0 + 0.15);
+    u.uniesienie_glebokosci = s.y(0.35);
+    u.x_numeru = s.x(x0 + 1.1);
+    u.x_nazwy = s.x(x0 + 1.7);
+    u.uniesienie_opisu = s.y(0.15);
+    return u;
+}
+
+UkladWykresu uklad_wykresu(const Strona& s, const PionWykresu& v, double x0) {
+    UkladWykresu u;
+    u.k = v.k;
+    u.y0 = v.y0;
+    u.cienkie = pioro_cienkie(s);
+    u.kropkowane = pioro_cienkie(s);
+    u.znacznika = pioro_znacznika(s);
+    u.x_lewy = s.x(x0);
+    u.x_prawy = s.x(x0 + szerokosc_panelu);
+    u.x_trojkata = s.x(x0 + 7.2);
+    u.pol_podstawy_trojkata = s.x(0.15);
+    u.wysokosc_trojkata = s.y(0.25);
+    u.x_opisu_wody = s.x(x0 + 6.2);
+    u.uniesienie_opisu_wody = s.y(0.35);
+    u.y_konca_osi_z = s.y(17.5);
+    u.x_poczatku_osi_sil = s.x(x0 + 0.5);
+    u.x_konca_osi_sil = s.x(x0 + szerokosc_panelu);
+    u.grot = s.x(0.3);
+    u.pol_grotu = s.y(0.15);
+    u.kreska_pionowa = s.y(0.06);
+    u.kreska_pozioma = s.x(0.06);
+    u.szerokosc_znaku = s.x(0.083);
+    u.uniesienie_podzialki = s.y(0.38);
+    u.odsuniecie_wartosci = s.x(0.2);
+    u.uniesienie_wartosci = s.y(0.35);
+    u.opuszczenie_wartosci2 = 0;
+    u.znacznik_od = s.x(0.065);
+    u.znacznik_bok = 2 * u.znacznik_od;
+    u.x_opisu_z_od_osi = s.wciecie(0.2);
+    u.y_opisu_z = s.y(17.1);
+    u.x_opisu_sily = s.x(x0 + 7.2);
+    u.uniesienie_opisu_sily = -s.y(0.1);
+    return u;
+}
+
+std::vector<LiniaWzoru> wzory_wykresu(bool rura_otwarta, bool grupa) {
+    std::vector<LiniaWzoru> w;
+    if (rura_otwarta) {
+        w = {{"Nt = m·(a1·Np+a2·Ns)–a2·Tn", 1.7, 18.15}, {"Nw = m·a2·Nsw", 6.7, 18.15}};
+        if (grupa) {
+            w.push_back({"Ntgr = m·m2·(a1·Np+m1·a2·Ns)–mn·a2·Tn", 1.7, 18.5});
+            w.push_back({"Nwgr = m·m1·m2·a2·Nsw", 6.7, 18.5});
+        }
+    } else {
+        w = {{"Nt = m·(Np+Ns)–Tn", 1.9, 18.15}, {"Nw = m·Nsw", 6.5, 18.15}};
+        if (grupa) {
+            w.push_back({"Ntgr = m·m2·(Np+m1·Ns)–mn·Tn", 1.9, 18.5});
+            w.push_back({"Nwgr = m·m1·m2·Nsw", 6.5, 18.5});
+        }
+    }
+    return w;
+}
+
+int punkty_wzorow(bool rura_otwarta, bool grupa) {
+    if (!grupa) return 8;
+    return rura_otwarta ? 6 : 7;
+}
+
+const WierszOutput* wiersz_dlugosci(std::span<const WierszOutput> output, double L, double hz,
+                                    double hf) {
+    const double z = zaokraglij_001(L + hz - hf);
+    for (const WierszOutput& w : output)
+        if (zaokraglij_001(w.Z) >= z) return &w;
+    return nullptr;
+}
+
+void drukuj_wykres(Drukarka& d, const Projekt& p, const Obliczenia& o, double L, int dokladnosc,
+                   Separator sep) {
+    const Strona s = d.strona();
+    DaneStrony dane{p, dane_wykresu(p, o, dokladnosc, sep), {}, L, p.PILE_TYPE == pal_rura_otwarta};
+    dane.pion = pion_wykresu(s, p.Input, dane.wykres.hz, dane.wykres.hf, L);
+
+    QPainter& m = d.malarz();
+    m.save();
+    rysuj_rame_pozioma(m, s, podtytul_wykresu(), q(p.FILE_TITLE));
+    if (dane.pion.k > 0) {
+        panel_przekroju(m, s, dane, x_przekroju, true);
+        panel_przekroju(m, s, dane, x_wykresu_Nt, false);
+        panel_przekroju(m, s, dane, x_wykresu_Nw, false);
+        panel_wykresu(m, s, dane,
+                      {true, x_wykresu_Nt, "PRZYROST NOŚNOŚCI NA WCISKANIE Nt", "Nt [kN]"});
+        panel_wykresu(m, s, dane,
+                      {false, x_wykresu_Nw, "PRZYROST NOŚNOŚCI NA WYCIĄGANIE Nw", "Nw [kN]"});
+    }
+    // One formula box serves the three panels: they all place it at the same spot.
+    rysuj_wzory(m, s, dane);
+    m.restore();
+}
+
+} // namespace vireno
