@@ -31,14 +31,7 @@ QImage obraz_przekroju(const TabelaInput& input, Separator sep) {
     return obraz;
 }
 
-// Text rendering needs a QGuiApplication; a command-line run never needs a display. Qt keeps
-// argc and argv by reference, so they live beside the application.
-struct AplikacjaBezEkranu {
-    int argc = 1;
-    char nazwa[12] = "vireno-calc";
-    char* argv[2] = {nazwa, nullptr};
-    QGuiApplication app{argc, argv};
-};
+} // namespace
 
 std::unique_ptr<AplikacjaBezEkranu> aplikacja_bez_ekranu() {
     if (QGuiApplication::instance()) return nullptr;
@@ -47,8 +40,6 @@ std::unique_ptr<AplikacjaBezEkranu> aplikacja_bez_ekranu() {
     ustaw_zastepstwa_czcionek();
     return aplikacja;
 }
-
-} // namespace
 
 void dodaj_opcje_png(CLI::App& app, OpcjePng& o) {
     app.add_option("--png-profile", o.profil, "Przekrój geotechniczny do pliku PNG");

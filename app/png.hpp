@@ -8,9 +8,24 @@
 #include "model/projekt.hpp"
 
 #include <CLI/CLI.hpp>
+#include <QGuiApplication>
+#include <memory>
 #include <string>
 
 namespace vireno {
+
+// Text rendering needs a QGuiApplication; a command-line run never needs a display. Qt keeps
+// argc and argv by reference, so they live beside the application.
+struct AplikacjaBezEkranu {
+    int argc = 1;
+    char nazwa[12] = "vireno-calc";
+    char* argv[2] = {nazwa, nullptr};
+    QGuiApplication app{argc, argv};
+};
+
+// An application on the offscreen platform, with the fonts' stand-ins, when none exists yet;
+// nothing when one does.
+std::unique_ptr<AplikacjaBezEkranu> aplikacja_bez_ekranu();
 
 struct OpcjePng {
     std::string profil; // --png-profile

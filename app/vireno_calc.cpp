@@ -3,6 +3,7 @@
 // (or a report that cannot be written), 2 validation failed, 3 a number that does not convert,
 // 4 the range of the text report failed its check (nothing written).
 
+#include "app/calc_pdf.hpp"
 #include "app/calc_office.hpp"
 #include "app/png.hpp"
 #include "engine/etapy.hpp"
@@ -47,6 +48,7 @@ struct Opcje {
     std::optional<std::string> od, do_; // the range fields; unset: the first / last length
     std::string autocad;
     OpcjeOffice office;
+    OpcjePdf pdf;
 };
 
 // One JSON value per column kind; an unassigned column is null.
@@ -217,7 +219,7 @@ void drukuj_wyniki(const Obliczenia& o, bool grupa, int dokladnosc, Separator se
 
 // The reports that print a range of pile lengths (text, PDF, Word, Excel).
 bool potrzebny_przedzial(const Opcje& o) {
-    return !o.txt.empty() || zadany_raport_office(o.office);
+    return !o.txt.empty() || !o.pdf.plik.empty() || zadany_raport_office(o.office);
 }
 
 // The range fields as the report windows prefill and check them; nothing, after printing the
@@ -250,6 +252,12 @@ int zapisz_raporty(const Opcje& o, const Projekt& p, const Obliczenia& run, int 
         if (!r) return blad_przedzialu;
         if (!o.txt.empty()) zapisz_do_TXT(o.txt, p, run, *r);
         zapisz_raporty_office(o.office, p, run, *r);
+        if (!o.pdf.plik.empty()) {
+            const auto komunikaty = zapisz_pdf(o.pdf, p, run, r->zakres, dokladnosc, sep);
+            for (const auto& k : komunikaty)
+                std::cout << k << '\n';
+            if (!komunikaty.empty()) return blad_przedzialu;
+        }
     }
     if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, p, sep);
     return poprawny;
@@ -323,6 +331,7 @@ int main(int argc, char** argv) {
     app.add_option("--autocad", o.autocad, "Zapisz skrypt profilu gruntowego AutoCAD do pliku");
     dodaj_opcje_png(app, o.png);
     dodaj_opcje_office(app, o.office);
+    dodaj_opcje_pdf(app, o.pdf);
     CLI11_PARSE(app, argc, argv);
     if ((o.od || o.do_) && !potrzebny_przedzial(o)) {
         std::cerr << "--from i --to dotyczą raportu: podaj plik raportu\n";

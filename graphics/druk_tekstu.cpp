@@ -193,17 +193,20 @@ class CzescTekstowa {
     void naglowek_gruntow(double y) {
         naglowek(y, wysokosc_naglowka_gruntow, kolumny_gruntow());
         // The three unit weights: the letter gamma, then a prime or a small m after it.
-        const auto gamma = [&](double x1, double x2) {
+        const auto gamma = [&](double x1, double x2, Qt::Alignment wyrownanie) {
             m().setFont(symbol(10));
-            napis(m(), s_, s_.prostokat(x1, y, x2, y + 0.5), litera_gamma());
+            m().drawText(s_.prostokat(x1, y, x2, y + 0.5),
+                         wyrownanie | Qt::AlignVCenter | Qt::TextSingleLine, litera_gamma());
         };
-        gamma(11.25, 12.625);
-        gamma(12.625, 13.25);
-        gamma(14, 14.65);
+        gamma(11.25, 12.625, Qt::AlignHCenter);
+        gamma(12.625, 13.43, Qt::AlignRight);
+        gamma(14, 14.73, Qt::AlignRight);
         m().setFont(tahoma(9));
-        napis(m(), s_, s_.prostokat(13.3, y, 13.6, y + 0.5), QStringLiteral("'"));
+        m().drawText(s_.prostokat(13.45, y, 14, y + 0.5),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QStringLiteral("'"));
         m().setFont(tahoma(7));
-        pisz_cm(m(), s_, 14.75, y + 0.2, QStringLiteral("m"));
+        m().drawText(s_.prostokat(14.75, y + 0.2, 15.375, y + 0.5),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QStringLiteral("m"));
     }
 
     void grunty() {
