@@ -1,5 +1,7 @@
 #include "graphics/druk.hpp"
 
+#include "graphics/druk_graficzny.hpp"
+#include "graphics/druk_tabel.hpp"
 #include "graphics/druk_tekstu.hpp"
 #include "model/pal.hpp"
 
@@ -59,12 +61,22 @@ bool drukuj_raport(Drukarka& d, const DaneWydruku& dane, const OpcjeWydruku& o,
             zglos))
         return false;
 
-    // Landscape jobs of the graphic page and the intermediate-value tables
-    // (druk_graficzny.*, druk_tabel.*): each one wykonaj_zadanie(d, Orientacja::pozioma, …),
-    // returning false when it fails, in this order:
-    //   o.grafika                       - the graphic page for the total length o.dlugosc
-    //   o.parametry_pala                - the pile's intermediate values
-    //   o.parametry_fundamentu && grupa - the replacement foundation's intermediate values
+    const Projekt& p = dane.projekt;
+    const Obliczenia& run = dane.obliczenia;
+    const Separator sep = dane.separator;
+    if (o.grafika &&
+        !wykonaj_zadanie(
+            d, Orientacja::pozioma,
+            [&](Drukarka& dr) { drukuj_wykres(dr, p, run, o.dlugosc, dane.dokladnosc, sep); },
+            zglos))
+        return false;
+    const auto tabela = [&](TabelaParametrow t) {
+        return wykonaj_zadanie(
+            d, Orientacja::pozioma, [&](Drukarka& dr) { drukuj_parametry(dr, t, p, run, sep); },
+            zglos);
+    };
+    if (o.parametry_pala && !tabela(TabelaParametrow::pal)) return false;
+    if (o.parametry_fundamentu && grupa && !tabela(TabelaParametrow::fundament)) return false;
     return true;
 }
 

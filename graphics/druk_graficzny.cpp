@@ -2,6 +2,7 @@
 
 #include "engine/tabela.hpp"
 #include "graphics/czcionki.hpp"
+#include "graphics/druk.hpp"
 #include "graphics/geometria.hpp"
 #include "model/pal.hpp"
 
@@ -70,7 +71,7 @@ void rysuj_wzory(QPainter& p, const Strona& s, const DaneStrony& d) {
     ramka_wynikow(p, s, x_przekroju, x_przekroju + szerokosc_panelu);
     p.setFont(verdana(punkty_wzorow(d.rura_otwarta, d.wykres.grupa)));
     p.setPen(Qt::black);
-    for (const LiniaWzoru& w : wzory_wykresu(d.rura_otwarta, d.wykres.grupa))
+    for (const LiniaWzoru& w : wzory_wykresu(d.projekt))
         pisz_cm(p, s, w.x, w.y, QString::fromUtf8(w.tekst));
 }
 
@@ -254,22 +255,18 @@ UkladWykresu uklad_wykresu(const Strona& s, const PionWykresu& v, double x0) {
     return u;
 }
 
-std::vector<LiniaWzoru> wzory_wykresu(bool rura_otwarta, bool grupa) {
-    std::vector<LiniaWzoru> w;
-    if (rura_otwarta) {
-        w = {{"Nt = m·(a1·Np+a2·Ns)–a2·Tn", 1.7, 18.15}, {"Nw = m·a2·Nsw", 6.7, 18.15}};
-        if (grupa) {
-            w.push_back({"Ntgr = m·m2·(a1·Np+m1·a2·Ns)–mn·a2·Tn", 1.7, 18.5});
-            w.push_back({"Nwgr = m·m1·m2·a2·Nsw", 6.7, 18.5});
-        }
-    } else {
-        w = {{"Nt = m·(Np+Ns)–Tn", 1.9, 18.15}, {"Nw = m·Nsw", 6.5, 18.15}};
-        if (grupa) {
-            w.push_back({"Ntgr = m·m2·(Np+m1·Ns)–mn·Tn", 1.9, 18.5});
-            w.push_back({"Nwgr = m·m1·m2·Nsw", 6.5, 18.5});
-        }
+std::vector<LiniaWzoru> wzory_wykresu(const Projekt& p) {
+    // The open-ended pipe's longer formulas start further left.
+    const bool rura = p.PILE_TYPE == pal_rura_otwarta;
+    const double x_Nt = rura ? 1.7 : 1.9;
+    const double x_Nw = rura ? 6.7 : 6.5;
+    const WzoryWydruku w = wzory_wydruku(p);
+    std::vector<LiniaWzoru> linie = {{w.Nt, x_Nt, 18.15}, {w.Nw, x_Nw, 18.15}};
+    if (p.PILE_GROUP == 1) {
+        linie.push_back({w.Ntgr, x_Nt, 18.5});
+        linie.push_back({w.Nwgr, x_Nw, 18.5});
     }
-    return w;
+    return linie;
 }
 
 int punkty_wzorow(bool rura_otwarta, bool grupa) {

@@ -46,7 +46,7 @@ struct LiniaWzoru {
     std::string tekst;
     double x = 0, y = 0; // cm
 };
-std::vector<LiniaWzoru> wzory_wykresu(bool rura_otwarta, bool grupa);
+std::vector<LiniaWzoru> wzory_wykresu(const Projekt& p);
 // Verdana's size in the box: 8 points for a single pile; for a group 6 for an open-ended pipe
 // and 7 for the others.
 int punkty_wzorow(bool rura_otwarta, bool grupa);

@@ -1,6 +1,7 @@
 // The printed graphic page: its vertical geometry and pens, the formula box, the length the
 // charts mark, and the page of the example projects as a reader of the PDF finds it.
 
+#include "graphics/druk.hpp"
 #include "graphics/druk_graficzny.hpp"
 #include "model/grunty.hpp"
 #include "model/pal.hpp"
@@ -92,7 +93,10 @@ TEST(WzoryWykresu, TrescPolozenieIRozmiar) {
          6},
     };
     for (const Przypadek& p : przypadki) {
-        const auto w = wzory_wykresu(p.rura, p.grupa);
+        Projekt pr;
+        pr.PILE_TYPE = p.rura ? pal_rura_otwarta : pal_wiercony;
+        pr.PILE_GROUP = p.grupa ? 1 : 0;
+        const auto w = wzory_wykresu(pr);
         ASSERT_EQ(w.size(), p.teksty.size());
         for (std::size_t i = 0; i < w.size(); ++i) {
             EXPECT_EQ(w[i].tekst, p.teksty[i]);
@@ -203,6 +207,29 @@ TEST_P(StronaWykresu, RuraOtwartaWzoryZA1A2) {
     const std::string s = drukuj(p, 10).at(0);
     EXPECT_TRUE(po_kolei(s, {"Nt = m·(a1·Np+a2·Ns)–a2·Tn", "Nw = m·a2·Nsw"}));
     EXPECT_FALSE(zawiera(s, "Nt = m·(Np+Ns)–Tn"));
+}
+
+// The print command's landscape jobs, after the text part: the graphic page, the pile's
+// values, and the replacement foundation's for a group only.
+TEST_P(StronaWykresu, ZadaniaPoziomeWKolejnosci) {
+    const Przyklad p = oblicz_przyklad(GetParam(), sep);
+    const bool grupa = p.projekt.PILE_GROUP == 1;
+    OpcjeWydruku opcje;
+    opcje.grafika = opcje.parametry_pala = opcje.parametry_fundamentu = true;
+    opcje.dlugosc = 10;
+    {
+        PlikPdf pdf(QString::fromStdString(plik.sciezka().string()));
+        ASSERT_TRUE(drukuj_raport(
+            pdf, {p.projekt, p.wynik.obliczenia, p.dokladnosc, sep}, opcje,
+            [](const QString&, const QString& t) { ADD_FAILURE() << t.toStdString(); }));
+        ASSERT_TRUE(pdf.zamknij());
+    }
+    std::string wszystko;
+    for (const std::string& s : strony_pdf(plik.sciezka()))
+        wszystko += s;
+    EXPECT_TRUE(po_kolei(wszystko, {"Wykres przyrostu nośności pala wraz z głębokością",
+                                    "Parametry pośrednie nośności pala", "OZNACZENIA:"}));
+    EXPECT_EQ(zawiera(wszystko, "Parametry pośrednie fundamentu zastępczego"), grupa);
 }
 
 INSTANTIATE_TEST_SUITE_P(Przyklady, StronaWykresu,
