@@ -258,8 +258,10 @@ TEST_F(DrukTabel, RuraOtwartaDodajeA1A2) {
 }
 
 TEST_F(DrukTabel, FundamentZastepczyZPodtytulemNaKazdejStronie) {
+    // 25 rows end on the second page; the legend's last line passes 18 cm onto a third.
     const auto strony = drukuj(TabelaParametrow::fundament);
-    ASSERT_GE(strony.size(), 2u);
+    ASSERT_EQ(strony.size(), 3u);
+    EXPECT_FALSE(zawiera(strony[2], "[m ppt]"));
     for (const std::string& s : strony)
         EXPECT_TRUE(zawiera(s, "Parametry pośrednie fundamentu zastępczego"));
     EXPECT_TRUE(po_kolei(strony[0], {"qrmax", "qrFz", "NpFz", "TnFz", "[kN]", "1,00"}));
