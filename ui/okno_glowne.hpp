@@ -34,6 +34,7 @@ class DialogFundamentZastepczy;
 class DialogPalUzytkownika;
 class DialogPodstawa;
 class DialogUstawienia;
+class DialogWydruk;
 class DialogWynikiSzczegolowe;
 class ModelWarstw;
 class ModelWynikow;
@@ -140,8 +141,13 @@ class OknoGlowne : public QMainWindow {
     void polecenie_import();
     void polecenie_zakoncz();
 
-    // Printing (okno_glowne_druk.cpp).
+    // Printing (okno_glowne_druk.cpp). The print window is made at its first use, when it
+    // reads the print options of setup.ini.
     void drukuj_wyniki();
+    DialogWydruk* okno_wydruku();
+    // The settings window's print options, ticked or unticked in the print window directly.
+    void ustaw_opcje_wydruku(const std::array<bool, 5>& opcje);
+    DialogWydruk* wydruk_ = nullptr;
 
     // Reports, the AutoCAD script and the companion program (okno_glowne_eksport.cpp).
     void zapisz_wyniki();

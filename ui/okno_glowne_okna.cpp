@@ -36,6 +36,7 @@ void OknoGlowne::buduj_okna_pomocnicze() {
     okno_ustawien_->zastosuj = [this](const NoweUstawienia& u) {
         wsp_q_t_ = u.wsp_q_t;
         analysis_ = u.analiza ? 1 : 0;
+        ustaw_opcje_wydruku(u.drukuj);
     };
     wyniki_szczegolowe_ = new DialogWynikiSzczegolowe(sep_, this);
     fundament_zastepczy_ = new DialogFundamentZastepczy(sep_, this);

@@ -1,0 +1,209 @@
+// The print window: options from setup.ini and the settings window, the fields prefilled
+// from the results, the tick rules, the range check, the printer shown, and printing to PDF.
+
+#include "pomoc.hpp"
+#include "ui/dialog_ustawienia.hpp"
+#include "ui/dialog_wydruk.hpp"
+#include "ui/niepelne_dane.hpp"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+namespace vireno::testy {
+namespace {
+
+TEST(NazwaDrukarki, ObcietaPrzedOstatnimOn) {
+    EXPECT_EQ(nazwa_drukarki("HP LaserJet on LPT1:"), "HP LaserJet ");
+    EXPECT_EQ(nazwa_drukarki("Biuro on serwer on Ne01:"), "Biuro on serwer ");
+    EXPECT_EQ(nazwa_drukarki("Biuro"), "Biuro");
+    EXPECT_EQ(nazwa_drukarki("Canon_on_lan"), "Canon_on_lan");
+}
+
+class WydrukTest : public OknoTest {
+  protected:
+    void oblicz(const char* przyklad_) {
+        ASSERT_TRUE(okno_->otworz_projekt(przyklad(przyklad_)));
+        kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        QTest::mouseClick(kontrolka<QPushButton>("BitBtn2"), Qt::LeftButton);
+        ASSERT_NE(okno_->obliczenia(), nullptr);
+    }
+    DialogWydruk* otworz_wydruk() {
+        QTest::mouseClick(kontrolka<QPushButton>("przycisk_drukuj"), Qt::LeftButton);
+        auto* d = okno_->findChild<DialogWydruk*>("DialogWydruk");
+        EXPECT_NE(d, nullptr);
+        if (d) {
+            d->komunikat = [this](const QString& t, const QString& k) {
+                komunikaty_.push_back(t + "|" + k);
+            };
+            d->wybierz_plik_pdf = [this] {
+                ++pytania_o_plik_;
+                return katalog_.filePath("raport.pdf");
+            };
+        }
+        return d;
+    }
+    template <class T = QWidget> T* w(DialogWydruk* d, const char* nazwa) {
+        T* k = d->findChild<T*>(nazwa);
+        EXPECT_NE(k, nullptr) << nazwa;
+        return k;
+    }
+    std::array<bool, 5> ticki(DialogWydruk* d) { return d->opcje(); }
+
+    std::vector<QString> komunikaty_;
+    int pytania_o_plik_ = 0;
+};
+
+TEST_F(WydrukTest, GrupaPokazujeOpcjeFundamentuIWypelniaPolaZWynikow) {
+    oblicz("grupa_tarcie_negatywne.vrn");
+    DialogWydruk* d = otworz_wydruk();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Wydruk wyników"));
+    EXPECT_TRUE(d->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(d->isModal());
+    EXPECT_TRUE(w(d, "CheckBox2")->isVisible());
+    EXPECT_TRUE(w(d, "CheckBox4")->isVisible());
+    const auto zakres = *przedzial_wynikow(*okno_->obliczenia());
+    EXPECT_EQ(w<QLineEdit>(d, "Edit1")->text(), QString::number(zakres.od));
+    EXPECT_EQ(w<QLineEdit>(d, "Edit2")->text(), QString::number(zakres.do_));
+    EXPECT_EQ(w<QLineEdit>(d, "Edit3")->text(), QString::number(zakres.do_));
+    // setup.ini of Source ticks nothing.
+    EXPECT_EQ(ticki(d), (std::array<bool, 5>{}));
+}
+
+TEST_F(WydrukTest, PojedynczyPalUkrywaOpcjeFundamentuZachowujacTicki) {
+    oblicz("pal_pojedynczy.vrn");
+    DialogWydruk* d = otworz_wydruk();
+    ASSERT_NE(d, nullptr);
+    d->ustaw_opcje({true, true, false, true, false});
+    d->hide();
+    d->pokaz();
+    EXPECT_FALSE(w(d, "CheckBox2")->isVisible());
+    EXPECT_FALSE(w(d, "CheckBox4")->isVisible());
+    EXPECT_TRUE(w<QCheckBox>(d, "CheckBox4")->isChecked());
+}
+
+TEST_F(WydrukTest, RegulyZaznaczania) {
+    oblicz("pal_pojedynczy.vrn");
+    DialogWydruk* d = otworz_wydruk();
+    ASSERT_NE(d, nullptr);
+    auto* od = w<QLineEdit>(d, "Edit1");
+    auto* do_ = w<QLineEdit>(d, "Edit2");
+    auto* dlugosc = w<QLineEdit>(d, "Edit3");
+    auto* tekst = w<QCheckBox>(d, "CheckBox1");
+    auto* porownanie = w<QCheckBox>(d, "CheckBox2");
+    auto* grafika = w<QCheckBox>(d, "CheckBox5");
+
+    od->clear();
+    QTest::keyClicks(od, "5x");
+    EXPECT_TRUE(tekst->isChecked());
+    EXPECT_EQ(od->text(), "5"); // digits only
+    tekst->setChecked(false);
+    QTest::mouseClick(do_, Qt::LeftButton);
+    EXPECT_TRUE(tekst->isChecked());
+    EXPECT_FALSE(grafika->isChecked());
+    QTest::mouseClick(dlugosc, Qt::LeftButton);
+    EXPECT_TRUE(grafika->isChecked());
+
+    porownanie->setChecked(true);
+    tekst->setChecked(false);
+    EXPECT_FALSE(porownanie->isChecked());
+    porownanie->setChecked(true);
+    EXPECT_TRUE(tekst->isChecked());
+}
+
+TEST_F(WydrukTest, BlednyPrzedzialPokazujeNiepelneDaneINicNieDrukuje) {
+    oblicz("pal_pojedynczy.vrn");
+    DialogWydruk* d = otworz_wydruk();
+    ASSERT_NE(d, nullptr);
+    const auto zakres = *przedzial_wynikow(*okno_->obliczenia());
+    d->ustaw_opcje({true, false, false, false, true});
+    w<QLineEdit>(d, "Edit1")->clear();
+    w<QLineEdit>(d, "Edit2")->setText(QString::number(zakres.do_ + 5));
+    w<QLineEdit>(d, "Edit3")->setText(QString::number(zakres.od - 1));
+    QTest::mouseClick(w<QPushButton>(d, "BitBtn2"), Qt::LeftButton);
+    const QString przedzial = QString::fromUtf8(komunikat_przedzialu_wydruku.data());
+    const QString dlugosc = QString::fromUtf8(komunikat_dlugosci_wydruku.data());
+    EXPECT_EQ(okno_->okno_niepelne_dane()->tekst(), przedzial + "\n" + przedzial + "\n" + dlugosc);
+    EXPECT_TRUE(okno_->okno_niepelne_dane()->isVisible());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(pytania_o_plik_, 0);
+}
+
+TEST_F(WydrukTest, BezOpcjiNicNieDrukujeIZamykaOkno) {
+    oblicz("pal_pojedynczy.vrn");
+    DialogWydruk* d = otworz_wydruk();
+    ASSERT_NE(d, nullptr);
+    d->drukarka().setOutputFormat(QPrinter::PdfFormat);
+    QTest::mouseClick(w<QPushButton>(d, "BitBtn2"), Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(pytania_o_plik_, 0);
+    EXPECT_FALSE(QFile::exists(katalog_.filePath("raport.pdf")));
+}
+
+TEST_F(WydrukTest, DrukarkaPdfZapisujeWybraneCzesci) {
+    oblicz("grupa_tarcie_negatywne.vrn");
+    DialogWydruk* d = otworz_wydruk();
+    ASSERT_NE(d, nullptr);
+    d->wybierz_drukarke = [](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        return true;
+    };
+    QTest::mouseClick(w<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(w<QLabel>(d, "nazwa_drukarki")->text(), drukarka_pdf);
+    d->ustaw_opcje({true, false, false, false, false});
+    w<QLineEdit>(d, "Edit2")->setText(w<QLineEdit>(d, "Edit1")->text());
+    QTest::mouseClick(w<QPushButton>(d, "BitBtn2"), Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(komunikaty_.empty());
+    ASSERT_EQ(pytania_o_plik_, 1);
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", katalog_.filePath("raport.pdf"), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString tekst = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(tekst.contains(QString::fromUtf8("Wyniki nośności pala")));
+    EXPECT_FALSE(tekst.contains(QString::fromUtf8("Wyniki nośności fundamentu zastępczego")));
+    // One length: one row numbered 1 in each table.
+    EXPECT_FALSE(tekst.contains(QRegularExpression("\\n2 +\\d+,00 ")));
+}
+
+TEST_F(WydrukTest, OknoUstawienPrzestawiaOpcjeWydruku) {
+    oblicz("pal_pojedynczy.vrn");
+    DialogWydruk* d = otworz_wydruk();
+    ASSERT_NE(d, nullptr);
+    auto* ustawienia = okno_->findChild<DialogUstawienia*>("DialogUstawienia");
+    ASSERT_NE(ustawienia, nullptr);
+    ASSERT_TRUE(ustawienia->otworz());
+    ustawienia->findChild<QCheckBox*>("PRINT_3")->setChecked(true);
+    ustawienia->findChild<QCheckBox*>("PRINT_5")->setChecked(true);
+    QTest::mouseClick(ustawienia->findChild<QPushButton*>("zapisz_ustawienia"), Qt::LeftButton);
+    EXPECT_EQ(ticki(d), (std::array<bool, 5>{false, false, true, false, true}));
+}
+
+// The window reads the options when it is made, at its first use.
+TEST_F(WydrukTest, OpcjeCzytaneZSetupIni) {
+    QFile ini(katalog_.filePath("setup.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    QByteArray tresc = ini.readAll();
+    ini.close();
+    tresc.replace("PRINT_1=0", "PRINT_1=1");
+    tresc.replace("PRINT_4=0", "PRINT_4=2");
+    tresc.replace("PRINT_5=0\r\n", "");
+    tresc.replace("PRINT_5=0\n", "");
+    tresc.replace("PRINT_3=0", "PRINT_3=1");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(tresc);
+    ini.close();
+    oblicz("grupa_tarcie_negatywne.vrn");
+    DialogWydruk* d = otworz_wydruk();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(ticki(d), (std::array<bool, 5>{true, false, true, false, false}));
+}
+
+} // namespace
+} // namespace vireno::testy
