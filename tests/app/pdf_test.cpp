@@ -1,0 +1,142 @@
+// vireno-calc --pdf: the printed report written headless, its parts and their order, and the
+// checks of the range and the length that leave no file behind.
+
+#include "../wspolne/pliki_testowe.hpp"
+
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace vireno {
+namespace {
+
+struct Wynik {
+    int status = -1;
+    std::string wyjscie;
+};
+
+Wynik wykonaj(const std::string& polecenie) {
+    Wynik w;
+    FILE* potok = popen(polecenie.c_str(), "r");
+    if (!potok) return w;
+    std::array<char, 4096> bufor{};
+    std::size_t n = 0;
+    while ((n = fread(bufor.data(), 1, bufor.size(), potok)) > 0)
+        w.wyjscie.append(bufor.data(), n);
+    const int s = pclose(potok);
+    w.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    return w;
+}
+
+Wynik kalkulator(const std::string& projekt, const std::string& argumenty) {
+    return wykonaj(std::string(VIRENO_CALC) + " " + std::string(VIRENO_EXAMPLES) + "/" + projekt +
+                   " " + argumenty + " 2>/dev/null");
+}
+
+std::string tekst_pdf(const std::filesystem::path& pdf) {
+    return wykonaj("pdftotext -layout '" + pdf.string() + "' -").wyjscie;
+}
+
+// The page sizes, "595 x 842" portrait or "842 x 595" landscape, in page order.
+std::vector<std::string> rozmiary_stron(const std::filesystem::path& pdf) {
+    std::istringstream info(wykonaj("pdfinfo -f 1 -l 99 '" + pdf.string() + "'").wyjscie);
+    std::vector<std::string> w;
+    for (std::string linia; std::getline(info, linia);) {
+        const std::size_t i = linia.find(" size:");
+        if (!linia.starts_with("Page ") || i == std::string::npos) continue;
+        const std::size_t od = linia.find_first_not_of(' ', i + 6);
+        w.push_back(linia.substr(od, linia.find(" pts", od) - od));
+    }
+    return w;
+}
+
+// The first of the texts missing or out of order; empty when all come in order.
+std::string brak_w_kolejnosci(const std::string& tekst, const std::vector<std::string>& t) {
+    std::size_t od = 0;
+    for (const auto& s : t) {
+        const std::size_t i = tekst.find(s, od);
+        if (i == std::string::npos) return s;
+        od = i + s.size();
+    }
+    return {};
+}
+
+const std::string tytul_fundamentu = "Parametry pośrednie fundamentu zastępczego";
+
+TEST(VirenoCalcPdf, GrupaWszystkieCzesciWKolejnosciZadan) {
+    test::Folder f;
+    const auto pdf = f / "raport.pdf";
+    const Wynik w = kalkulator("grupa_tarcie_negatywne.vrn", "--pdf " + pdf.string());
+    ASSERT_EQ(w.status, 0);
+    const std::string t = tekst_pdf(pdf);
+    EXPECT_EQ(brak_w_kolejnosci(t, {"TYTUŁ OBLICZEŃ", "Wyniki nośności pala",
+                                    "Wyniki nośności fundamentu zastępczego",
+                                    "Wykres przyrostu nośności pala wraz z głębokością",
+                                    "Parametry pośrednie nośności pala", tytul_fundamentu}),
+              "");
+    const auto strony = rozmiary_stron(pdf);
+    ASSERT_GE(strony.size(), 4u);
+    EXPECT_EQ(strony.front(), "595 x 842");
+    EXPECT_EQ(strony.back(), "842 x 595");
+}
+
+TEST(VirenoCalcPdf, WybraneCzesci) {
+    test::Folder f;
+    const auto pdf = f / "tekst.pdf";
+    ASSERT_EQ(
+        kalkulator("grupa_tarcie_negatywne.vrn", "--pdf " + pdf.string() + " --parts 1").status, 0);
+    const std::string t = tekst_pdf(pdf);
+    EXPECT_NE(t.find("Wyniki nośności pala"), std::string::npos);
+    EXPECT_EQ(t.find("Wyniki nośności fundamentu zastępczego"), std::string::npos);
+    EXPECT_EQ(t.find("Parametry pośrednie"), std::string::npos);
+    for (const auto& s : rozmiary_stron(pdf))
+        EXPECT_EQ(s, "595 x 842");
+}
+
+TEST(VirenoCalcPdf, PojedynczyPalBezCzesciGrupy) {
+    test::Folder f;
+    const auto pdf = f / "pal.pdf";
+    ASSERT_EQ(kalkulator("pal_pojedynczy.vrn", "--pdf " + pdf.string() + " --parts 1,2,4").status,
+              0);
+    const std::string t = tekst_pdf(pdf);
+    EXPECT_NE(t.find("Wyniki nośności pala"), std::string::npos);
+    EXPECT_EQ(t.find("fundamentu zastępczego"), std::string::npos);
+}
+
+TEST(VirenoCalcPdf, ZakresIDlugoscSprawdzaneBezPliku) {
+    test::Folder f;
+    const auto pdf = f / "zly.pdf";
+    struct Przypadek {
+        const char* argumenty;
+        const char* komunikat;
+    };
+    for (const Przypadek& p : {Przypadek{"--from 0", "Błędny przedział długości pala."},
+                               Przypadek{"--length 0", "Błędna długość pala dla wydruku części "
+                                                       "graficznej."},
+                               Przypadek{"--length 99 --parts 1,5",
+                                         "Błędna długość pala dla wydruku części graficznej."}}) {
+        const Wynik w =
+            kalkulator("pal_pojedynczy.vrn", "--pdf " + pdf.string() + " " + p.argumenty);
+        EXPECT_EQ(w.status, 4) << p.argumenty;
+        EXPECT_NE(w.wyjscie.find(p.komunikat), std::string::npos) << w.wyjscie;
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << p.argumenty;
+    }
+    // Without the graphic part the length is not checked.
+    EXPECT_EQ(
+        kalkulator("pal_pojedynczy.vrn", "--pdf " + pdf.string() + " --parts 1 --length 99").status,
+        0);
+}
+
+TEST(VirenoCalcPdf, NieznanaCzescToBladWywolania) {
+    test::Folder f;
+    EXPECT_NE(
+        kalkulator("pal_pojedynczy.vrn", "--pdf " + (f / "x.pdf").string() + " --parts 6").status,
+        0);
+    EXPECT_EQ(f.liczba_plikow(), 0u);
+}
+
+} // namespace
+} // namespace vireno
