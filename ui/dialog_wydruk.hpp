@@ -75,7 +75,7 @@ class DialogWydruk : public QDialog {
 
     Separator sep_;
     OknoNiepelneDane* niepelne_dane_;
-    QPrinter drukarka_;
+    QPrinter drukarka_{QPrinter::HighResolution}; // device units of the printer, not the screen
 
     std::array<QCheckBox*, 5> CheckBox{};
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr; // od, do, length

@@ -172,6 +172,31 @@ TEST_F(WydrukTest, DrukarkaPdfZapisujeWybraneCzesci) {
     EXPECT_FALSE(tekst.contains(QRegularExpression("\\n2 +\\d+,00 ")));
 }
 
+// A printer that fails reports itself by name and skips the remaining parts; the window
+// closes, and the next printing starts afresh.
+TEST_F(WydrukTest, BladDrukarkiZglaszanyZNazwa) {
+    oblicz("grupa_tarcie_negatywne.vrn");
+    DialogWydruk* d = otworz_wydruk();
+    ASSERT_NE(d, nullptr);
+    d->drukarka().setOutputFormat(QPrinter::PdfFormat);
+    d->ustaw_opcje({true, true, true, true, true});
+    QString plik = katalog_.filePath("brak/raport.pdf");
+    d->wybierz_plik_pdf = [&] { return plik; };
+    QTest::mouseClick(w<QPushButton>(d, "BitBtn2"), Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    ASSERT_EQ(komunikaty_.size(), 1u);
+    EXPECT_EQ(komunikaty_[0],
+              QString::fromUtf8("PDF|Drukarka PDF spowodowała błąd podczas wydruku danych. "
+                                "Zaleca się wybranie innej drukarki."));
+    EXPECT_FALSE(QFile::exists(plik));
+
+    plik = katalog_.filePath("raport.pdf");
+    d->pokaz();
+    QTest::mouseClick(w<QPushButton>(d, "BitBtn2"), Qt::LeftButton);
+    EXPECT_EQ(komunikaty_.size(), 1u);
+    EXPECT_TRUE(QFile::exists(plik));
+}
+
 TEST_F(WydrukTest, OknoUstawienPrzestawiaOpcjeWydruku) {
     oblicz("pal_pojedynczy.vrn");
     DialogWydruk* d = otworz_wydruk();
