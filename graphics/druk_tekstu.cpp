@@ -352,7 +352,7 @@ class CzescTekstowa {
                                v.push_back(liczba(d, w.Nwgr));
                            }
                            komorki(y, wysokosc_wiersza, kol, v,
-                                   wiersz_poprawny(w) ? QColor(Qt::black) : kolor_czerwony());
+                                   wiersz_czarny(w) ? QColor(Qt::black) : kolor_czerwony());
                        });
         const WzoryWydruku wz = wzory_wydruku(p_);
         k_.przesun(0.25);
@@ -538,7 +538,8 @@ double wysokosc_wiersza_uwag(int warunek, int warunek2) {
     return wysokosci[linie - 1];
 }
 
-bool wiersz_poprawny(const WierszOutput& w) {
+bool wiersz_czarny(const WierszOutput& w) {
+    if (!w.Warunek && !w.Warunek2) return true;
     return wartosc(w.Warunek) > 0 && wartosc(w.Warunek2) > 0;
 }
 
