@@ -562,10 +562,13 @@ QWidget* OknoGlowne::buduj_wyniki() {
         {"przycisk_drukuj", "Drukuj wyniki", "Wydruk wyników", &OknoGlowne::drukuj_wyniki},
         {"przycisk_zapisz_wyniki", "Zapisz wyniki", "Zapis wyników do plku",
          &OknoGlowne::zapisz_wyniki},
-        {"przycisk_sily_przekrojowe", "Oblicz siły przekrojowe", "",
+        {"przycisk_sily_przekrojowe", "Oblicz siły przekrojowe",
+         "Obliczenie sił przekrojowych i przemieszczenia programem Dubrel",
          &OknoGlowne::oblicz_sily_przekrojowe},
+        {"przycisk_skrypt_do_pliku", "Zapisz skrypt do pliku", "Skrypt do programu AutoCad w pliku",
+         &OknoGlowne::zapisz_skrypt_do_pliku},
     };
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         auto* b = przycisk(ramka_wynikow_, przyciski[i].nazwa, przyciski[i].tekst,
                            przyciski[i].podpowiedz, 10 + (i % 3) * 170, 22 + (i / 3) * 32, 165, 28);
         connect(b, &QPushButton::clicked, this, przyciski[i].polecenie);

@@ -30,12 +30,15 @@ class QTableView;
 
 namespace vireno {
 
+class DialogAutocad;
+class DialogEksport;
 class DialogFundamentZastepczy;
 class DialogPalUzytkownika;
 class DialogPodstawa;
 class DialogUstawienia;
 class DialogWydruk;
 class DialogWynikiSzczegolowe;
+class DialogZapisWynikow;
 class ModelWarstw;
 class ModelWynikow;
 class OknoNiepelneDane;
@@ -150,9 +153,15 @@ class OknoGlowne : public QMainWindow {
     DialogWydruk* wydruk_ = nullptr;
 
     // Reports, the AutoCAD script and the companion program (okno_glowne_eksport.cpp).
+    void buduj_okna_eksportu();
     void zapisz_wyniki();
     void utworz_profil_gruntowy();
+    void zapisz_skrypt_do_pliku();
     void oblicz_sily_przekrojowe();
+    std::optional<QString> zapisz_plik_roboczy();
+    DialogZapisWynikow* zapis_wynikow_ = nullptr;
+    DialogAutocad* autocad_ = nullptr;
+    DialogEksport* eksport_ = nullptr;
 
     Srodowisko srodowisko_;
     Ustawienia ustawienia_;

@@ -44,6 +44,7 @@ void OknoGlowne::buduj_okna_pomocnicze() {
         if (w != DBGrid3->currentIndex().row())
             DBGrid3->setCurrentIndex(model_wynikow_->index(w, 0));
     };
+    buduj_okna_eksportu();
 }
 
 void OknoGlowne::otworz_podstawe() {

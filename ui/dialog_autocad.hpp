@@ -1,0 +1,48 @@
+#pragma once
+// The AutoCAD soil-profile script: put on the clipboard, followed by the information window
+// "Przekrój gruntowy" until the user switches it off (setting AUTOCAD), or written to a .scr
+// file that AutoCAD runs as a script.
+//
+// Use from the main window:
+//   auto* d = new DialogAutocad(ustawienia, this);  // once, kept while running; not modal
+//   d->utworz(projekt, sep);                        // "Utwórz profil gruntowy"
+//   d->zapisz_do_pliku(projekt, sep);               // "Zapisz skrypt do pliku"
+
+#include "files/ustawienia.hpp"
+#include "model/liczby.hpp"
+#include "model/projekt.hpp"
+#include "ui/zapis_pliku.hpp"
+
+#include <QDialog>
+#include <QString>
+#include <filesystem>
+#include <functional>
+
+class QCheckBox;
+
+namespace vireno {
+
+// The chosen name with ".scr" appended unless it ends in exactly ".scr".
+std::filesystem::path nazwa_pliku_SCR(const std::filesystem::path& wybrana);
+
+class DialogAutocad : public QDialog {
+  public:
+    explicit DialogAutocad(const Ustawienia& ustawienia, QWidget* rodzic = nullptr);
+
+    // The script on the clipboard, then this window unless AUTOCAD is 1. A field that does
+    // not convert shows the error and leaves the clipboard as it was.
+    void utworz(const Projekt& p, Separator sep);
+    // The script in a file of the user's choice (Windows-1250, CR LF).
+    void zapisz_do_pliku(const Projekt& p, Separator sep);
+
+    OknaZapisu okna_zapisu;
+    std::function<void(const QString& tekst)> blad;
+
+  private:
+    void zamknij();
+
+    Ustawienia ustawienia_;
+    QCheckBox* nie_pokazuj_ = nullptr;
+};
+
+} // namespace vireno

@@ -1,0 +1,45 @@
+#include "ui/zapis_pliku.hpp"
+
+#include "files/wersja.hpp"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace vireno {
+
+OknaZapisu okna_zapisu_systemu(QWidget* rodzic) {
+    return {
+        [rodzic](const QString& tytul, const QString& filtr) {
+            return QFileDialog::getSaveFileName(rodzic, tytul, {}, filtr);
+        },
+        [rodzic](const QString& pytanie) {
+            return QMessageBox::question(rodzic, QString::fromUtf8(nazwaprogramu), pytanie) ==
+                   QMessageBox::Yes;
+        },
+    };
+}
+
+std::optional<std::filesystem::path>
+wybierz_plik_do_zapisu(const OknaZapisu& okna, const QString& tytul, const QString& filtr,
+                       std::filesystem::path (*uzupelnij_nazwe)(const std::filesystem::path&)) {
+    const QString wybrana = okna.wybierz_plik(tytul, filtr);
+    if (wybrana.isEmpty()) return std::nullopt;
+    const std::filesystem::path plik = uzupelnij_nazwe(sciezka_pliku(wybrana));
+    std::error_code ec;
+    if (plik != sciezka_pliku(wybrana) && std::filesystem::exists(plik, ec) &&
+        !okna.potwierdz(QString::fromUtf8("Plik %1 już istnieje.\nCzy zastąpić go nowym plikiem?")
+                            .arg(nazwa_pliku(plik))))
+        return std::nullopt;
+    return plik;
+}
+
+std::filesystem::path sciezka_pliku(const QString& nazwa) {
+    return std::filesystem::path(nazwa.toStdU16String());
+}
+
+QString nazwa_pliku(const std::filesystem::path& plik) {
+    return QDir::toNativeSeparators(QString::fromStdU16String(plik.u16string()));
+}
+
+} // namespace vireno
