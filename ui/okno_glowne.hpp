@@ -9,10 +9,12 @@
 #include "graphics/wykresy.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
+#include "ui/dialog_zapis_danych.hpp"
 
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,12 +139,46 @@ class OknoGlowne : public QMainWindow {
     void pokaz_blad(const QString& tekst);
 
     // File commands and the save prompt (okno_glowne_pliki.cpp).
+  public:
+    // What a file dialog shows; the dialogs answer the chosen path, empty when cancelled.
+    struct DialogPliku {
+        QString tytul;
+        QString filtr;
+        QString katalog; // the setting DIR
+    };
+    // The open and save dialogs; empty: Qt's dialogs (the save dialog confirms overwriting).
+    // Tests set them.
+    std::function<QString(const DialogPliku&)> pytaj_o_plik_do_otwarcia;
+    std::function<QString(const DialogPliku&)> pytaj_o_plik_do_zapisu;
+    DialogZapisDanych* dialog_zapis_danych() const { return zapis_danych_; }
+    const QString& nazwapliku() const { return nazwapliku_; }
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    enum class Oczekujace { brak, nowy, otworz, import, zakoncz };
     void polecenie_nowy();
     void polecenie_otworz();
     void polecenie_zapisz();
     void polecenie_zapisz_jako();
     void polecenie_import();
     void polecenie_zakoncz();
+    QString pytaj_o_plik(bool do_zapisu, const DialogPliku& d);
+    bool zapisz_projekt_do_pliku(bool zapisz_jako);
+    void wczytaj_projekt_z_dialogu(bool import);
+    void nowy_projekt_okna();
+    void sprawdz_zmiany_projektu();
+    void zamknij_program();
+    void zapytaj_o_zapis(Oczekujace akcja);
+    void odpowiedz_na_zapis(OdpowiedzZapisu o);
+    void wykonaj_oczekujace(Oczekujace akcja);
+    QString katalog_z_ustawien();
+    void zapisz_katalog(const QString& plik);
+    bool dane_zmienione_ = false;
+    bool pozwol_zamknac_ = false;
+    Oczekujace oczekujace_ = Oczekujace::brak;
+    DialogZapisDanych* zapis_danych_ = nullptr;
 
     // Printing (okno_glowne_druk.cpp). The print window is made at its first use, when it
     // reads the print options of setup.ini.

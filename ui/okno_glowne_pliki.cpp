@@ -1,26 +1,251 @@
-// The main window's file commands: New, Open, Save, Save as, Import, Exit.
+// The main window's file commands: New, Open, Save, Save as, Import, Exit, the change check
+// and the save prompt "Zapis danych" with the action it holds back.
 
+#include "engine/wyniki_pliku.hpp"
+#include "files/blad_pliku.hpp"
+#include "files/projekt_plik.hpp"
+#include "files/wersja.hpp"
+#include "ui/dialog_pal_uzytkownika.hpp"
+#include "ui/dialog_podstawa.hpp"
 #include "ui/okno_glowne.hpp"
+#include "ui/siatka_warstw.hpp"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
+#include <utility>
 
 namespace vireno {
 
+namespace {
+
+// The patterns of both letter cases: file names on this system are case-sensitive.
+QString filtr_projektu() {
+    return QString(nazwaprogramu) + " (*.vrn *.VRN *.pal *.PAL)";
+}
+
+const char* const filtr_importu = "Dubrel (*.dbr *.DBR)";
+
+std::filesystem::path sciezka(const QString& plik) {
+    return std::filesystem::path(plik.toStdString());
+}
+
+} // namespace
+
 void OknoGlowne::polecenie_nowy() {
-    jeszcze_niedostepne();
+    sprawdz_zmiany_projektu();
+    if (nazwapliku_.isEmpty() || dane_zmienione_)
+        zapytaj_o_zapis(Oczekujace::nowy);
+    else
+        nowy_projekt_okna();
 }
+
 void OknoGlowne::polecenie_otworz() {
-    jeszcze_niedostepne();
+    sprawdz_zmiany_projektu();
+    if (dane_zmienione_)
+        zapytaj_o_zapis(Oczekujace::otworz);
+    else
+        wczytaj_projekt_z_dialogu(false);
 }
+
 void OknoGlowne::polecenie_zapisz() {
-    jeszcze_niedostepne();
+    zapisz_projekt_do_pliku(false);
 }
+
 void OknoGlowne::polecenie_zapisz_jako() {
-    jeszcze_niedostepne();
+    zapisz_projekt_do_pliku(true);
 }
+
 void OknoGlowne::polecenie_import() {
-    jeszcze_niedostepne();
+    sprawdz_zmiany_projektu();
+    if (dane_zmienione_)
+        zapytaj_o_zapis(Oczekujace::import);
+    else
+        wczytaj_projekt_z_dialogu(true);
 }
+
 void OknoGlowne::polecenie_zakoncz() {
     close();
+}
+
+// Every way of closing the window goes through the exit command: the change check and, when
+// something changed, the prompt instead of closing.
+void OknoGlowne::closeEvent(QCloseEvent* e) {
+    if (!pozwol_zamknac_) {
+        sprawdz_zmiany_projektu();
+        if (dane_zmienione_) {
+            e->ignore();
+            zapytaj_o_zapis(Oczekujace::zakoncz);
+            return;
+        }
+        pozwol_zamknac_ = true;
+    }
+    QMainWindow::closeEvent(e);
+}
+
+void OknoGlowne::zamknij_program() {
+    pozwol_zamknac_ = true;
+    close();
+}
+
+QString OknoGlowne::pytaj_o_plik(bool do_zapisu, const DialogPliku& d) {
+    if (do_zapisu)
+        return pytaj_o_plik_do_zapisu
+                   ? pytaj_o_plik_do_zapisu(d)
+                   : QFileDialog::getSaveFileName(this, d.tytul, d.katalog, d.filtr);
+    return pytaj_o_plik_do_otwarcia
+               ? pytaj_o_plik_do_otwarcia(d)
+               : QFileDialog::getOpenFileName(this, d.tytul, d.katalog, d.filtr);
+}
+
+QString OknoGlowne::katalog_z_ustawien() {
+    try {
+        return QString::fromStdString(ustawienia_.dir());
+    } catch (const BladPliku&) {
+        return {}; // the dialog then starts where the system puts it
+    }
+}
+
+void OknoGlowne::zapisz_katalog(const QString& plik) {
+    try {
+        ustawienia_.zapisz_dir(sciezka(QFileInfo(plik).absolutePath()));
+    } catch (const BladPliku& b) {
+        pokaz_blad(QString::fromUtf8(b.what()));
+    }
+}
+
+// Writing. The file name changes only once the file is written, so a failed Save as leaves
+// the project bound to the file that still holds it. False when writing failed.
+bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
+    DBGrid->zatwierdz_edycje();
+    DBGrid5->zatwierdz_edycje();
+    QString plik = nazwapliku_;
+    const bool z_dialogu = plik.isEmpty() || zapisz_jako;
+    if (z_dialogu) {
+        const QString wybrany =
+            pytaj_o_plik(true, {"Zapis danych", filtr_projektu(), katalog_z_ustawien()});
+        if (wybrany.isEmpty()) return true;
+        plik = QString::fromStdString(nazwa_z_rozszerzeniem(sciezka(wybrany)).string());
+    }
+    try {
+        zapisz_projekt(sciezka(plik), projekt_,
+                       run_ ? wyniki_do_pliku(*run_) : std::vector<WynikDlugosci>{}, sep_);
+    } catch (const BladPliku& b) {
+        pokaz_blad(QString::fromUtf8(b.what()));
+        return false;
+    } catch (const BladKonwersji& b) {
+        pokaz_blad(QString::fromUtf8(b.what()));
+        return false;
+    }
+    nazwapliku_ = plik;
+    setWindowTitle(QString::fromStdString(tytul_okna(sciezka(nazwapliku_))));
+    if (z_dialogu) zapisz_katalog(nazwapliku_);
+    return true;
+}
+
+// Reading through the open dialog; Import differs only in the dialog's title and filter.
+void OknoGlowne::wczytaj_projekt_z_dialogu(bool import) {
+    const DialogPliku d =
+        import ? DialogPliku{"Import danych", filtr_importu, katalog_z_ustawien()}
+               : DialogPliku{"Otwieranie danych", filtr_projektu(), katalog_z_ustawien()};
+    const QString plik = pytaj_o_plik(false, d);
+    if (plik.isEmpty()) return;
+    try {
+        analysis_ = ustawienia_.analysis();
+    } catch (const BladPliku&) {
+        // the value read at start-up stands
+    }
+    if (otworz_projekt(plik)) zapisz_katalog(plik);
+    strony_->setCurrentIndex(0);
+}
+
+// The new-project state, as at start-up.
+void OknoGlowne::nowy_projekt_okna() {
+    try {
+        analysis_ = ustawienia_.analysis();
+    } catch (const BladPliku&) {
+        // the value read at start-up stands
+    }
+    projekt_ = nowy_projekt(wsp_q_t_, analysis_);
+    nazwapliku_.clear();
+    ukryj_wyniki();
+    pokaz_projekt();
+    podstawa_->pokaz_projekt();
+    pal_uzytkownika_->pokaz_projekt();
+    // Neither a single pile nor a group is chosen: the choice leaves these as they were.
+    CheckBox1->setText("Wymagana nośność pala pojedynczego na wciskanie Nt");
+    CheckBox2->setText("Wymagana nośność pala pojedynczego na wyciąganie Nw");
+    for (QWidget* w : pola_grupy_)
+        w->setEnabled(true);
+    przycisk_przywroc_->hide();
+    profil_ = QImage();
+    rysuj_profil();
+    notatnik_->setCurrentIndex(0);
+    strony_->setCurrentIndex(0);
+    setWindowTitle(QString::fromStdString(tytul_okna({})));
+}
+
+// A project never saved is compared with a new one: Exit, Open and Import must not drop
+// what was typed without asking. An input that does not convert counts as a change; saving
+// then names it.
+void OknoGlowne::sprawdz_zmiany_projektu() {
+    DBGrid->zatwierdz_edycje();
+    DBGrid5->zatwierdz_edycje();
+    try {
+        if (nazwapliku_.isEmpty()) {
+            dane_zmienione_ = projekt_do_ini(projekt_, {}, sep_).bajty() !=
+                              projekt_do_ini(nowy_projekt(wsp_q_t_, analysis_), {}, sep_).bajty();
+            return;
+        }
+        sprawdz_zmiany(sciezka(nazwapliku_), projekt_,
+                       run_ ? wyniki_do_pliku(*run_) : std::vector<WynikDlugosci>{}, sep_,
+                       dane_zmienione_);
+    } catch (const BladKonwersji&) {
+        dane_zmienione_ = true;
+    }
+}
+
+void OknoGlowne::zapytaj_o_zapis(Oczekujace akcja) {
+    if (!zapis_danych_) {
+        zapis_danych_ = new DialogZapisDanych(this);
+        zapis_danych_->odpowiedz = [this](OdpowiedzZapisu o) { odpowiedz_na_zapis(o); };
+    }
+    oczekujace_ = akcja;
+    zapis_danych_->zapytaj(nazwapliku_.isEmpty() ? QString("Czy zapisać dane do nowego pliku ?")
+                                                 : "Czy zapisać zmiany w pliku " +
+                                                       QFileInfo(nazwapliku_).fileName() + " ?");
+}
+
+// "Tak" runs the action also after a cancelled save dialog, but not after a failed write:
+// the project would be lost with the file unwritten.
+void OknoGlowne::odpowiedz_na_zapis(OdpowiedzZapisu o) {
+    pozwol_zamknac_ = false;
+    const Oczekujace akcja = std::exchange(oczekujace_, Oczekujace::brak);
+    if (o == OdpowiedzZapisu::anuluj) return;
+    if (o == OdpowiedzZapisu::tak && !zapisz_projekt_do_pliku(false)) return;
+    wykonaj_oczekujace(akcja);
+}
+
+void OknoGlowne::wykonaj_oczekujace(Oczekujace akcja) {
+    switch (akcja) {
+    case Oczekujace::brak:
+        break;
+    case Oczekujace::nowy:
+        nowy_projekt_okna();
+        break;
+    case Oczekujace::otworz:
+        wczytaj_projekt_z_dialogu(false);
+        break;
+    case Oczekujace::import:
+        wczytaj_projekt_z_dialogu(true);
+        break;
+    case Oczekujace::zakoncz:
+        zamknij_program();
+        break;
+    }
 }
 
 } // namespace vireno

@@ -1,0 +1,517 @@
+// The file commands of the main window: Save, Save as, Open, New, Import, Exit, the change
+// check, the save prompt "Zapis danych" and the messages of files that cannot be used.
+
+#include "files/ini.hpp"
+#include "files/projekt_plik.hpp"
+#include "pomoc.hpp"
+#include "ui/dialog_zapis_danych.hpp"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+
+namespace vireno::testy {
+namespace {
+
+std::string tresc(const QString& plik) {
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+void zapisz_tresc(const QString& plik, const QByteArray& tresc) {
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tresc);
+}
+
+// The modal message boxes that `akcja` shows, each answered at once.
+QStringList komunikaty(const std::function<void()>& akcja) {
+    QStringList teksty;
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            teksty << m->text();
+            m->accept();
+        }
+    });
+    t.start();
+    akcja();
+    return teksty;
+}
+
+class PlikiTest : public OknoTest {
+  protected:
+    void SetUp() override {
+        OknoTest::SetUp();
+        ASSERT_TRUE(robocze_.isValid());
+        QApplication::setQuitOnLastWindowClosed(false);
+        przygotuj_okno();
+    }
+    void TearDown() override { QApplication::setQuitOnLastWindowClosed(true); }
+
+    void przygotuj_okno() {
+        okno_->pytaj_o_plik_do_otwarcia = [this](const OknoGlowne::DialogPliku& d) {
+            return odpowiedz(d, otwarcia_, do_otwarcia_);
+        };
+        okno_->pytaj_o_plik_do_zapisu = [this](const OknoGlowne::DialogPliku& d) {
+            return odpowiedz(d, zapisy_, do_zapisu_);
+        };
+    }
+    QString odpowiedz(const OknoGlowne::DialogPliku& d, std::vector<OknoGlowne::DialogPliku>& d_,
+                      std::deque<QString>& odpowiedzi) {
+        d_.push_back(d);
+        if (odpowiedzi.empty()) return {};
+        const QString o = odpowiedzi.front();
+        odpowiedzi.pop_front();
+        return o;
+    }
+
+    QString plik(const QString& nazwa) const { return robocze_.filePath(nazwa); }
+
+    // A command of the menu "Plik", as the user picks it.
+    void polecenie(const QString& tekst) {
+        for (QAction* menu : okno_->menuBar()->actions())
+            if (menu->text() == "&Plik")
+                for (QAction* a : menu->menu()->actions())
+                    if (a->text() == tekst) {
+                        a->trigger();
+                        return;
+                    }
+        ADD_FAILURE() << "brak polecenia " << tekst.toStdString();
+    }
+
+    bool pyta() const {
+        return okno_->dialog_zapis_danych() && okno_->dialog_zapis_danych()->isVisible();
+    }
+    QString pytanie() const { return pyta() ? okno_->dialog_zapis_danych()->pytanie() : QString(); }
+    void odpowiedz_na_pytanie(const char* przycisk) {
+        ASSERT_TRUE(pyta());
+        QTest::mouseClick(okno_->dialog_zapis_danych()->findChild<QPushButton*>(przycisk),
+                          Qt::LeftButton);
+    }
+
+    void zapisz_jako(const QString& nazwa) {
+        do_zapisu_.push_back(plik(nazwa));
+        polecenie("Zapisz &jako ...");
+    }
+    void otworz(const QString& sciezka) {
+        do_otwarcia_.push_back(sciezka);
+        polecenie("Otwórz");
+    }
+
+    void wpisz_tytul(const QString& tekst) {
+        auto* tytul = kontrolka<QLineEdit>("Edit11");
+        tytul->setFocus();
+        tytul->selectAll();
+        QTest::keyClicks(tytul, tekst);
+    }
+
+    void wpisz_w_warstwie(int w, int k, const QString& tekst) {
+        auto* siatka = kontrolka<QTableView>("DBGrid");
+        kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        siatka->setFocus();
+        siatka->setCurrentIndex(siatka->model()->index(w, k));
+        pisz_w_siatce(siatka, tekst);
+    }
+
+    void oblicz() {
+        kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        QTest::mouseClick(kontrolka<QPushButton>("BitBtn2"), Qt::LeftButton);
+        ASSERT_NE(okno_->obliczenia(), nullptr);
+    }
+
+    // Every cell of the results grid, row by row.
+    std::vector<QStringList> wyniki() {
+        const QAbstractItemModel* m = kontrolka<QTableView>("DBGrid3")->model();
+        std::vector<QStringList> wiersze;
+        for (int w = 0; w < m->rowCount(); ++w) {
+            QStringList komorki;
+            for (int k = 0; k < m->columnCount(); ++k)
+                komorki << m->index(w, k).data().toString();
+            wiersze.push_back(komorki);
+        }
+        return wiersze;
+    }
+
+    std::string dane() const {
+        return projekt_do_ini(okno_->projekt(), {}, Separator::przecinek).bajty();
+    }
+
+    QTemporaryDir robocze_;
+    std::deque<QString> do_otwarcia_, do_zapisu_;
+    std::vector<OknoGlowne::DialogPliku> otwarcia_, zapisy_;
+};
+
+// A group of piles of the user's own kind, with two layer values typed over the norm's.
+QString projekt_pala_uzytkownika(const QString& cel) {
+    PlikIni ini = PlikIni::wczytaj(przyklad("grupa_tarcie_negatywne.vrn").toStdString());
+    const std::pair<const char*, const char*> pal[] = {
+        {"PILE_TYPE", "1"},
+        {"PILE_TECHNOLOGY", "2"},
+        {"PILE_DIAMETER", "0.30"},
+        {"PILE_USER_NAME", "Pal HEB 300"},
+        {"PILE_USER_CROSS_SECTION", "4"},
+        {"PILE_USER_DIAMETER", "0.30"},
+        {"PILE_USER_CIRCUMFERENCE", "1.20"},
+        {"PILE_USER_BASE_AREA", "0.09"},
+        {"PILE_USER_SHAFT_VARIABLE", "0"},
+    };
+    for (const auto& [klucz, wartosc] : pal)
+        ini.zapisz("PILE", klucz, wartosc);
+    for (std::string_view k : klucze_wsp_uzytkownika)
+        ini.zapisz("PILE", k,
+                   k.starts_with("PILE_USER_Sp")   ? "1.10"
+                   : k.starts_with("PILE_USER_Ss") ? "0.80"
+                                                   : "0.70");
+    ini.zapisz("GROUND", "LAYER4_Q", "2500.00");
+    ini.zapisz("GROUND", "LAYER4_Q_USER", "1");
+    ini.zapisz("GROUND", "LAYER5_T", "75.50");
+    ini.zapisz("GROUND", "LAYER5_T_USER", "1");
+    ini.zapisz_do(cel.toStdString());
+    return cel;
+}
+
+TEST_F(PlikiTest, ZapisIOtwarcieOdtwarzajaProjektIWyniki) {
+    ASSERT_TRUE(okno_->otworz_projekt(projekt_pala_uzytkownika(plik("zrodlo.vrn"))));
+    oblicz();
+    const auto przed = wyniki();
+    ASSERT_GT(przed.size(), 3u);
+    const std::string dane_przed = dane();
+    EXPECT_NE(dane_przed.find("LAYER4_Q_USER=1"), std::string::npos);
+
+    zapisz_jako("kopia");
+    EXPECT_EQ(okno_->nazwapliku(), plik("kopia.vrn"));
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 - kopia.vrn");
+    EXPECT_NE(tresc(plik("kopia.vrn")).find("RESULTS_NtFz1="), std::string::npos);
+
+    // Nothing changed since the save: New resets at once.
+    polecenie("Nowy");
+    EXPECT_FALSE(pyta());
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0");
+    EXPECT_EQ(okno_->projekt().Input.size(), 1u);
+
+    otworz(plik("kopia.vrn"));
+    EXPECT_EQ(okno_->nazwapliku(), plik("kopia.vrn"));
+    EXPECT_EQ(dane(), dane_przed);
+    EXPECT_EQ(okno_->obliczenia(), nullptr); // results come back only with a calculation
+    EXPECT_FALSE(kontrolka<QTableView>("DBGrid3")->isVisible());
+    oblicz();
+    EXPECT_EQ(wyniki(), przed);
+}
+
+TEST_F(PlikiTest, DialogiMajaTytulyFiltryIKatalogZUstawien) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    zapisz_jako("most");
+    ASSERT_EQ(zapisy_.size(), 1u);
+    EXPECT_EQ(zapisy_[0].tytul, "Zapis danych");
+    EXPECT_EQ(zapisy_[0].filtr, "Vireno (*.vrn *.VRN *.pal *.PAL)");
+    // The folder of the saved file is offered next time, by every project-file dialog.
+    EXPECT_NE(tresc(katalog_.filePath("setup.ini")).find("DIR=" + robocze_.path().toStdString()),
+              std::string::npos);
+
+    polecenie("Otwórz");
+    polecenie("Import danych");
+    ASSERT_EQ(otwarcia_.size(), 2u);
+    EXPECT_EQ(otwarcia_[0].tytul, "Otwieranie danych");
+    EXPECT_EQ(otwarcia_[0].filtr, "Vireno (*.vrn *.VRN *.pal *.PAL)");
+    EXPECT_EQ(otwarcia_[1].tytul, "Import danych");
+    EXPECT_EQ(otwarcia_[1].filtr, "Dubrel (*.dbr *.DBR)");
+    for (const auto& d : otwarcia_)
+        EXPECT_EQ(d.katalog, robocze_.path());
+    // A cancelled open dialog leaves everything as it was.
+    EXPECT_EQ(okno_->nazwapliku(), plik("most.vrn"));
+}
+
+TEST_F(PlikiTest, ZapiszJakoDopisujeRozszerzenieZUwzglednieniemWielkosciLiter) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"most", "most.vrn"},
+        {"most.vrn", "most.vrn"},
+        {"most.VRN", "most.VRN.vrn"},
+        {"stary.pal", "stary.pal.vrn"},
+    };
+    for (const auto& [wybrana, zapisana] : przypadki) {
+        zapisz_jako(wybrana);
+        EXPECT_EQ(okno_->nazwapliku(), plik(zapisana)) << wybrana;
+        EXPECT_TRUE(QFile::exists(plik(zapisana))) << wybrana;
+    }
+    EXPECT_FALSE(QFile::exists(plik("most")));
+    EXPECT_FALSE(QFile::exists(plik("most.VRN")));
+
+    // A cancelled dialog writes nothing and keeps the name and the title.
+    polecenie("Zapisz &jako ...");
+    EXPECT_EQ(okno_->nazwapliku(), plik("stary.pal.vrn"));
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 - stary.pal.vrn");
+}
+
+TEST_F(PlikiTest, ZapiszBezNazwyPytaONazweAPotemZapisujeDoTegoSamegoPliku) {
+    wpisz_tytul("Most");
+    polecenie("Zapisz");
+    ASSERT_EQ(zapisy_.size(), 1u); // asked, cancelled
+    EXPECT_TRUE(okno_->nazwapliku().isEmpty());
+    do_zapisu_.push_back(plik("most"));
+    polecenie("Zapisz");
+    EXPECT_EQ(okno_->nazwapliku(), plik("most.vrn"));
+    wpisz_tytul("Most nad rzeka");
+    polecenie("Zapisz");
+    EXPECT_EQ(zapisy_.size(), 2u);
+    EXPECT_NE(tresc(plik("most.vrn")).find("FILE_TITLE=Most nad rzeka\r\n"), std::string::npos);
+}
+
+TEST_F(PlikiTest, KontrolaZmianPrzedOtwarciem) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    zapisz_jako("most");
+    polecenie("Zapisz");
+    otworz({}); // cancelled: nothing asked before the dialog
+    EXPECT_FALSE(pyta());
+    EXPECT_EQ(otwarcia_.size(), 1u);
+
+    wpisz_w_warstwie(1, 3, "0,36");
+    ASSERT_EQ(okno_->projekt().Input[1].IDIL, 0.36);
+    polecenie("Otwórz");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn ?");
+    EXPECT_EQ(okno_->dialog_zapis_danych()->windowTitle(), "Zapis danych");
+    EXPECT_EQ(otwarcia_.size(), 1u); // the dialog waits for the answer
+
+    // "Anuluj" keeps the project, its file and the change.
+    odpowiedz_na_pytanie("przycisk_anuluj");
+    EXPECT_FALSE(pyta());
+    EXPECT_EQ(otwarcia_.size(), 1u);
+    EXPECT_EQ(okno_->projekt().Input[1].IDIL, 0.36);
+    EXPECT_EQ(okno_->nazwapliku(), plik("most.vrn"));
+
+    // Escape answers the same.
+    polecenie("Otwórz");
+    QTest::keyClick(okno_->dialog_zapis_danych(), Qt::Key_Escape);
+    EXPECT_FALSE(pyta());
+    EXPECT_EQ(otwarcia_.size(), 1u);
+
+    // "Tak" saves, then opens.
+    do_otwarcia_.push_back(przyklad("grupa_tarcie_negatywne.vrn"));
+    polecenie("Otwórz");
+    odpowiedz_na_pytanie("przycisk_tak");
+    EXPECT_NE(tresc(plik("most.vrn")).find("LAYER2_IDIL=0.36\r\n"), std::string::npos);
+    EXPECT_EQ(okno_->nazwapliku(), przyklad("grupa_tarcie_negatywne.vrn"));
+    EXPECT_EQ(okno_->projekt().Input.size(), 5u);
+
+    // "Nie" opens without saving.
+    wpisz_w_warstwie(0, 3, "0,31");
+    do_otwarcia_.push_back(plik("most.vrn"));
+    polecenie("Otwórz");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku grupa_tarcie_negatywne.vrn ?");
+    odpowiedz_na_pytanie("przycisk_nie");
+    EXPECT_EQ(okno_->nazwapliku(), plik("most.vrn"));
+    EXPECT_EQ(okno_->projekt().Input[1].IDIL, 0.36);
+}
+
+// Results of a calculation are part of what Save writes: computing after a save is a change.
+TEST_F(PlikiTest, ObliczeniePoZapisieJestZmiana) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    zapisz_jako("most");
+    oblicz();
+    polecenie("Otwórz");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn ?");
+    odpowiedz_na_pytanie("przycisk_tak"); // saves the results; the open dialog is cancelled
+    polecenie("Otwórz");
+    EXPECT_FALSE(pyta());
+    EXPECT_EQ(otwarcia_.size(), 2u);
+}
+
+TEST_F(PlikiTest, NowyProjektBezPlikuPytaIResetujeTakzePoAnulowaniuZapisu) {
+    wpisz_tytul("Szkic");
+    polecenie("Nowy");
+    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku ?");
+    odpowiedz_na_pytanie("przycisk_tak");
+    EXPECT_EQ(zapisy_.size(), 1u); // the save dialog, cancelled
+    EXPECT_TRUE(okno_->projekt().FILE_TITLE.empty());
+    EXPECT_TRUE(kontrolka<QLineEdit>("Edit11")->text().isEmpty());
+    EXPECT_TRUE(okno_->nazwapliku().isEmpty());
+    EXPECT_TRUE(QDir(robocze_.path()).isEmpty());
+}
+
+// New gives what start-up gives, whatever the project held, with the analysis option taken
+// from the setting as it is now.
+TEST_F(PlikiTest, NowyProjektJakPrzyUruchomieniu) {
+    const QString ini = katalog_.filePath("setup.ini");
+    const std::string pierwotny = tresc(ini);
+    const std::string dane_startowe = dane();
+    OknoGlowne swiezy({VIRENO_ZRODLO, katalog_.path(), Separator::przecinek});
+
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("grupa_tarcie_negatywne.vrn")));
+    oblicz();
+    zapisz_jako("grupa");
+    polecenie("Nowy");
+    EXPECT_FALSE(pyta());
+    EXPECT_EQ(dane(), dane_startowe);
+    EXPECT_EQ(okno_->obliczenia(), nullptr);
+    EXPECT_FALSE(kontrolka<QTableView>("DBGrid3")->isVisible());
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0");
+    EXPECT_EQ(kontrolka<QTabWidget>("PageControl1")->currentIndex(), 0);
+    EXPECT_EQ(kontrolka<QTabWidget>("PageControl2")->currentIndex(), 0);
+    for (const char* nazwa : {"CheckBox1", "CheckBox2", "CheckBox3"})
+        EXPECT_EQ(kontrolka<QCheckBox>(nazwa)->text(), swiezy.findChild<QCheckBox*>(nazwa)->text())
+            << nazwa;
+    for (const char* nazwa : {"Edit1", "Edit12", "Edit13", "Edit14"})
+        EXPECT_TRUE(kontrolka<QLineEdit>(nazwa)->isEnabled()) << nazwa;
+    EXPECT_EQ(kontrolka<QLabel>("Image1")->pixmap().toImage(),
+              swiezy.findChild<QLabel*>("Image1")->pixmap().toImage());
+
+    std::string bez_analizy = pierwotny;
+    const auto p = bez_analizy.find("ANALYSIS=1");
+    ASSERT_NE(p, std::string::npos);
+    bez_analizy.replace(p, 10, "ANALYSIS=0");
+    zapisz_tresc(ini, QByteArray::fromStdString(bez_analizy));
+    ASSERT_TRUE(kontrolka<QCheckBox>("CheckBox3")->isChecked());
+    polecenie("Nowy");
+    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku ?");
+    odpowiedz_na_pytanie("przycisk_nie");
+    EXPECT_FALSE(kontrolka<QCheckBox>("CheckBox3")->isChecked());
+    EXPECT_FALSE(okno_->projekt().RESULTS_LOAD_CAPACITY_ANALYSIS);
+}
+
+TEST_F(PlikiTest, ZamkniecieOknaPrzechodziPrzezZakonczenie) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    zapisz_jako("most");
+    wpisz_tytul("Zmieniony");
+
+    okno_->close();
+    EXPECT_TRUE(okno_->isVisible());
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn ?");
+    odpowiedz_na_pytanie("przycisk_anuluj");
+    EXPECT_TRUE(okno_->isVisible());
+
+    polecenie("Zakończ");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn ?");
+    odpowiedz_na_pytanie("przycisk_nie");
+    EXPECT_FALSE(okno_->isVisible());
+    EXPECT_EQ(tresc(plik("most.vrn")).find("Zmieniony"), std::string::npos);
+}
+
+TEST_F(PlikiTest, ZakonczenieBezZmianZamykaOdRazu) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    zapisz_jako("most");
+    polecenie("Zakończ");
+    EXPECT_FALSE(pyta());
+    EXPECT_FALSE(okno_->isVisible());
+}
+
+// A project that was never saved is not dropped silently by Exit; an untouched new one is.
+TEST_F(PlikiTest, NigdyNieZapisanyProjektChronionyPrzedZamknieciem) {
+    okno_->close();
+    EXPECT_FALSE(pyta());
+    EXPECT_FALSE(okno_->isVisible());
+
+    utworz();
+    przygotuj_okno();
+    wpisz_w_warstwie(0, 2, "2,5");
+    okno_->close();
+    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku ?");
+    do_zapisu_.push_back(plik("szkic"));
+    odpowiedz_na_pytanie("przycisk_tak");
+    EXPECT_FALSE(okno_->isVisible());
+    EXPECT_NE(tresc(plik("szkic.vrn")).find("LAYER1_Z=2.50\r\n"), std::string::npos);
+}
+
+TEST_F(PlikiTest, ImportPlikuDubrelaIZapisDoNiego) {
+    std::string dbr = tresc(przyklad("grupa_tarcie_negatywne.vrn"));
+    dbr += "[DUBREL]\r\nLOAD=450\r\n";
+    zapisz_tresc(plik("most.dbr"), QByteArray::fromStdString(dbr));
+
+    do_otwarcia_.push_back(plik("most.dbr"));
+    polecenie("Import danych");
+    EXPECT_EQ(otwarcia_.back().tytul, "Import danych");
+    EXPECT_EQ(okno_->nazwapliku(), plik("most.dbr"));
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 - most.dbr");
+    EXPECT_EQ(okno_->projekt().Input.size(), 5u);
+    EXPECT_EQ(okno_->projekt().PILE_GROUP, 1);
+
+    wpisz_tytul("Z Dubrela");
+    polecenie("Import danych");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.dbr ?");
+    odpowiedz_na_pytanie("przycisk_anuluj");
+
+    polecenie("Zapisz");
+    EXPECT_TRUE(zapisy_.empty());
+    const std::string zapisany = tresc(plik("most.dbr"));
+    EXPECT_NE(zapisany.find("FILE_TITLE=Z Dubrela\r\n"), std::string::npos);
+    EXPECT_NE(zapisany.find("PILE_GROUP=1\r\n"), std::string::npos);
+}
+
+TEST_F(PlikiTest, PlikNieBedacyProjektemPokazujeKomunikatIProgramDzialaDalej) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    zapisz_jako("most");
+    const std::string przed = dane();
+    zapisz_tresc(plik("notatki.vrn"), "To jest zwykły tekst.\r\n");
+
+    const QStringList k = komunikaty([&] { otworz(plik("notatki.vrn")); });
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_EQ(k[0], "Plik " + plik("notatki.vrn") + " nie jest plikiem projektu.");
+    EXPECT_EQ(dane(), przed);
+    EXPECT_EQ(okno_->nazwapliku(), plik("most.vrn"));
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 - most.vrn");
+
+    otworz(przyklad("grupa_tarcie_negatywne.vrn"));
+    EXPECT_EQ(okno_->projekt().Input.size(), 5u);
+    oblicz();
+}
+
+// The keys before the faulty value stay applied, the rest keep the new-project state.
+TEST_F(PlikiTest, WartoscNieDajacaSiePrzeliczycZatrzymujeOdczyt) {
+    zapisz_tresc(plik("zly.vrn"), "[MAIN]\r\nFILE_TITLE=Zły\r\nGROUND_LEVEL=12.50\r\n"
+                                  "[GROUND]\r\nLAYERS_NO=2\r\nLAYER1_KEY=8\r\nLAYER1_Z=abc\r\n"
+                                  "[PILE]\r\nPILE_DIAMETER=0.40\r\n");
+    const QStringList k = komunikaty([&] { otworz(plik("zly.vrn")); });
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_TRUE(k[0].contains("abc")) << k[0].toStdString();
+    EXPECT_EQ(okno_->projekt().FILE_TITLE, "Zły");
+    EXPECT_EQ(kontrolka<QLineEdit>("Edit17")->text(), "12,50");
+    EXPECT_TRUE(okno_->projekt().PILE_DIAMETER.empty());
+
+    // Still usable: a good project opens over it, once the partial one is let go.
+    otworz(przyklad("pal_pojedynczy.vrn"));
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku zly.vrn ?");
+    odpowiedz_na_pytanie("przycisk_nie");
+    EXPECT_EQ(okno_->projekt().Input.size(), 4u);
+}
+
+TEST_F(PlikiTest, ZapisDoPlikuTylkoDoOdczytuNazywaPlikIZostawiaGo) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    zapisz_jako("most");
+    zapisz_tresc(plik("chroniony.vrn"), "[MAIN]\r\nFILE_TITLE=Stary\r\n");
+    std::filesystem::permissions(plik("chroniony.vrn").toStdString(),
+                                 std::filesystem::perms::owner_read |
+                                     std::filesystem::perms::group_read |
+                                     std::filesystem::perms::others_read);
+
+    const QStringList k = komunikaty([&] { zapisz_jako("chroniony.vrn"); });
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_TRUE(k[0].contains(plik("chroniony.vrn"))) << k[0].toStdString();
+    EXPECT_EQ(tresc(plik("chroniony.vrn")), "[MAIN]\r\nFILE_TITLE=Stary\r\n");
+    EXPECT_EQ(okno_->nazwapliku(), plik("most.vrn"));
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 - most.vrn");
+
+    // "Tak" whose save fails does not go on to drop the project.
+    std::filesystem::permissions(plik("most.vrn").toStdString(),
+                                 std::filesystem::perms::owner_read);
+    wpisz_tytul("Nowy tytul");
+    const QStringList k2 = komunikaty([&] {
+        polecenie("Zakończ");
+        odpowiedz_na_pytanie("przycisk_tak");
+    });
+    EXPECT_EQ(k2.size(), 1);
+    EXPECT_TRUE(okno_->isVisible());
+    EXPECT_EQ(okno_->projekt().FILE_TITLE, "Nowy tytul");
+    std::filesystem::permissions(plik("most.vrn").toStdString(), std::filesystem::perms::owner_all);
+}
+
+} // namespace
+} // namespace vireno::testy
