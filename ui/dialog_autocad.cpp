@@ -20,6 +20,8 @@ namespace {
 QLabel* akapit(const char* tekst, bool pogrubiony = false) {
     auto* l = new QLabel(QString::fromUtf8(tekst));
     l->setWordWrap(true);
+    // A wrapped label gets its height from a known width.
+    l->setFixedWidth(500);
     if (pogrubiony) {
         QFont f = l->font();
         f.setBold(true);
@@ -75,7 +77,7 @@ DialogAutocad::DialogAutocad(const Ustawienia& ustawienia, QWidget* rodzic)
     uklad->addWidget(grupa);
     uklad->addWidget(nie_pokazuj_);
     uklad->addWidget(zamknij_przycisk, 0, Qt::AlignHCenter);
-    setFixedWidth(520);
+    uklad->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void DialogAutocad::utworz(const Projekt& p, Separator sep) {
