@@ -9,6 +9,7 @@
 #include "reports/skrypt_autocad.hpp"
 #include "ui/dialog_autocad.hpp"
 #include "ui/dialog_eksport.hpp"
+#include "ui/dialog_postep.hpp"
 #include "ui/dialog_zapis_wynikow.hpp"
 #include "ui/niepelne_dane.hpp"
 
@@ -230,6 +231,43 @@ TEST_F(ZapisWynikowTest, AnulowanieIBladZapisu) {
     EXPECT_TRUE(otwarte_.isEmpty());
 }
 
+TEST_F(ZapisWynikowTest, RaportyWordIExcelZPostepemIUzupelnionaNazwa) {
+    struct Przypadek {
+        const char* opcja;
+        const char* filtr;
+        const char* wybrana;
+        const char* plik;
+    };
+    const Przypadek przypadki[] = {
+        {"opcja_word", "Plik MsWord (docx) (*.docx)", "raport", "raport.docx"},
+        {"opcja_word", "Plik MsWord (docx) (*.docx)", "raport.DOCX", "raport.DOCX.docx"},
+        {"opcja_excel", "Plik MsExcel (xlsx) (*.xlsx)", "zestawienie", "zestawienie.xlsx"},
+        {"opcja_excel", "Plik MsExcel (xlsx) (*.xlsx)", "zestawienie.xlsx", "zestawienie.xlsx"},
+    };
+    int postep_przy_otwarciu = -1;
+    bool postep_widoczny = true;
+    dialog()->otworz_plik = [&](const QString& p) {
+        otwarte_ << p;
+        postep_przy_otwarciu = dialog()->okno_postepu()->wartosc();
+        postep_widoczny = dialog()->okno_postepu()->isVisible();
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wybrana);
+        pytania_o_plik_.clear();
+        otwarte_.clear();
+        kliknij_przycisk("przycisk_zapisz_wyniki");
+        zapisz(w_tmp(p.wybrana), p.opcja);
+        EXPECT_EQ(pytania_o_plik_, QStringList{QString("Zapis wyników obliczeń | ") + p.filtr});
+        const fs::path plik = tmp_ / p.plik;
+        EXPECT_TRUE(bajty_pliku(plik).starts_with("PK\x03\x04")); // a zip package
+        EXPECT_EQ(otwarte_, QStringList{nazwa_pliku(plik)});
+        EXPECT_EQ(postep_przy_otwarciu, 1000);
+        EXPECT_FALSE(postep_widoczny);
+        EXPECT_TRUE(bledy_.isEmpty()) << bledy_.join('\n').toStdString();
+    }
+    EXPECT_EQ(tmp_.liczba_plikow(), 3u);
+}
+
 // The AutoCAD script ---------------------------------------------------------------------
 
 class AutocadTest : public EksportTest {
@@ -400,6 +438,34 @@ TEST_F(EksportDubrelTest, BrakProgramuPytaIAnulujNicNieOtwiera) {
               QList<QUrl>{QUrl::fromLocalFile(QDir(VIRENO_ZRODLO).filePath("Instrukcja.pdf"))});
     EXPECT_EQ(zapisy_, 0);
     EXPECT_FALSE(dialog()->isVisible());
+}
+
+// Through the real Save as: the file the companion gets is the one just written.
+TEST_F(EksportDubrelTest, PlikRoboczyZapisanyPrzezZapiszJako) {
+    const fs::path argumenty = program_zastepczy();
+    ustawienia().zapisz_eksport();
+    fs::create_directories(tmp_ / "moje projekty");
+    QString wybrany = nazwa_pliku(tmp_ / "moje projekty" / "most nr 2");
+    okno_->pytaj_o_plik_do_zapisu = [&](const OknoGlowne::DialogPliku&) { return wybrany; };
+    const QString zapisany = nazwa_pliku(tmp_ / "moje projekty" / "most nr 2.vrn");
+
+    kliknij_przycisk("przycisk_sily_przekrojowe");
+    EXPECT_EQ(okno_->nazwapliku(), zapisany);
+    EXPECT_EQ(czekaj_na(argumenty), zapisany.toStdString() + "\n");
+
+    // The same name again is a new save of the same file.
+    fs::remove(argumenty);
+    wybrany = zapisany;
+    kliknij_przycisk("przycisk_sily_przekrojowe");
+    EXPECT_EQ(czekaj_na(argumenty), zapisany.toStdString() + "\n");
+
+    // Cancelled: the file of the earlier save is not handed over.
+    fs::remove(argumenty);
+    wybrany.clear();
+    kliknij_przycisk("przycisk_sily_przekrojowe");
+    QTest::qWait(500);
+    EXPECT_FALSE(fs::exists(argumenty));
+    EXPECT_TRUE(bledy_.isEmpty());
 }
 
 TEST(AdresInformacji, TylkoAdresStronyZUstawienAlboInstrukcja) {
