@@ -56,7 +56,7 @@ void rysuj_rame(QPainter& p, const Strona& s, const PolozeniaRamy& r, const QStr
     p.setBrush(kolor_pasa());
     p.drawRect(s.prostokat(r.pas_x1, r.pas_y1, r.pas_x2, r.pas_y2));
     const QPoint logo = s.punkt(r.logo_x, r.pas_y1);
-    rysuj_logo(p, QRect(logo.x(), logo.y(), s.wciecie(2.68), s.wciecie(1.3)));
+    rysuj_logo(p, QRect(logo.x(), logo.y(), s.x(2.68), s.x(1.3)));
 
     p.setPen(kolor_tekstu_ramki());
     p.setFont(verdana(13, true));

@@ -56,7 +56,7 @@ class Strona {
 
     int x(double cm) const; // round(width / 21 × cm), landscape round(width / 29.7 × cm)
     int y(double cm) const; // round(height / 29.7 × cm), landscape round(height / 21 × cm)
-    // Small insets inside cells and the logo box use the portrait horizontal unit
+    // Small insets inside cells use the portrait horizontal unit
     // (width / 21) on every page.
     int wciecie(double cm) const;
     QPoint punkt(double x_cm, double y_cm) const { return {x(x_cm), y(y_cm)}; }

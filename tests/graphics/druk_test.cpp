@@ -66,6 +66,37 @@ std::vector<std::pair<int, double>> rozmiesc(const Strona& s, double granica, do
     return wynik;
 }
 
+// The mark stays inside the header band on both frames, which are measured in their own
+// orientation.
+TEST(StronaWydruku, ZnakWPasieNaglowka) {
+    struct Przypadek {
+        Orientacja o;
+        int szerokosc, wysokosc;
+        double x1, x2, dol_pasa;
+    };
+    for (const Przypadek& c : {Przypadek{Orientacja::pionowa, 840, 1188, 4, 6.68, 2.8},
+                               Przypadek{Orientacja::pozioma, 1188, 840, 2.5, 5.18, 4.3}}) {
+        QImage obraz(c.szerokosc, c.wysokosc, QImage::Format_RGB32);
+        obraz.fill(Qt::white);
+        const Strona s(c.szerokosc, c.wysokosc, c.o);
+        {
+            QPainter p(&obraz);
+            if (c.o == Orientacja::pionowa)
+                rysuj_rame_pionowa(p, s);
+            else
+                rysuj_rame_pozioma(p, s, podtytul_wykresu(), QStringLiteral("T"));
+        }
+        const QRect pod_pasem(QPoint(s.x(c.x1), s.y(c.dol_pasa) + 1),
+                              QPoint(s.x(c.x2), s.y(c.dol_pasa + 0.25)));
+        EXPECT_TRUE(tusz(obraz, pod_pasem).isNull()) << static_cast<int>(c.o);
+        int szare = 0;
+        for (int y = pod_pasem.top(); y <= pod_pasem.bottom(); ++y)
+            for (int x = pod_pasem.left(); x <= pod_pasem.right(); ++x)
+                szare += obraz.pixel(x, y) != bialy;
+        EXPECT_EQ(szare, 0) << static_cast<int>(c.o);
+    }
+}
+
 TEST(StronaWydruku, LamanieStronyPionowej40Warstw) {
     for (const Strona& s :
          {Strona(4961, 7016, Orientacja::pionowa), Strona(595, 842, Orientacja::pionowa)}) {
