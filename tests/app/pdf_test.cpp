@@ -136,6 +136,7 @@ TEST(VirenoCalcPdf, NieznanaCzescToBladWywolania) {
         kalkulator("pal_pojedynczy.vrn", "--pdf " + (f / "x.pdf").string() + " --parts 6").status,
         0);
     EXPECT_EQ(f.liczba_plikow(), 0u);
+    EXPECT_NE(kalkulator("pal_pojedynczy.vrn", "--length 10").status, 0);
 }
 
 } // namespace
