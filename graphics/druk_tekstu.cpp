@@ -429,17 +429,18 @@ class CzescTekstowa {
 
     std::vector<Parametr> linie_obrysu() const {
         const ObrysGrupy g = obrys_grupy(p_, o_, dane_.separator);
-        const auto m_ = [&](double x) { return liczba(2, x) + " m"; };
+        const auto metry = [&](double x) { return liczba(2, x) + " m"; };
         std::vector<Parametr> l{
             {QString::fromUtf8("Liczba pali w grupie:"), "n = " + q(p_.PILE_GROUP_NO)},
-            {QString::fromUtf8("Długość grupy pali:"), "A = " + m_(g.A)},
-            {QString::fromUtf8("Szerokość grupy pali:"), "B = " + m_(g.B)},
+            {QString::fromUtf8("Długość grupy pali:"), "A = " + metry(g.A)},
+            {QString::fromUtf8("Szerokość grupy pali:"), "B = " + metry(g.B)},
         };
-        if (g.etykieta_d) l.push_back({q(*g.etykieta_d) + ':', "d = " + m_(g.d)});
+        if (g.etykieta_d) l.push_back({q(*g.etykieta_d) + ':', "d = " + metry(g.d)});
         l.push_back({QString::fromUtf8("Długość obrysu grupy pali:"),
-                     QString::fromUtf8("L = 2·(A+d) + 2·(B+d) = ") + m_(g.L)});
-        l.push_back({QString::fromUtf8("Powierzchnia obrysu grupy pali:"),
-                     QString::fromUtf8("P = (A+d)·(B+d) = ") + m_(g.P) + QString::fromUtf8("²")});
+                     QString::fromUtf8("L = 2·(A+d) + 2·(B+d) = ") + metry(g.L)});
+        l.push_back(
+            {QString::fromUtf8("Powierzchnia obrysu grupy pali:"),
+             QString::fromUtf8("P = (A+d)·(B+d) = ") + metry(g.P) + QString::fromUtf8("²")});
         return l;
     }
 
