@@ -1,5 +1,7 @@
 #include "ui/dialog_fundament_zastepczy.hpp"
 
+#include "reports/tresc_raportu.hpp"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -52,10 +54,6 @@ QLabel* podkreslony(const char* tekst) {
 }
 
 } // namespace
-
-ObrysGrupy obrys_grupy(double A, double B, double d) {
-    return {2 * (B + d) + 2 * (A + d), (B + d) * (A + d)};
-}
 
 QColor kolor_uwagi(const std::optional<int>& warunek) {
     return warunek.value_or(0) != 0 ? QColor(Qt::red) : QColor(Qt::black);
@@ -186,17 +184,14 @@ QWidget* DialogFundamentZastepczy::buduj_grupe() {
 
 void DialogFundamentZastepczy::pokaz(const Projekt& p, const Obliczenia& run, int dokladnosc,
                                      int wiersz) {
-    const double A = na_liczbe(p.PILE_GROUP_LENGTH, sep_);
-    const double B = na_liczbe(p.PILE_GROUP_WIDTH, sep_);
-    const double d = run.srednica;
-    const ObrysGrupy o = obrys_grupy(A, B, d);
+    const ObrysGrupy o = obrys_grupy(p, run, sep_);
     auto tekst = [this](double x) { return QString::fromStdString(liczba_na_tekst(2, x, sep_)); };
     n_->setText(QString::fromStdString(p.PILE_GROUP_NO));
     A_->setText(QString::fromStdString(p.PILE_GROUP_LENGTH));
     B_->setText(QString::fromStdString(p.PILE_GROUP_WIDTH));
-    d_->setText(tekst(d));
-    L_->setText(tekst(o.dlugosc));
-    P_->setText(tekst(o.pole));
+    d_->setText(tekst(o.d));
+    L_->setText(tekst(o.L));
+    P_->setText(tekst(o.P));
     model_->pokaz(&run, dokladnosc);
     wybierz_wiersz(wiersz);
     wiersz_zmieniony();

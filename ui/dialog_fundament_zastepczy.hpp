@@ -24,13 +24,6 @@ class QTableView;
 
 namespace vireno {
 
-// The outline of the group around the pile axes: L = 2·(A+d) + 2·(B+d), P = (A+d)·(B+d).
-struct ObrysGrupy {
-    double dlugosc;
-    double pole;
-};
-ObrysGrupy obrys_grupy(double A, double B, double d);
-
 // The colour of a comparison note: red when its condition is not 0.
 QColor kolor_uwagi(const std::optional<int>& warunek);
 

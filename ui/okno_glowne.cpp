@@ -5,6 +5,7 @@
 
 #include "files/projekt_plik.hpp"
 #include "files/ustawienia.hpp"
+#include "graphics/czcionki.hpp"
 #include "model/pal.hpp"
 #include "model/parametry.hpp"
 #include "ui/filtry_klawiszy.hpp"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -153,12 +153,8 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     : QMainWindow(rodzic), srodowisko_(s),
       ustawienia_(QDir(s.katalog_ustawien).filePath("setup.ini").toStdString()), sep_(s.separator) {
     setObjectName("Form1");
-    // Liberation Sans keeps Tahoma's widths closely enough for the fixed layout.
-    if (!QFontDatabase::hasFamily("Tahoma"))
-        QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "DejaVu Sans"});
-    QFont czcionka("Tahoma");
-    czcionka.setPointSizeF(8);
-    setFont(czcionka);
+    // Tahoma or its stand-in, mapped at start-up.
+    setFont(tahoma(8));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
