@@ -1,6 +1,8 @@
 // vireno-calc --docx and --xlsx: the files are written through the shared range of lengths;
 // their content is tested in the office suite.
 
+#include "pomoc.hpp"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -13,48 +15,7 @@
 namespace vireno {
 namespace {
 
-struct Wynik {
-    int status = -1;
-    std::string wyjscie; // standard output, then standard error
-};
-
-Wynik uruchom(const std::string& argumenty) {
-    const std::string polecenie = std::string(VIRENO_CALC) + " " + argumenty + " 2>&1";
-    Wynik w;
-    FILE* potok = popen(polecenie.c_str(), "r");
-    if (!potok) return w;
-    std::array<char, 4096> bufor{};
-    std::size_t n = 0;
-    while ((n = fread(bufor.data(), 1, bufor.size(), potok)) > 0)
-        w.wyjscie.append(bufor.data(), n);
-    const int s = pclose(potok);
-    w.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    return w;
-}
-
-std::string przyklad(const char* nazwa) {
-    return std::string(VIRENO_EXAMPLES) + "/" + nazwa;
-}
-
-class Folder {
-  public:
-    Folder() {
-        std::random_device los;
-        sciezka_ = std::filesystem::temp_directory_path() /
-                   ("vireno_office_" + std::to_string(los()) + std::to_string(los()));
-        std::filesystem::create_directories(sciezka_);
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(sciezka_, ec);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    std::string operator/(const std::string& nazwa) const { return (sciezka_ / nazwa).string(); }
-
-  private:
-    std::filesystem::path sciezka_;
-};
+using namespace test;
 
 bool jest_archiwum_zip(const std::string& plik) {
     std::ifstream we(plik, std::ios::binary);
@@ -64,18 +25,20 @@ bool jest_archiwum_zip(const std::string& plik) {
 }
 
 TEST(VirenoCalcOffice, ZapisujeObaRaportyZPrzedzialu) {
-    Folder f;
+    FolderPolecen f;
     const Wynik w = uruchom(przyklad("grupa_tarcie_negatywne.vrn") + " --docx " + f / "g.docx" +
-                            " --xlsx " + f / "g.xlsx" + " --from 5 --to 9");
+                                " --xlsx " + f / "g.xlsx" + " --from 5 --to 9",
+                            true);
     EXPECT_EQ(w.status, 0) << w.wyjscie;
     EXPECT_TRUE(jest_archiwum_zip(f / "g.docx"));
     EXPECT_TRUE(jest_archiwum_zip(f / "g.xlsx"));
 }
 
 TEST(VirenoCalcOffice, NieudanyPrzedzialNicNieZapisuje) {
-    Folder f;
+    FolderPolecen f;
     const Wynik w = uruchom(przyklad("pal_pojedynczy.vrn") + " --docx " + f / "p.docx" +
-                            " --xlsx " + f / "p.xlsx" + " --from 9 --to 5");
+                                " --xlsx " + f / "p.xlsx" + " --from 9 --to 5",
+                            true);
     EXPECT_EQ(w.status, 4);
     EXPECT_EQ(w.wyjscie, "Błędny przedział długości pala.\n");
     EXPECT_FALSE(std::filesystem::exists(f / "p.docx"));
@@ -83,9 +46,10 @@ TEST(VirenoCalcOffice, NieudanyPrzedzialNicNieZapisuje) {
 }
 
 TEST(VirenoCalcOffice, BrakSzablonuJestNazwany) {
-    Folder f;
+    FolderPolecen f;
     const Wynik w = uruchom(przyklad("pal_pojedynczy.vrn") + " --docx " + f / "p.docx" +
-                            " --templates " + f / "brak");
+                                " --templates " + f / "brak",
+                            true);
     EXPECT_EQ(w.status, 1);
     EXPECT_NE(w.wyjscie.find(f / "brak/doc_p.docx"), std::string::npos) << w.wyjscie;
     EXPECT_FALSE(std::filesystem::exists(f / "p.docx"));

@@ -1,7 +1,7 @@
 // vireno-calc --pdf: the printed report written headless, its parts and their order, and the
 // checks of the range and the length that leave no file behind.
 
-#include "../wspolne/pliki_testowe.hpp"
+#include "pomoc.hpp"
 
 #include <array>
 #include <cstdio>
@@ -13,23 +13,8 @@
 namespace vireno {
 namespace {
 
-struct Wynik {
-    int status = -1;
-    std::string wyjscie;
-};
-
-Wynik wykonaj(const std::string& polecenie) {
-    Wynik w;
-    FILE* potok = popen(polecenie.c_str(), "r");
-    if (!potok) return w;
-    std::array<char, 4096> bufor{};
-    std::size_t n = 0;
-    while ((n = fread(bufor.data(), 1, bufor.size(), potok)) > 0)
-        w.wyjscie.append(bufor.data(), n);
-    const int s = pclose(potok);
-    w.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    return w;
-}
+using test::wykonaj;
+using test::Wynik;
 
 Wynik kalkulator(const std::string& projekt, const std::string& argumenty) {
     return wykonaj(std::string(VIRENO_CALC) + " " + std::string(VIRENO_EXAMPLES) + "/" + projekt +

@@ -2,6 +2,7 @@
 #include "files/kodowanie.hpp"
 #include "files/projekt_plik.hpp"
 #include "model/parametry.hpp"
+#include "pomoc.hpp"
 #include "reports/linie_pliku.hpp"
 #include "reports/raport_txt.hpp"
 #include "reports/skrypt_autocad.hpp"
@@ -18,50 +19,7 @@
 namespace vireno {
 namespace {
 
-struct Wynik {
-    int status = -1;
-    std::string wyjscie;
-};
-
-// Runs the calculator; `bledy` chooses whether standard error is kept (after the output).
-Wynik uruchom(const std::string& argumenty, bool bledy = false) {
-    const std::string polecenie =
-        std::string(VIRENO_CALC) + " " + argumenty + (bledy ? " 2>&1" : " 2>/dev/null");
-    Wynik w;
-    FILE* potok = popen(polecenie.c_str(), "r");
-    if (!potok) return w;
-    std::array<char, 4096> bufor{};
-    std::size_t n = 0;
-    while ((n = fread(bufor.data(), 1, bufor.size(), potok)) > 0)
-        w.wyjscie.append(bufor.data(), n);
-    const int s = pclose(potok);
-    w.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    return w;
-}
-
-std::string przyklad(const char* nazwa) {
-    return std::string(VIRENO_EXAMPLES) + "/" + nazwa;
-}
-
-class Folder {
-  public:
-    Folder() {
-        std::random_device los;
-        sciezka_ = std::filesystem::temp_directory_path() /
-                   ("vireno_calc_" + std::to_string(los()) + std::to_string(los()));
-        std::filesystem::create_directories(sciezka_);
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(sciezka_, ec);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    std::string operator/(const std::string& nazwa) const { return (sciezka_ / nazwa).string(); }
-
-  private:
-    std::filesystem::path sciezka_;
-};
+using namespace test;
 
 std::string bajty(const std::string& plik) {
     std::ifstream we(plik, std::ios::binary);
@@ -91,7 +49,7 @@ TEST(VirenoCalcRaporty, TxtZPrzedzialuIDomyslnegoZakresu) {
     ASSERT_TRUE(r.w.walidacja.poprawny);
     const auto granice = przedzial_wynikow(r.w.obliczenia);
     ASSERT_TRUE(granice);
-    Folder folder;
+    FolderPolecen folder;
 
     const Wynik w = uruchom(przyklad("grupa_tarcie_negatywne.vrn") + " --txt " + folder / "a.txt" +
                             " --from 5 --to 9");
@@ -106,7 +64,7 @@ TEST(VirenoCalcRaporty, TxtZPrzedzialuIDomyslnegoZakresu) {
 }
 
 TEST(VirenoCalcRaporty, NieudanySprawdzianPrzedzialuNicNieZapisuje) {
-    Folder folder;
+    FolderPolecen folder;
     const std::string komunikat = "Błędny przedział długości pala.\n";
     struct Przypadek {
         const char* zakres;
@@ -129,7 +87,7 @@ TEST(VirenoCalcRaporty, NieudanySprawdzianPrzedzialuNicNieZapisuje) {
 
 TEST(VirenoCalcRaporty, SkryptAutoCAD) {
     const Przebieg r = oblicz_przyklad("pal_pojedynczy.vrn");
-    Folder folder;
+    FolderPolecen folder;
     const Wynik w = uruchom(przyklad("pal_pojedynczy.vrn") + " --autocad " + folder / "skrypt.txt");
     EXPECT_EQ(w.status, 0);
     const std::string zapisany = bajty(folder / "skrypt.txt");
@@ -138,7 +96,7 @@ TEST(VirenoCalcRaporty, SkryptAutoCAD) {
 }
 
 TEST(VirenoCalcRaporty, PlikKtoregoNieMoznaUtworzycJestNazwany) {
-    Folder folder;
+    FolderPolecen folder;
     const std::string cel = folder / "brak/wyniki.txt";
     for (const char* opcja : {" --txt ", " --autocad "}) {
         const Wynik w = uruchom(przyklad("pal_pojedynczy.vrn") + opcja + cel, true);

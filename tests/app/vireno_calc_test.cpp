@@ -1,34 +1,19 @@
-#include <gtest/gtest.h>
+#include "pomoc.hpp"
 
 #include <array>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <sys/wait.h>
 
 namespace {
 
-struct Wynik {
-    int status = -1;
-    std::string wyjscie;
-};
+using namespace vireno::test;
 
-// Runs the calculator with the given arguments; standard error is dropped.
-Wynik uruchom(const std::string& argumenty) {
-    const std::string polecenie = std::string(VIRENO_CALC) + " " + argumenty + " 2>/dev/null";
-    Wynik w;
-    FILE* potok = popen(polecenie.c_str(), "r");
-    if (!potok) return w;
-    std::array<char, 4096> bufor{};
-    std::size_t n = 0;
-    while ((n = fread(bufor.data(), 1, bufor.size(), potok)) > 0) w.wyjscie.append(bufor.data(), n);
-    const int s = pclose(potok);
-    w.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    return w;
+std::string fixture(const char* nazwa) {
+    return std::string(VIRENO_FIXTURES) + "/app/" + nazwa;
 }
-
-std::string przyklad(const char* nazwa) { return std::string(VIRENO_EXAMPLES) + "/" + nazwa; }
-std::string fixture(const char* nazwa) { return std::string(VIRENO_FIXTURES) + "/app/" + nazwa; }
 
 TEST(VirenoCalc, PrzykladyDajaTabeleWarstwPoWyprowadzeniu) {
     struct Przypadek {
@@ -57,14 +42,17 @@ TEST(VirenoCalc, PrzykladyDajaTabeleWarstwPoWyprowadzeniu) {
 }
 
 TEST(VirenoCalc, KolejnoscPolIWartosciWarstwy) {
-    const auto j =
-        nlohmann::ordered_json::parse(uruchom(przyklad("grupa_tarcie_negatywne.vrn") + " --json").wyjscie);
+    const auto j = nlohmann::ordered_json::parse(
+        uruchom(przyklad("grupa_tarcie_negatywne.vrn") + " --json").wyjscie);
     const auto& w = j.at("input").at(0);
     std::vector<std::string> klucze;
-    for (auto it = w.begin(); it != w.end(); ++it) klucze.push_back(it.key());
+    for (auto it = w.begin(); it != w.end(); ++it)
+        klucze.push_back(it.key());
     const std::vector<std::string> oczekiwane = {
-        "Nr", "Nazwa", "H", "IDIL", "Gm", "Gamma", "Gamma_p", "Q", "T", "Tn", "Sp", "Ss", "Sw",
-        "ZmianaGamma", "ZmianaGamma_p", "ZmianaQ", "ZmianaT", "ZmianaTn", "ZmianaSp", "ZmianaSs",
+        "Nr",       "Nazwa",      "H",        "IDIL",        "Gm",
+        "Gamma",    "Gamma_p",    "Q",        "T",           "Tn",
+        "Sp",       "Ss",         "Sw",       "ZmianaGamma", "ZmianaGamma_p",
+        "ZmianaQ",  "ZmianaT",    "ZmianaTn", "ZmianaSp",    "ZmianaSs",
         "ZmianaSw", "WystepujeTn"};
     EXPECT_EQ(klucze, oczekiwane);
     // Fine sand, ID 0.30: q = 1050 + 0.10 · 600 / 0.13, rounded to 0.01.
@@ -79,7 +67,8 @@ TEST(VirenoCalc, JsonZawieraTabelePrzebieguIWerdykt) {
     for (const char* plik : {"pal_pojedynczy.vrn", "grupa_tarcie_negatywne.vrn"}) {
         const auto j = nlohmann::ordered_json::parse(uruchom(przyklad(plik) + " --json").wyjscie);
         std::vector<std::string> klucze;
-        for (auto it = j.begin(); it != j.end(); ++it) klucze.push_back(it.key());
+        for (auto it = j.begin(); it != j.end(); ++it)
+            klucze.push_back(it.key());
         EXPECT_EQ(klucze, (std::vector<std::string>{"valid", "messages", "input", "basic", "calc",
                                                     "output", "graph", "run", "verdict"}));
         for (const char* tabela : {"basic", "calc", "output", "graph"})
@@ -96,7 +85,8 @@ TEST(VirenoCalc, JsonZawieraTabelePrzebieguIWerdykt) {
         ASSERT_TRUE(j.at("verdict").is_object()) << plik;
         EXPECT_TRUE(j.at("verdict").at("color") == "black" || j.at("verdict").at("color") == "red");
     }
-    const auto zly = nlohmann::json::parse(uruchom(przyklad("niepoprawny.vrn") + " --json").wyjscie);
+    const auto zly =
+        nlohmann::json::parse(uruchom(przyklad("niepoprawny.vrn") + " --json").wyjscie);
     for (const char* tabela : {"basic", "calc", "output", "graph"})
         EXPECT_TRUE(zly.at(tabela).empty()) << tabela;
     EXPECT_TRUE(zly.at("verdict").is_null());
@@ -105,7 +95,10 @@ TEST(VirenoCalc, JsonZawieraTabelePrzebieguIWerdykt) {
 TEST(VirenoCalc, TekstowaTabelaWynikowJakSiatkaWynikow) {
     const std::string pojedynczy = uruchom(przyklad("pal_pojedynczy.vrn")).wyjscie;
     const std::string grupa = uruchom(przyklad("grupa_tarcie_negatywne.vrn")).wyjscie;
-    EXPECT_EQ(pojedynczy.rfind("       Z        Lc        Lg        Np        Ns        Tn        Nt        Nw\n", 0), 0u);
+    EXPECT_EQ(
+        pojedynczy.rfind(
+            "       Z        Lc        Lg        Np        Ns        Tn        Nt        Nw\n", 0),
+        0u);
     EXPECT_EQ(pojedynczy.find("Ntgr"), std::string::npos);
     EXPECT_NE(grupa.find("      Ntgr      Nwgr\n"), std::string::npos);
 }
