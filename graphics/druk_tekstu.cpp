@@ -3,6 +3,7 @@
 #include "engine/tabela.hpp"
 #include "graphics/czcionki.hpp"
 #include "model/pal.hpp"
+#include "reports/tresc_raportu.hpp"
 
 #include <QPainter>
 #include <algorithm>
@@ -352,7 +353,7 @@ class CzescTekstowa {
                                v.push_back(liczba(d, w.Nwgr));
                            }
                            komorki(y, wysokosc_wiersza, kol, v,
-                                   wiersz_czarny(w) ? QColor(Qt::black) : kolor_czerwony());
+                                   dlugosc_niepoprawna(w) ? kolor_czerwony() : QColor(Qt::black));
                        });
         const WzoryWydruku wz = wzory_wydruku(p_);
         k_.przesun(0.25);
@@ -537,11 +538,6 @@ double wysokosc_wiersza_uwag(int warunek, int warunek2) {
     static constexpr double wysokosci[] = {0.6, 0.9, 1.25, 1.6, 1.95, 2.3};
     const int linie = std::max(linie_uwagi(warunek), linie_uwagi2(warunek2));
     return wysokosci[linie - 1];
-}
-
-bool wiersz_czarny(const WierszOutput& w) {
-    if (!w.Warunek && !w.Warunek2) return true;
-    return wartosc(w.Warunek) > 0 && wartosc(w.Warunek2) > 0;
 }
 
 void drukuj_czesc_tekstowa(Drukarka& d, const DaneWydruku& dane, PrzedzialDlugosci zakres,

@@ -20,10 +20,6 @@ int linie_uwagi2(int warunek2);
 // Height (cm) of a norm-condition row: by the larger of the two line counts.
 double wysokosc_wiersza_uwag(int warunek, int warunek2);
 
-// Whether a capacity row is printed black: both conditions met, or none judged (the norm
-// analysis was off, so no length is marked as failing).
-bool wiersz_czarny(const WierszOutput& w);
-
 // The heights of the text part's tables (cm).
 constexpr double wysokosc_naglowka_gruntow = 1.0;
 constexpr double wysokosc_naglowka_wynikow = 2.0;

@@ -130,10 +130,6 @@ double najwieksza_sila_Nw(std::span<const WierszGraph> graph) {
     return m;
 }
 
-bool znacznik_czarny(const WierszOutput& w) {
-    return wartosc(w.Warunek) > 0 && wartosc(w.Warunek2) > 0;
-}
-
 PolozenieDlugosci polozenie_dlugosci(double L, double hz, double hf, double k, double Z, double N,
                                      int x0, double s) {
     PolozenieDlugosci p;

@@ -75,10 +75,6 @@ int x_opisu_podzialki(int v, int x0, double s, double szerokosc_znaku);
 double najwieksza_sila_Nt(std::span<const WierszGraph> graph);
 double najwieksza_sila_Nw(std::span<const WierszGraph> graph);
 
-// Whether a result marker on the compression chart is drawn black (a length that passes
-// both conditions); otherwise red.
-bool znacznik_czarny(const WierszOutput& w);
-
 // Where the selected length is drawn on one chart.
 struct PolozenieDlugosci {
     int wysokosc_pala = 0; // pile body height below y_head, 0 when L <= hf

@@ -3,6 +3,7 @@
 #include "engine/tabela.hpp"
 #include "graphics/czcionki.hpp"
 #include "graphics/przekroj.hpp"
+#include "reports/tresc_raportu.hpp"
 
 #include <QPainter>
 #include <QPolygon>
@@ -285,7 +286,7 @@ void rysuj_znaczniki(QPainter& p, const UkladWykresu& u, std::span<const WierszO
     for (const WierszOutput& o : output) {
         const int x = x_sily(sila(o, sciskanie), x0, s);
         const int y = y_glebokosci(o.Z, u.k, u.y0);
-        const bool czarny = !kolory_werdyktu || znacznik_czarny(o);
+        const bool czarny = !kolory_werdyktu || !dlugosc_niepoprawna(o);
         rysuj_kwadrat(p, u, x, y, czarny ? QColor(Qt::black) : czerwony);
         p.setPen(QPen(kolor_osi, u.cienkie));
         p.drawLine(x0 - u.kreska_pozioma, y, x0 + u.kreska_pozioma, y);

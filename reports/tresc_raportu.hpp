@@ -40,6 +40,16 @@ std::vector<std::string> sprawdz_przedzial(std::string_view od, std::string_view
 std::span<const WierszOutput> wiersze_raportu(const Obliczenia& o, const Projekt& p,
                                               PrzedzialDlugosci zakres, Separator sep);
 
+// Verdict colour ---------------------------------------------------------------------------
+
+// A length the norm analysis judged incorrect: a condition that was checked and is at or below
+// 0. The results grid, the charts and every report mark such a length red. A length the
+// analysis did not judge (switched off: both conditions empty) is not marked; read literally,
+// the rule would paint every length red.
+inline bool dlugosc_niepoprawna(const WierszOutput& w) {
+    return (w.Warunek && *w.Warunek <= 0) || (w.Warunek2 && *w.Warunek2 <= 0);
+}
+
 // Phrases ----------------------------------------------------------------------------------
 
 // Only the fresh-fill phrase of the text report keeps its historical spelling.

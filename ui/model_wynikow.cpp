@@ -1,5 +1,7 @@
 #include "ui/model_wynikow.hpp"
 
+#include "reports/tresc_raportu.hpp"
+
 #include <QBrush>
 #include <QColor>
 #include <array>
@@ -33,10 +35,6 @@ const std::array<Kolumna, liczba_kolumn_wynikow> kolumny{{
 
 } // namespace
 
-bool wiersz_czerwony(const WierszOutput& w) {
-    return (w.Warunek && *w.Warunek <= 0) || (w.Warunek2 && *w.Warunek2 <= 0);
-}
-
 ModelWynikow::ModelWynikow(Separator sep, QObject* rodzic)
     : QAbstractTableModel(rodzic), sep_(sep) {}
 
@@ -67,7 +65,7 @@ QVariant ModelWynikow::data(const QModelIndex& i, int rola) const {
     case Qt::TextAlignmentRole:
         return QVariant(Qt::AlignCenter);
     case Qt::ForegroundRole:
-        return wiersz_czerwony(w) ? QVariant(QBrush(Qt::red)) : QVariant();
+        return dlugosc_niepoprawna(w) ? QVariant(QBrush(Qt::red)) : QVariant();
     case Qt::DisplayRole: {
         if (!k.pole) return QString::fromStdString(liczba_na_tekst(k.miejsca, w.Z, sep_));
         const auto& x = w.*k.pole;

@@ -25,10 +25,6 @@ enum KolumnaWynikow {
     liczba_kolumn_wynikow
 };
 
-// Whether a row is drawn red: a condition that was checked and failed. Rows computed without
-// the norm analysis carry no condition and are drawn normally.
-bool wiersz_czerwony(const WierszOutput& w);
-
 class ModelWynikow : public QAbstractTableModel {
   public:
     ModelWynikow(Separator sep, QObject* rodzic = nullptr);

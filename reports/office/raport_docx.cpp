@@ -285,7 +285,7 @@ Kolor kolor(bool dobrze) {
 }
 
 Wiersz wiersz_nosnosci(const Tresc& t, std::size_t nr, const WierszOutput& w, bool grupa) {
-    const Kolor k = kolor(wartosc(w.Warunek) > 0 && wartosc(w.Warunek2) > 0);
+    const Kolor k = kolor(!dlugosc_niepoprawna(w));
     Wiersz r = {{"nosnosc.Nr", std::to_string(nr), k}, {"nosnosc.Lc", t.liczba(w.Lc, 2), k},
                 {"nosnosc.L", t.liczba(w.L, 2), k},    {"nosnosc.Np", t.nosnosc(w.Np), k},
                 {"nosnosc.Ns", t.nosnosc(w.Ns), k},    {"nosnosc.Tn", t.nosnosc(w.Tn), k},

@@ -300,7 +300,7 @@ std::vector<CzescPakietu> skoroszyt(const Projekt& p, const Obliczenia& o,
     int w = pierwszy_wiersz;
     std::size_t nr = 0;
     for (const WierszOutput& x : wybrane) {
-        const bool czerwony = !(wartosc(x.Warunek) > 0 && wartosc(x.Warunek2) > 0);
+        const bool czerwony = dlugosc_niepoprawna(x);
         std::vector<Real> pola = {x.Lc, x.L, x.Np, x.Ns, x.Tn, x.Nt, x.Nw};
         if (grupa) {
             pola.push_back(x.Ntgr);

@@ -146,22 +146,6 @@ TEST(DrukTekstu, WysokoscWierszaUwag) {
             << p.warunek << " " << p.warunek2;
 }
 
-TEST(DrukTekstu, WierszCzerwonyBezObuWarunkow) {
-    WierszOutput w;
-    w.Warunek = 1;
-    w.Warunek2 = 2;
-    EXPECT_TRUE(wiersz_czarny(w));
-    w.Warunek2 = 0;
-    EXPECT_FALSE(wiersz_czarny(w));
-    w.Warunek2 = 1;
-    w.Warunek = -1;
-    EXPECT_FALSE(wiersz_czarny(w));
-    w.Warunek2.reset();
-    EXPECT_FALSE(wiersz_czarny(w));
-    // Without the norm analysis nothing was judged.
-    EXPECT_TRUE(wiersz_czarny(WierszOutput{}));
-}
-
 // The print window's range check ----------------------------------------------------------------
 
 // Results for total lengths 4 to 15 m.

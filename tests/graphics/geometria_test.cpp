@@ -135,26 +135,6 @@ TEST(KrokPodzialki, PodzialkiPonizejNajwiekszejSily) {
     EXPECT_EQ(x_opisu_podzialki(1000, 124, 0.2), 308);
 }
 
-TEST(Znacznik, KolorWedlugWarunkow) {
-    struct Przypadek {
-        std::optional<int> w1, w2;
-        bool czarny;
-    };
-    const Przypadek przypadki[] = {
-        {1, 1, true},    {1, 2, true},
-        {2, 3, true},    {1, 4, true},
-        {1, 0, false},   {0, 1, false},
-        {-2, 1, false},  {1, -5, false},
-        {-3, -1, false}, {std::nullopt, std::nullopt, false},
-    };
-    for (const auto& p : przypadki) {
-        WierszOutput w;
-        w.Warunek = p.w1;
-        w.Warunek2 = p.w2;
-        EXPECT_EQ(znacznik_czarny(w), p.czarny) << p.w1.value_or(99) << " " << p.w2.value_or(99);
-    }
-}
-
 TEST(PolozenieDlugosci, PalIPodstawa) {
     // k = 30, hz = 1.2, hf = 0.1: y_head = 51; Lc = 5.1 puts the base at 6.2 m.
     const PolozenieDlugosci p = polozenie_dlugosci(5.1, 1.2, 0.1, 30, 6.2, 400, 124, 0.2);

@@ -6,6 +6,7 @@
 #include "graphics/wykresy.hpp"
 #include "model/grunty.hpp"
 #include "pomoc.hpp"
+#include "reports/tresc_raportu.hpp"
 
 #include <QPainter>
 #include <cstdlib>
@@ -84,7 +85,7 @@ TEST_P(Przyklady, ProfilIWykresyJakWProgramie) {
     // The last length: its marker, and the overlay's vertical line coming down onto it.
     const int x = x_sily(wartosc(ostatni.Nt), wykresy.skala_Nt().x0, wykresy.skala_Nt().sx);
     const int y = y_glebokosci(ostatni.Z, dane.k);
-    const QRgb znacznik = znacznik_czarny(ostatni) ? czarny : czerwony;
+    const QRgb znacznik = dlugosc_niepoprawna(ostatni) ? czerwony : czarny;
     EXPECT_EQ(kolor(wykresy.wykres_Nt(), x - 3, y), znacznik);
     EXPECT_EQ(kolor(wykresy.wykres_Nt(), x + 3, y), znacznik);
     EXPECT_EQ(kolor(wykresy.nakladka_Nt(), x, y - 10), QColor(128, 128, 128).rgb());

@@ -32,6 +32,36 @@ TEST(Przedzial, PolaStartoweToPierwszaIOstatniaDlugoscWCalychMetrach) {
     EXPECT_FALSE(przedzial_wynikow(o));
 }
 
+// Red in the grid, the charts and every report: a checked condition at or below 0 only.
+TEST(KolorWerdyktu, CzerwonaTylkoOcenionaNiepoprawnaDlugosc) {
+    struct Przypadek {
+        std::optional<int> w1, w2;
+        bool niepoprawna;
+    };
+    const Przypadek przypadki[] = {
+        {1, 1, false},
+        {1, 2, false},
+        {2, 3, false},
+        {1, 4, false},
+        {1, 0, true},
+        {0, 1, true},
+        {-2, 1, true},
+        {1, -5, true},
+        {-3, -1, true},
+        {-1, {}, true},
+        {1, {}, false},
+        // Without the norm analysis nothing was judged.
+        {{}, {}, false},
+    };
+    for (const auto& p : przypadki) {
+        WierszOutput w;
+        w.Warunek = p.w1;
+        w.Warunek2 = p.w2;
+        EXPECT_EQ(dlugosc_niepoprawna(w), p.niepoprawna)
+            << p.w1.value_or(99) << " " << p.w2.value_or(99);
+    }
+}
+
 TEST(Przedzial, JedenKomunikatNaKazdyNieudanyTest) {
     const Projekt p = projekt_z_pliku(przyklad("pal_pojedynczy.vrn"));
     const Obliczenia o = przebieg(p, 13, false); // lengths 1 … 13 m
