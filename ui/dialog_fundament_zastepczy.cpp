@@ -1,6 +1,7 @@
 #include "ui/dialog_fundament_zastepczy.hpp"
 
 #include "reports/tresc_raportu.hpp"
+#include "ui/model_wynikow.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,24 +16,16 @@ namespace vireno {
 
 namespace {
 
-struct KolumnaFundamentu {
-    std::optional<double> WierszOutput::*pole; // nullptr: Z
-    int miejsca;                               // -1: the display precision
-    const char* naglowek;
-    const char* jednostka;
-    const char* podpowiedz;
-};
-
-const std::array<KolumnaFundamentu, 8> kolumny{{
-    {nullptr, 2, "Z", "[m ppt]", "Rzędna podstawy pala"},
-    {&WierszOutput::Lc, 1, "Lc", "[m]",
+const std::array<KolumnaOutput, 8> kolumny_fundamentu{{
+    {nullptr, 2, "Z\n[m ppt]", "Rzędna podstawy pala"},
+    {&WierszOutput::Lc, 1, "Lc\n[m]",
      "Długość całkowita pala (włączając odcinek pala w zwieńczeniu)"},
-    {&WierszOutput::Ntgr, -1, "Ntgr", "[kN]", "Nośność na wciskanie pala w grupie"},
-    {&WierszOutput::Nwgr, -1, "Nwgr", "[kN]", "Nośność na wyciąganie pala w grupie"},
-    {&WierszOutput::NNtgr, -1, "n· Ntgr", "[kN]", "Nośność na wciskanie grupy pali"},
-    {&WierszOutput::NtFz, -1, "NtFz", "[kN]", "Nośność na wciskanie fundamentu zastępczego"},
-    {&WierszOutput::NNwgr, -1, "n· Nwgr", "[kN]", "Nośność na wyciąganie grupy pali"},
-    {&WierszOutput::NwFz, -1, "NwFz", "[kN]", "Nośność na wyciąganie fundamentu zastępczego"},
+    {&WierszOutput::Ntgr, -1, "Ntgr\n[kN]", "Nośność na wciskanie pala w grupie"},
+    {&WierszOutput::Nwgr, -1, "Nwgr\n[kN]", "Nośność na wyciąganie pala w grupie"},
+    {&WierszOutput::NNtgr, -1, "n· Ntgr\n[kN]", "Nośność na wciskanie grupy pali"},
+    {&WierszOutput::NtFz, -1, "NtFz\n[kN]", "Nośność na wciskanie fundamentu zastępczego"},
+    {&WierszOutput::NNwgr, -1, "n· Nwgr\n[kN]", "Nośność na wyciąganie grupy pali"},
+    {&WierszOutput::NwFz, -1, "NwFz\n[kN]", "Nośność na wyciąganie fundamentu zastępczego"},
 }};
 
 QLabel* napis(const char* tekst) {
@@ -59,52 +52,9 @@ QColor kolor_uwagi(const std::optional<int>& warunek) {
     return warunek.value_or(0) != 0 ? QColor(Qt::red) : QColor(Qt::black);
 }
 
-ModelFundamentu::ModelFundamentu(Separator sep, QObject* rodzic)
-    : QAbstractTableModel(rodzic), sep_(sep) {}
-
-void ModelFundamentu::pokaz(const Obliczenia* run, int dokladnosc) {
-    beginResetModel();
-    run_ = run;
-    dokladnosc_ = dokladnosc;
-    endResetModel();
-}
-
-std::span<const WierszOutput> ModelFundamentu::wiersze() const {
-    return run_ ? run_->Output.widoczne() : std::span<const WierszOutput>();
-}
-
-int ModelFundamentu::rowCount(const QModelIndex& rodzic) const {
-    return rodzic.isValid() ? 0 : static_cast<int>(wiersze().size());
-}
-
-int ModelFundamentu::columnCount(const QModelIndex& rodzic) const {
-    return rodzic.isValid() ? 0 : static_cast<int>(kolumny.size());
-}
-
-QVariant ModelFundamentu::data(const QModelIndex& i, int rola) const {
-    if (!i.isValid() || i.row() >= rowCount()) return {};
-    if (rola == Qt::TextAlignmentRole) return QVariant(Qt::AlignCenter);
-    if (rola != Qt::DisplayRole) return {};
-    const WierszOutput& w = wiersze()[static_cast<std::size_t>(i.row())];
-    const KolumnaFundamentu& k = kolumny[static_cast<std::size_t>(i.column())];
-    const std::optional<double> x = k.pole ? w.*k.pole : std::optional<double>(w.Z);
-    if (!x) return QString();
-    return QString::fromStdString(
-        liczba_na_tekst(k.miejsca < 0 ? dokladnosc_ : k.miejsca, *x, sep_));
-}
-
-QVariant ModelFundamentu::headerData(int sekcja, Qt::Orientation o, int rola) const {
-    if (o != Qt::Horizontal || sekcja < 0 || sekcja >= columnCount()) return {};
-    const KolumnaFundamentu& k = kolumny[static_cast<std::size_t>(sekcja)];
-    if (rola == Qt::DisplayRole)
-        return QString::fromUtf8(k.naglowek) + "\n" + QString::fromUtf8(k.jednostka);
-    if (rola == Qt::ToolTipRole) return QString::fromUtf8(k.podpowiedz);
-    return {};
-}
-
 DialogFundamentZastepczy::DialogFundamentZastepczy(Separator sep, QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), sep_(sep),
-      model_(new ModelFundamentu(sep, this)) {
+      model_(new ModelOutput(kolumny_fundamentu, false, sep, this)) {
     setObjectName("DialogFundamentZastepczy");
     setWindowTitle(QString::fromUtf8("Analiza fundamentu zastępczego"));
     setFixedSize(564, 602);

@@ -13,36 +13,19 @@
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
 
-#include <QAbstractTableModel>
 #include <QColor>
 #include <QDialog>
 #include <functional>
-#include <span>
 
 class QLabel;
 class QTableView;
 
 namespace vireno {
 
+class ModelOutput;
+
 // The colour of a comparison note: red when its condition is not 0.
 QColor kolor_uwagi(const std::optional<int>& warunek);
-
-class ModelFundamentu : public QAbstractTableModel {
-  public:
-    ModelFundamentu(Separator sep, QObject* rodzic = nullptr);
-    void pokaz(const Obliczenia* run, int dokladnosc);
-    std::span<const WierszOutput> wiersze() const;
-
-    int rowCount(const QModelIndex& = {}) const override;
-    int columnCount(const QModelIndex& = {}) const override;
-    QVariant data(const QModelIndex& i, int rola) const override;
-    QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override;
-
-  private:
-    const Obliczenia* run_ = nullptr;
-    int dokladnosc_ = 2;
-    Separator sep_;
-};
 
 class DialogFundamentZastepczy : public QDialog {
   public:
@@ -64,7 +47,7 @@ class DialogFundamentZastepczy : public QDialog {
     void wiersz_zmieniony();
 
     Separator sep_;
-    ModelFundamentu* model_;
+    ModelOutput* model_;
     QTableView* siatka_ = nullptr;
     QLabel *n_ = nullptr, *A_ = nullptr, *B_ = nullptr, *d_ = nullptr, *L_ = nullptr, *P_ = nullptr;
     QLabel *uwaga4_ = nullptr, *uwaga5_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// The results grid over the visible rows of `Output`: Z, Lc, Lg and the capacities, the
-// capacities with the display precision `dokladnosc`. A row whose norm condition failed is red.
+// Grids over the visible rows of `Output`: the results grid (Z, Lc, Lg and the capacities) and
+// the replacement foundation's; capacities with the display precision `dokladnosc`.
 
 #include "engine/obliczenia.hpp"
 #include "model/liczby.hpp"
@@ -25,9 +25,20 @@ enum KolumnaWynikow {
     liczba_kolumn_wynikow
 };
 
-class ModelWynikow : public QAbstractTableModel {
+// A column of a grid over Output.
+struct KolumnaOutput {
+    std::optional<double> WierszOutput::*pole; // nullptr: Z
+    int miejsca;                               // -1: a capacity, shown with `dokladnosc`
+    const char* naglowek;                      // the symbol, its unit on a second line
+    const char* podpowiedz;
+};
+
+// A read-only grid over the visible rows of a run's Output table; the window holds no copy of
+// the numbers. With `kolory`, the rows of lengths the norm analysis judged incorrect are red.
+class ModelOutput : public QAbstractTableModel {
   public:
-    ModelWynikow(Separator sep, QObject* rodzic = nullptr);
+    ModelOutput(std::span<const KolumnaOutput> kolumny, bool kolory, Separator sep,
+                QObject* rodzic = nullptr);
 
     // Shows the visible rows of a run (nullptr: none), capacities with `dokladnosc` decimals.
     void pokaz(const Obliczenia* run, int dokladnosc);
@@ -39,9 +50,17 @@ class ModelWynikow : public QAbstractTableModel {
     QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override;
 
   private:
+    std::span<const KolumnaOutput> kolumny_;
+    bool kolory_;
     const Obliczenia* run_ = nullptr;
     int dokladnosc_ = 2;
     Separator sep_;
+};
+
+// The results grid: the columns of KolumnaWynikow, red rows.
+class ModelWynikow : public ModelOutput {
+  public:
+    explicit ModelWynikow(Separator sep, QObject* rodzic = nullptr);
 };
 
 } // namespace vireno
