@@ -1,6 +1,7 @@
 // vireno-calc --pdf: the printed report written headless, its parts and their order, and the
 // checks of the range and the length that leave no file behind.
 
+#include "../wspolne/kolejnosc.hpp"
 #include "pomoc.hpp"
 
 #include <array>
@@ -13,6 +14,7 @@
 namespace vireno {
 namespace {
 
+using test::brak_w_kolejnosci;
 using test::wykonaj;
 using test::Wynik;
 
@@ -36,17 +38,6 @@ std::vector<std::string> rozmiary_stron(const std::filesystem::path& pdf) {
         w.push_back(linia.substr(od, linia.find(" pts", od) - od));
     }
     return w;
-}
-
-// The first of the texts missing or out of order; empty when all come in order.
-std::string brak_w_kolejnosci(const std::string& tekst, const std::vector<std::string>& t) {
-    std::size_t od = 0;
-    for (const auto& s : t) {
-        const std::size_t i = tekst.find(s, od);
-        if (i == std::string::npos) return s;
-        od = i + s.size();
-    }
-    return {};
 }
 
 const std::string tytul_fundamentu = "Parametry pośrednie fundamentu zastępczego";

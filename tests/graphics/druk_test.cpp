@@ -1,6 +1,7 @@
 // The printed report: the page model's arithmetic, the print window's range check, and the
 // text part printed to PDF and read back with pdftotext and pdftoppm.
 
+#include "../wspolne/kolejnosc.hpp"
 #include "graphics/druk.hpp"
 #include "graphics/druk_tekstu.hpp"
 #include "graphics/strona_wydruku.hpp"
@@ -19,6 +20,7 @@ namespace vireno {
 namespace {
 
 using namespace testy_grafiki;
+using test::brak_w_kolejnosci;
 namespace fs = std::filesystem;
 
 const Separator sep = Separator::przecinek;
@@ -256,18 +258,6 @@ OpcjeWydruku tekst_calosci(const Przyklad& p, bool porownanie) {
     o.porownanie = porownanie;
     o.zakres = *przedzial_wynikow(p.wynik.obliczenia);
     return o;
-}
-
-// The first of the texts that is missing from the string or comes before the one listed
-// ahead of it; empty when all come in order.
-std::string brak_w_kolejnosci(const std::string& tekst, const std::vector<std::string>& t) {
-    std::size_t od = 0;
-    for (const auto& s : t) {
-        const std::size_t i = tekst.find(s, od);
-        if (i == std::string::npos) return s;
-        od = i + s.size();
-    }
-    return {};
 }
 
 std::string calosc(const std::vector<std::string>& strony) {
