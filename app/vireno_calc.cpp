@@ -3,12 +3,13 @@
 // (or a report that cannot be written), 2 validation failed, 3 a number that does not convert,
 // 4 the range of the text report failed its check (nothing written).
 
-#include "app/calc_pdf.hpp"
 #include "app/calc_office.hpp"
+#include "app/calc_pdf.hpp"
 #include "app/png.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
 #include "files/blad_pliku.hpp"
+#include "files/plik_wspolczynnikow.hpp"
 #include "files/projekt_plik.hpp"
 #include "files/ustawienia.hpp"
 #include "model/liczby.hpp"
@@ -21,6 +22,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -44,6 +46,7 @@ struct Opcje {
     std::string separator = ",";
     bool json = false;
     std::string ustawienia;
+    std::string wspolczynniki; // the coefficient table; empty: the shipped one
     std::string txt;
     std::optional<std::string> od, do_; // the range fields; unset: the first / last length
     std::string autocad;
@@ -263,11 +266,23 @@ int zapisz_raporty(const Opcje& o, const Projekt& p, const Obliczenia& run, int 
     return poprawny;
 }
 
+// The shipped table: Source/ beside the program, else the source tree this program was built
+// from.
+std::filesystem::path tablica_dostarczona() {
+    std::error_code blad;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", blad);
+    const auto obok = program.parent_path() / "Source" / nazwa_pliku_wspolczynnikow;
+    if (!blad && std::filesystem::exists(obok, blad)) return obok;
+    return std::filesystem::path(VIRENO_ZRODLO) / nazwa_pliku_wspolczynnikow;
+}
+
 int uruchom(const Opcje& o) {
     const Separator sep = o.separator == "." ? Separator::kropka : Separator::przecinek;
     const UstawieniaStartowe start = o.ustawienia.empty()
                                          ? ustawienia_wbudowane()
                                          : ustawienia_startowe(Ustawienia(o.ustawienia), sep);
+    const TablicaWspolczynnikow tablica = wczytaj_tablice(
+        o.wspolczynniki.empty() ? tablica_dostarczona() : std::filesystem::path(o.wspolczynniki));
     Projekt p;
     wczytaj_projekt(o.projekt, p, start.wsp_q_t, start.analysis, sep);
 
@@ -281,11 +296,11 @@ int uruchom(const Opcje& o) {
                 std::cout << k << '\n';
         return niepoprawny;
     }
-    wyprowadz_parametry(p, sep);
+    wyprowadz_parametry(p, tablica, sep);
 
     WynikObliczen wynik;
     try {
-        wynik = oblicz(p, sep);
+        wynik = oblicz(p, tablica, sep);
     } catch (const NaruszenieZalozen& n) {
         // Validation lets nothing through that the calculation cannot handle; should a hole
         // remain, the project is refused like an invalid one instead of ending the program.
@@ -325,6 +340,8 @@ int main(int argc, char** argv) {
     app.add_flag("--json", o.json, "Wyniki w formacie JSON");
     app.add_option("--settings", o.ustawienia,
                    "Plik ustawień setup.ini (bez niego: ustawienia domyślne)");
+    app.add_option("--coefficients", o.wspolczynniki,
+                   "Tablica współczynników technologicznych (bez niej: tablica programu)");
     app.add_option("--txt", o.txt, "Zapisz raport tekstowy do pliku");
     app.add_option("--from", o.od, "Raport od długości pala [m] (domyślnie pierwsza obliczona)");
     app.add_option("--to", o.do_, "Raport do długości pala [m] (domyślnie ostatnia obliczona)");
@@ -341,6 +358,9 @@ int main(int argc, char** argv) {
     try {
         return uruchom(o);
     } catch (const BladPliku& b) {
+        std::cerr << b.what() << '\n';
+        return blad_pliku;
+    } catch (const BladTablicy& b) {
         std::cerr << b.what() << '\n';
         return blad_pliku;
     } catch (const BladKonwersji& b) {

@@ -1,6 +1,7 @@
 // One full calculation run (validation and every stage) on a project built in code and on
 // each example project.
 
+#include "../tests/wspolne/tablica_programu.hpp"
 #include "engine/obliczenia.hpp"
 #include "files/projekt_plik.hpp"
 #include "model/liczby.hpp"
@@ -55,7 +56,7 @@ Projekt projekt_grupy() {
     p.PILE_GROUP_NO = "15";
     p.PILE_NO_IN_FOUNDATION = 3;
     p.RESULTS_LOAD_CAPACITY_ANALYSIS = true;
-    wyprowadz_parametry(p, sep);
+    wyprowadz_parametry(p, testy::tablica_programu(), sep);
     // The pipe has no coefficient rows of its own: typed per layer.
     for (Warstwa& w : p.Input) {
         w.Sp = 1.0, w.Ss = 1.0, w.Sw = 0.6;
@@ -66,12 +67,12 @@ Projekt projekt_grupy() {
 
 void uruchom(benchmark::State& stan, const Projekt& p) {
     Obliczenia o;
-    if (!oblicz(o, p, sep).poprawny) {
+    if (!oblicz(o, p, testy::tablica_programu(), sep).poprawny) {
         stan.SkipWithError("invalid project");
         return;
     }
     for (auto _ : stan) {
-        benchmark::DoNotOptimize(oblicz(o, p, sep));
+        benchmark::DoNotOptimize(oblicz(o, p, testy::tablica_programu(), sep));
         benchmark::ClobberMemory();
     }
     stan.counters["Calc"] = static_cast<double>(o.Calc.size());
@@ -85,7 +86,7 @@ BENCHMARK(BM_grupa_rura_40m);
 void BM_nowy_przebieg(benchmark::State& stan) {
     const Projekt p = projekt_grupy();
     for (auto _ : stan)
-        benchmark::DoNotOptimize(oblicz(p, sep));
+        benchmark::DoNotOptimize(oblicz(p, testy::tablica_programu(), sep));
 }
 BENCHMARK(BM_nowy_przebieg);
 
@@ -108,7 +109,7 @@ void rejestruj_przyklady() {
         auto p = std::make_shared<Projekt>();
         try {
             wczytaj_projekt(plik, *p, 0.9, 1, sep);
-            wyprowadz_parametry(*p, sep);
+            wyprowadz_parametry(*p, testy::tablica_programu(), sep);
         } catch (const std::exception&) {
             continue;
         }

@@ -78,6 +78,9 @@ struct Werdykt {
     Kolor kolor = Kolor::czarny;
     Kolor kolor_uwagi_grupy = Kolor::czarny; // of Uwaga3
 };
+// A length whose compression capacity (Ntgr; Nt where no group value was written) is at or
+// below 0 carries nothing, whatever the embedment conditions say.
+bool nosnosc_niedodatnia(const WierszOutput& w);
 // The verdict of an Output row (after a run: the last visible row).
 Werdykt werdykt(const WierszOutput& w, Separator sep);
 

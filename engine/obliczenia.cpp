@@ -43,8 +43,8 @@ void sprawdz_zalozenia(const Obliczenia& o, const DaneObliczen& d) {
 
 } // namespace
 
-DaneObliczen czytaj_dane(const Projekt& p, Separator sep) {
-    DaneObliczen d(p, sep);
+DaneObliczen czytaj_dane(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep) {
+    DaneObliczen d(p, t, sep);
     d.rodzaj_pala = p.PILE_TYPE;
     d.technologia_pala = p.PILE_TECHNOLOGY;
     d.zh_wpisane = na_liczbe(p.PILE_HEAD_Z, sep);
@@ -89,7 +89,8 @@ DaneObliczen czytaj_dane(const Projekt& p, Separator sep) {
 // profile bottom, a diameter greater than 0. sprawdz_zalozenia and the checks inside the
 // stages (wymagaj) turn any gap in that guarantee into NaruszenieZalozen instead of a hang or
 // a non-number.
-WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, Separator sep) {
+WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnikow& t,
+                      Separator sep) {
     WynikWalidacji walidacja = waliduj(p, sep);
     if (!walidacja.poprawny) return walidacja;
 
@@ -100,7 +101,7 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, Separator sep) {
     o.obwod_trzonu = g.obwod_trzonu;
     o.srednica_wewnetrzna_rury = g.srednica_wewnetrzna_rury;
 
-    const DaneObliczen d = czytaj_dane(p, sep);
+    const DaneObliczen d = czytaj_dane(p, t, sep);
     sprawdz_zalozenia(o, d);
     // A single pile sees its neighbours 100 m away; the project keeps its own text.
     o.rozstaw_pali = d.grupa ? na_liczbe(p.PILE_GROUP_DISTANCE, sep) : 100.0;
@@ -119,9 +120,9 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, Separator sep) {
     return walidacja;
 }
 
-WynikObliczen oblicz(const Projekt& p, Separator sep) {
+WynikObliczen oblicz(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep) {
     WynikObliczen wynik;
-    wynik.walidacja = oblicz(wynik.obliczenia, p, sep);
+    wynik.walidacja = oblicz(wynik.obliczenia, p, t, sep);
     return wynik;
 }
 

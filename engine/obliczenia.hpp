@@ -3,21 +3,25 @@
 // and the driver that validates the project and runs the stages in their fixed order.
 //
 // Entry points:
-//   WynikWalidacji oblicz(Obliczenia& run, const Projekt& p, Separator sep);
+//   WynikWalidacji oblicz(Obliczenia& run, const Projekt& p, const TablicaWspolczynnikow& t,
+//                         Separator sep);
 //     Validates; when invalid returns the messages and leaves `run` untouched. Otherwise
 //     fills `run` (tables emptied and rebuilt; the group values stay from the last group
 //     run, as the results windows expect). The project is only read: a single pile is
 //     computed with the spacing 100 m through the run value `rozstaw_pali`, never by
 //     changing PILE_GROUP_DISTANCE. A text that does not convert throws BladKonwersji; the
 //     run may then hold a partial result and the caller discards it.
-//   WynikObliczen oblicz(const Projekt& p, Separator sep);
+//   WynikObliczen oblicz(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep);
 //     The same into a fresh run.
+// The coefficient table is the one the layers were derived with: the second base at a layer
+// boundary takes its Sp from it.
 // Nothing here is shared between runs: two runs in two threads never meet.
 
 #include "engine/tabela.hpp"
 #include "engine/wiersze.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
+#include "model/tablica_wspolczynnikow.hpp"
 #include "model/walidacja.hpp"
 
 #include <optional>
@@ -77,9 +81,11 @@ struct Obliczenia {
 // The project inputs the stages read, converted once per run (only those whose option is
 // on). The project itself stays reachable for the layer table and the coefficient rule.
 struct DaneObliczen {
-    DaneObliczen(const Projekt& p, Separator sep) : projekt(p), separator(sep) {}
+    DaneObliczen(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep)
+        : projekt(p), tablica(t), separator(sep) {}
 
     const Projekt& projekt;
+    const TablicaWspolczynnikow& tablica;
     Separator separator;
 
     int rodzaj_pala = 0;
@@ -112,7 +118,7 @@ struct DaneObliczen {
 };
 
 // Converts the inputs the run reads. Throws BladKonwersji.
-DaneObliczen czytaj_dane(const Projekt& p, Separator sep);
+DaneObliczen czytaj_dane(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep);
 
 // A project that passed validation and still breaks an assumption of the stages (a loop
 // bound, a divisor); the run stops instead of hanging or producing non-numbers.
@@ -124,12 +130,13 @@ class NaruszenieZalozen : public std::logic_error {
 // The deepest profile the grid is built for (m); deeper profiles break NaruszenieZalozen.
 constexpr double najwieksza_glebokosc = 1000.0;
 
-WynikWalidacji oblicz(Obliczenia& run, const Projekt& p, Separator sep);
+WynikWalidacji oblicz(Obliczenia& run, const Projekt& p, const TablicaWspolczynnikow& t,
+                      Separator sep);
 
 struct WynikObliczen {
     WynikWalidacji walidacja;
     Obliczenia obliczenia; // empty when the project is invalid
 };
-WynikObliczen oblicz(const Projekt& p, Separator sep);
+WynikObliczen oblicz(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep);
 
 } // namespace vireno

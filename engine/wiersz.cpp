@@ -204,6 +204,18 @@ double wsp_podstawy(const DaneObliczen& d, int Kod) {
     return 1.0;
 }
 
+namespace {
+
+// From the coefficient rule, not from the layer, so the user's Sp of a layer does not reach
+// it; where the rule has no Sp for the soil below, that layer's Sp (which validation made
+// the user type) stands in rather than a silent 0.
+double sp_drugiej_podstawy(const DaneObliczen& d, const Warstwa& ponizej, int Kod, double IDIL) {
+    const auto Sp = wspolczynniki_technologiczne(d.projekt, d.tablica, Kod, IDIL, d.separator).Sp;
+    return Sp ? *Sp : wartosc(ponizej.Sp);
+}
+
+} // namespace
+
 void druga_podstawa(Obliczenia& o, const DaneObliczen& d) {
     const TabelaInput& input = d.projekt.Input;
     auto& C = o.Calc;
@@ -224,9 +236,7 @@ void druga_podstawa(Obliczenia& o, const DaneObliczen& d) {
         c.P = 2;
         c.Qrmax2 = r2(Qrmax);
         c.Qr2 = r2(interpoluj_q(o, d, Kod, wartosc(c.RzHz), c.Z, IDIL, wartosc(c.Qrmax2)));
-        // From the coefficient rule, not from the layer: the user's Sp of a layer does not
-        // reach it.
-        c.Sp2 = zaokraglij_01(wspolczynniki_technologiczne(d.projekt, Kod, IDIL, d.separator).Sp);
+        c.Sp2 = zaokraglij_01(sp_drugiej_podstawy(d, input[j], Kod, IDIL));
         c.Np2 = r2(wartosc(c.Qr2) * wartosc(c.Sp2) * wsp_podstawy(d, Kod) * o.pole_podstawy);
         if (d.grupa) {
             c.Qr2Fz = r2(interpoluj_q_fz(o, wartosc(c.RzHz), c.Z, wartosc(c.Qrmax2)));

@@ -232,13 +232,18 @@ std::string_view komunikat_warunku5(int Warunek5) {
     }
 }
 
+bool nosnosc_niedodatnia(const WierszOutput& w) {
+    return wartosc(w.Ntgr.has_value() ? w.Ntgr : w.Nt) <= 0;
+}
+
 Werdykt werdykt(const WierszOutput& w, Separator sep) {
     const int w1 = wartosc(w.Warunek), w2 = wartosc(w.Warunek2);
+    const bool nosny = w1 > 0 && !nosnosc_niedodatnia(w);
     const std::string dlugosc = liczba_na_tekst(2, wartosc(w.Lc), sep) + " m";
     Werdykt v;
-    if (w1 > 0 && (w2 == 1 || w2 == 3)) {
+    if (nosny && (w2 == 1 || w2 == 3)) {
         v.tekst = "POPRAWNA DŁUGOŚĆ PALA L=" + dlugosc;
-    } else if (w1 > 0 && (w2 == 2 || w2 == 4)) {
+    } else if (nosny && (w2 == 2 || w2 == 4)) {
         v.tekst = "NIEZALECANA DŁUGOŚĆ PALA L=" + dlugosc;
     } else {
         v.tekst = "NIEPOPRAWNA DŁUGOŚĆ PALA L=" + dlugosc;

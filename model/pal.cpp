@@ -45,10 +45,6 @@ constexpr std::array<std::string_view, 8> teksty_technologii{
     "wiercony metodą obrotowo-ssącą z płuczką wodną",
 };
 
-constexpr int wbijany = 1;
-constexpr int wwibrowywany = 2;
-constexpr int wplukiwany = 3;
-
 constexpr double pi = 3.14159;
 
 } // namespace
@@ -130,42 +126,28 @@ GeometriaPala geometria_pala(const Projekt& p, Separator sep) {
 
 namespace {
 
-WspolczynnikiTechnologiczne prefabrykowany(int technologia, int grupa, double v) {
-    const bool strona_niespoista = grupa <= 4; // unknown soil (group 0) included
-    switch (technologia) {
-    case wbijany:
-        if (strona_niespoista)
-            return v <= 0.67 ? WspolczynnikiTechnologiczne{1.1, 1.1, 0.6}
-                             : WspolczynnikiTechnologiczne{1.0, 1.0, 0.6};
-        return v < 0 ? WspolczynnikiTechnologiczne{1.0, 1.0, 0.7}
-                     : WspolczynnikiTechnologiczne{1.0, 0.9, 0.6};
-    case wwibrowywany:
-        return strona_niespoista ? WspolczynnikiTechnologiczne{1.0, 0.8, 0.5}
-                                 : WspolczynnikiTechnologiczne{};
-    case wplukiwany:
-        return strona_niespoista ? WspolczynnikiTechnologiczne{1.0, 0.8, 0.4}
-                                 : WspolczynnikiTechnologiczne{};
-    default:
-        return {};
-    }
-}
-
-// The column of the user's table for a layer; none for organic and unknown soils, loose
-// non-cohesive soils below ID 0.20 and cohesive soils above IL 0.75.
+// The column of the user's table for a layer: the user pile's six columns are six classes of
+// the coefficient table. Organic soils, soils outside the catalogue, loose sands below ID 0.20
+// and cohesive soils above IL 0.75 have no column.
 std::optional<KlasaUzytkownika> klasa_uzytkownika(int grupa, double v) {
     using K = KlasaUzytkownika;
-    if (niespoisty(grupa)) {
-        const bool drobne = grupa == 3 || grupa == 4;
-        if (v > 0.67)
-            return drobne ? K::niespoiste_zageszczone_drobne : K::niespoiste_zageszczone_inne;
-        if (v >= 0.20) return drobne ? K::niespoiste_luzne_drobne : K::niespoiste_luzne_inne;
+    if (grupa == 0) return std::nullopt;
+    switch (klasa_tablicy(grupa, v)) {
+    case KlasaTablicy::drobne_zageszczone:
+        return K::niespoiste_zageszczone_drobne;
+    case KlasaTablicy::drobne_srednie:
+        return K::niespoiste_luzne_drobne;
+    case KlasaTablicy::inne_zageszczone:
+        return K::niespoiste_zageszczone_inne;
+    case KlasaTablicy::inne_srednie:
+        return K::niespoiste_luzne_inne;
+    case KlasaTablicy::spoiste_zwarte:
+        return K::spoiste_zwarte;
+    case KlasaTablicy::spoiste_plastyczne:
+        return K::spoiste_plastyczne;
+    default:
         return std::nullopt;
     }
-    if (spoisty(grupa)) {
-        if (v < 0) return K::spoiste_zwarte;
-        if (v <= 0.75) return K::spoiste_plastyczne;
-    }
-    return std::nullopt;
 }
 
 WspolczynnikiTechnologiczne uzytkownika(const Projekt& p, int grupa, double v, Separator sep) {
@@ -180,12 +162,15 @@ WspolczynnikiTechnologiczne uzytkownika(const Projekt& p, int grupa, double v, S
 
 } // namespace
 
-WspolczynnikiTechnologiczne wspolczynniki_technologiczne(const Projekt& p, int grupa, double idil,
-                                                         Separator sep) {
-    const double v = wartosc_dziesietna(idil);
-    if (p.PILE_TYPE == pal_prefabrykowany) return prefabrykowany(p.PILE_TECHNOLOGY, grupa, v);
-    if (p.PILE_TYPE == pal_uzytkownika) return uzytkownika(p, grupa, v, sep);
-    return {};
+WspolczynnikiTechnologiczne wspolczynniki_technologiczne(const Projekt& p,
+                                                         const TablicaWspolczynnikow& tablica,
+                                                         int grupa, double idil, Separator sep) {
+    if (p.PILE_TYPE == pal_uzytkownika) return uzytkownika(p, grupa, idil, sep);
+    // Kinds without a technology list are held under technology 0, whatever the file stored.
+    const int technologia = lista_technologii(p.PILE_TYPE).empty() ? 0 : p.PILE_TECHNOLOGY;
+    const PozycjaTablicy* pozycja = tablica.znajdz(p.PILE_TYPE, technologia);
+    if (!pozycja) return {};
+    return pozycja->klasy[static_cast<std::size_t>(klasa_tablicy(grupa, idil))];
 }
 
 } // namespace vireno

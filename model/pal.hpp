@@ -2,13 +2,14 @@
 // Pile kinds and technologies with their list texts and codes, the pile geometry, and the
 // technology coefficients Sp, Ss, Sw.
 
+#include "model/liczby.hpp"
+#include "model/projekt.hpp"
+#include "model/tablica_wspolczynnikow.hpp"
+
 #include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "model/liczby.hpp"
-#include "model/projekt.hpp"
 
 namespace vireno {
 
@@ -50,13 +51,11 @@ struct GeometriaPala {
 // Rounded to 0.001 with π = 3.14159. Throws BladKonwersji.
 GeometriaPala geometria_pala(const Projekt& p, Separator sep);
 
-struct WspolczynnikiTechnologiczne {
-    double Sp = 0, Ss = 0, Sw = 0;
-};
-
-// Coefficients of a layer of the given soil group and state value, unrounded.
-// Throws BladKonwersji (user pile coefficients).
-WspolczynnikiTechnologiczne wspolczynniki_technologiczne(const Projekt& p, int grupa, double idil,
-                                                          Separator sep);
+// Coefficients of a layer of the given soil group and state value, unrounded: the user pile's
+// own table, every other kind's row of `tablica`. What neither gives stays empty. Throws
+// BladKonwersji (user pile coefficients).
+WspolczynnikiTechnologiczne wspolczynniki_technologiczne(const Projekt& p,
+                                                         const TablicaWspolczynnikow& tablica,
+                                                         int grupa, double idil, Separator sep);
 
 } // namespace vireno

@@ -154,21 +154,20 @@ Ciezary ciezary(int kod, double idil) {
     return {};
 }
 
-// Step 4 of the derivation for one value/flag pair: an empty state value cannot be derived.
+// Step 4 of the derivation for one value/flag pair: an empty state value cannot be derived,
+// nor can a value its table does not give (`wartosc` may return an empty optional).
 template <typename Wartosc>
 void wyprowadz(std::optional<double>& pole, std::optional<int>& zmiana,
                const std::optional<double>& idil, Wartosc wartosc) {
     if (zmiana == 1) return;
-    pole = idil ? std::optional<double>(zaokraglij_001(wartosc(*idil))) : std::nullopt;
+    std::optional<double> v;
+    if (idil) v = wartosc(*idil);
+    pole = v ? std::optional<double>(zaokraglij_001(*v)) : std::nullopt;
     zmiana = 0;
 }
 
-bool w_warstwach_tarcia(const Projekt& p, int nr, Separator sep) {
-    if (p.NEGATIVE_FRICTION != 1 || p.NEGATIVE_FRICTION_NO.empty()) return false;
-    return na_liczbe(p.NEGATIVE_FRICTION_NO, sep) >= nr;
-}
-
-void wyprowadz_warstwe(const Projekt& p, Warstwa& w, Separator sep) {
+void wyprowadz_warstwe(const Projekt& p, const TablicaWspolczynnikow& tablica, Warstwa& w,
+                       Separator sep) {
     const int grupa = grupa_gruntu(w.Nazwa);
     const int kod = kod_gruntu(w.Nazwa);
 
@@ -188,7 +187,7 @@ void wyprowadz_warstwe(const Projekt& p, Warstwa& w, Separator sep) {
     // The user pile's coefficients are converted only when one of them is needed.
     std::optional<WspolczynnikiTechnologiczne> wsp;
     auto technologiczne = [&](double v) -> const WspolczynnikiTechnologiczne& {
-        if (!wsp) wsp = wspolczynniki_technologiczne(p, grupa, v, sep);
+        if (!wsp) wsp = wspolczynniki_technologiczne(p, tablica, grupa, v, sep);
         return *wsp;
     };
     wyprowadz(w.Sp, w.ZmianaSp, w.IDIL, [&](double v) { return technologiczne(v).Sp; });
@@ -234,9 +233,14 @@ double ciezar_gamma_p(int kod, double idil) {
     return ciezary(kod, idil).gamma_p;
 }
 
-void wyprowadz_parametry(Projekt& p, Separator sep) {
+bool w_warstwach_tarcia(const Projekt& p, int nr, Separator sep) {
+    if (p.NEGATIVE_FRICTION != 1 || p.NEGATIVE_FRICTION_NO.empty()) return false;
+    return na_liczbe(p.NEGATIVE_FRICTION_NO, sep) >= nr;
+}
+
+void wyprowadz_parametry(Projekt& p, const TablicaWspolczynnikow& tablica, Separator sep) {
     for (Warstwa& w : p.Input)
-        wyprowadz_warstwe(p, w, sep);
+        wyprowadz_warstwe(p, tablica, w, sep);
 }
 
 namespace {

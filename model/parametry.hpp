@@ -4,6 +4,7 @@
 
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
+#include "model/tablica_wspolczynnikow.hpp"
 
 namespace vireno {
 
@@ -22,8 +23,12 @@ double ciezar_gamma(int kod, double idil);
 double ciezar_gamma_p(int kod, double idil);
 
 // Writes WystepujeTn, Tn, Q, T, Gamma, Gamma_p, Sp, Ss, Sw of every layer, rounded to 0.01,
-// leaving alone every value whose override flag is 1. Throws BladKonwersji.
-void wyprowadz_parametry(Projekt& p, Separator sep);
+// leaving alone every value whose override flag is 1. A coefficient that neither `tablica`
+// nor the user pile's table gives is left empty. Throws BladKonwersji.
+void wyprowadz_parametry(Projekt& p, const TablicaWspolczynnikow& tablica, Separator sep);
+
+// Whether layer `nr` lies within the layers with negative skin friction. Throws BladKonwersji.
+bool w_warstwach_tarcia(const Projekt& p, int nr, Separator sep);
 
 // Clears the eight override flags of every layer (the caller derives again afterwards).
 void wyczysc_zmiany(TabelaInput& input);

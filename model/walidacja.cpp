@@ -63,6 +63,7 @@ class Walidacja {
         poszerzona_podstawa();
         pal_uzytkownika_dane();
         granice_danych();
+        brakujace_wspolczynniki();
         return wynik_;
     }
 
@@ -367,8 +368,31 @@ class Walidacja {
         for (std::size_t i = 0; i < p_.Input.size(); ++i) {
             const Warstwa& w = p_.Input[i];
             if (w.H && g(*w.H) > zw && !(w.Gamma_p.value_or(0) > 0))
-                blad("Ciężar objętościowy γ' warstwy gruntu nr " + tekst(0, static_cast<double>(i + 1)) +
+                blad("Ciężar objętościowy γ' warstwy gruntu nr " +
+                     tekst(0, static_cast<double>(i + 1)) +
                      " poniżej zwierciadła wody gruntowej musi być większy od zera.");
+        }
+    }
+
+    // A coefficient that multiplies a resistance must have been given: by the coefficient
+    // table, the user pile's table or the user in the layer table. Typed 0 is a choice.
+    void brakujace_wspolczynniki() {
+        for (std::size_t i = 0; i < p_.Input.size(); ++i) {
+            const Warstwa& w = p_.Input[i];
+            const bool opor_t = w.T.value_or(0) > 0;
+            const bool tarcie = w_warstwach_tarcia(p_, w.Nr, sep_) && w.Tn.value_or(0) > 0;
+            std::string brak;
+            auto dopisz = [&](bool potrzebny, const std::optional<double>& wsp, const char* nazwa) {
+                if (!potrzebny || wsp) return;
+                if (!brak.empty()) brak += ", ";
+                brak += nazwa;
+            };
+            dopisz(w.Q.value_or(0) > 0, w.Sp, "Sp");
+            dopisz(opor_t || tarcie, w.Ss, "Ss");
+            dopisz(opor_t, w.Sw, "Sw");
+            if (!brak.empty())
+                blad("Warstwa " + tekst(0, static_cast<double>(i + 1)) + " (" + w.Nazwa +
+                     "): brak współczynnika technologicznego " + brak + ".");
         }
     }
 

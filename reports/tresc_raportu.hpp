@@ -4,6 +4,7 @@
 // pile-size lines, the formula lines and the group outline. Reports only read the project,
 // the run and the settings; nothing here recomputes the engine's values.
 
+#include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
@@ -43,11 +44,14 @@ std::span<const WierszOutput> wiersze_raportu(const Obliczenia& o, const Projekt
 // Verdict colour ---------------------------------------------------------------------------
 
 // A length the norm analysis judged incorrect: a condition that was checked and is at or below
-// 0. The results grid, the charts and every report mark such a length red. A length the
-// analysis did not judge (switched off: both conditions empty) is not marked; read literally,
-// the rule would paint every length red.
+// 0, or a length the analysis judged whose compression capacity is at or below 0 (the verdict
+// says so too). The results grid, the charts and every report mark such a length red. A
+// length the analysis did not judge (switched off: both conditions empty) is not marked; read
+// literally, the rule would paint every length red.
 inline bool dlugosc_niepoprawna(const WierszOutput& w) {
-    return (w.Warunek && *w.Warunek <= 0) || (w.Warunek2 && *w.Warunek2 <= 0);
+    const bool oceniona = w.Warunek.has_value() || w.Warunek2.has_value();
+    return (w.Warunek && *w.Warunek <= 0) || (w.Warunek2 && *w.Warunek2 <= 0) ||
+           (oceniona && nosnosc_niedodatnia(w));
 }
 
 // Phrases ----------------------------------------------------------------------------------

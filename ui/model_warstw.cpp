@@ -2,11 +2,17 @@
 
 #include "model/grunty.hpp"
 
+#include <QColor>
+
 namespace vireno {
 
 namespace {
 using R = KolumnaWarstw::Rodzaj;
 } // namespace
+
+const char* const podpowiedz_brak_wspolczynnika =
+    "Brak współczynnika technologicznego dla tego rodzaju pala i gruntu. Uzupełnij tablicę "
+    "w oknie Ustawienia → Współczynniki technologiczne albo wpisz wartość w tej komórce.";
 
 std::vector<KolumnaWarstw> kolumny_danych() {
     return {
@@ -35,11 +41,11 @@ std::vector<KolumnaWarstw> kolumny_parametrow() {
         {R::liczba, &Warstwa::Tn, 0, &Warstwa::ZmianaTn, "tn\n[kPa]",
          "Jednostkowa, charakterystyczna wartość tarcia negatywnego gruntu"},
         {R::liczba, &Warstwa::Sp, 2, &Warstwa::ZmianaSp, "Sp\n[-]",
-         "Współczynnik technologiczny Sp"},
+         "Współczynnik technologiczny Sp", podpowiedz_brak_wspolczynnika},
         {R::liczba, &Warstwa::Ss, 2, &Warstwa::ZmianaSs, "Ss\n[-]",
-         "Współczynnik technologiczny Ss"},
+         "Współczynnik technologiczny Ss", podpowiedz_brak_wspolczynnika},
         {R::liczba, &Warstwa::Sw, 2, &Warstwa::ZmianaSw, "Sw\n[-]",
-         "Współczynnik technologiczny Sw"},
+         "Współczynnik technologiczny Sw", podpowiedz_brak_wspolczynnika},
     };
 }
 
@@ -62,7 +68,9 @@ QVariant ModelWarstw::data(const QModelIndex& i, int rola) const {
     if (rola == Qt::TextAlignmentRole)
         return k.rodzaj == R::nazwa ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                     : QVariant(Qt::AlignCenter);
-    if (rola == Qt::ToolTipRole) return QString::fromUtf8(k.podpowiedz);
+    const bool brak = k.brak && k.rodzaj == R::liczba && !(w.*k.pole);
+    if (rola == Qt::ToolTipRole) return QString::fromUtf8(brak ? k.brak : k.podpowiedz);
+    if (rola == Qt::BackgroundRole) return brak ? QVariant(QColor(255, 214, 214)) : QVariant();
     if (rola != Qt::DisplayRole && rola != Qt::EditRole) return {};
     switch (k.rodzaj) {
     case R::numer:

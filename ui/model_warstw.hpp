@@ -20,7 +20,13 @@ struct KolumnaWarstw {
     std::optional<int> Warstwa::*zmiana = nullptr; // override flag set by an edit
     const char* naglowek = "";                     // heading, lines split by '\n'
     const char* podpowiedz = "";
+    // An empty cell of such a column is highlighted with this hint: a value the calculation
+    // may need and nothing supplied.
+    const char* brak = nullptr;
 };
+
+// The hint of an empty technology coefficient.
+extern const char* const podpowiedz_brak_wspolczynnika;
 
 std::vector<KolumnaWarstw> kolumny_danych();
 std::vector<KolumnaWarstw> kolumny_parametrow();

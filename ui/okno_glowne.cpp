@@ -169,6 +169,7 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
         pokaz_blad(QString::fromUtf8(b.what()));
     }
     projekt_ = nowy_projekt(wsp_q_t_, analysis_);
+    wczytaj_tablice_wspolczynnikow();
 
     model_danych_ = new ModelWarstw(projekt_, kolumny_danych(), sep_, this);
     model_parametrow_ = new ModelWarstw(projekt_, kolumny_parametrow(), sep_, this);
@@ -227,6 +228,7 @@ void OknoGlowne::buduj_menu() {
 
     auto* ustawienia = menuBar()->addMenu("Ustawienia");
     ustawienia->addAction("Ustawienia programu", this, &OknoGlowne::otworz_ustawienia);
+    ustawienia->addAction("Współczynniki technologiczne", this, &OknoGlowne::otworz_wspolczynniki);
 
     auto* pomoc = menuBar()->addMenu("P&omoc");
     auto* instrukcja = pomoc->addAction("Instrukcja użytkowania", this,

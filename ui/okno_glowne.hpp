@@ -9,6 +9,7 @@
 #include "graphics/wykresy.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
+#include "model/tablica_wspolczynnikow.hpp"
 #include "ui/dialog_zapis_danych.hpp"
 
 #include <QImage>
@@ -38,6 +39,7 @@ class DialogFundamentZastepczy;
 class DialogPalUzytkownika;
 class DialogPodstawa;
 class DialogUstawienia;
+class DialogWspolczynniki;
 class DialogWydruk;
 class DialogWynikiSzczegolowe;
 class DialogZapisWynikow;
@@ -49,7 +51,7 @@ class SiatkaWarstw;
 // Where the window finds its files, and the number format it shows.
 struct Srodowisko {
     QString katalog_zrodlowy; // Source: read-only data (pictures)
-    QString katalog_ustawien; // writable data: setup.ini
+    QString katalog_ustawien; // writable data: setup.ini, the coefficient table
     Separator separator = Separator::przecinek;
 };
 
@@ -131,12 +133,15 @@ class OknoGlowne : public QMainWindow {
     void otworz_pal_uzytkownika();
     void pokaz_srednice();
     void otworz_ustawienia();
+    void otworz_wspolczynniki();
     void otworz_informacje();
     void otworz_dokument(const char* plik);
     void pokaz_wyniki_szczegolowe();
     void pokaz_fundament_zastepczy();
     void jeszcze_niedostepne();
     void pokaz_blad(const QString& tekst);
+    void wczytaj_tablice_wspolczynnikow();
+    void zastosuj_tablice(const TablicaWspolczynnikow& t);
 
     // File commands and the save prompt (okno_glowne_pliki.cpp).
   public:
@@ -211,6 +216,7 @@ class OknoGlowne : public QMainWindow {
     bool ladowanie_ = false;
 
     Projekt projekt_;
+    TablicaWspolczynnikow tablica_;
     std::unique_ptr<Obliczenia> run_;
     std::unique_ptr<Wykresy> wykresy_;
     bool grupa_przebiegu_ = false;
@@ -227,6 +233,7 @@ class OknoGlowne : public QMainWindow {
     DialogPodstawa* podstawa_ = nullptr;
     DialogPalUzytkownika* pal_uzytkownika_ = nullptr;
     DialogUstawienia* okno_ustawien_ = nullptr;
+    DialogWspolczynniki* wspolczynniki_ = nullptr;
     DialogWynikiSzczegolowe* wyniki_szczegolowe_ = nullptr;
     DialogFundamentZastepczy* fundament_zastepczy_ = nullptr;
 

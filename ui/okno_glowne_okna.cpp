@@ -1,11 +1,13 @@
 // The main window's auxiliary windows: created once with the window, shown on demand.
 
+#include "files/plik_wspolczynnikow.hpp"
 #include "files/wersja.hpp"
 #include "ui/dialog_fundament_zastepczy.hpp"
 #include "ui/dialog_informacja.hpp"
 #include "ui/dialog_pal_uzytkownika.hpp"
 #include "ui/dialog_podstawa.hpp"
 #include "ui/dialog_ustawienia.hpp"
+#include "ui/dialog_wspolczynniki.hpp"
 #include "ui/dialog_wyniki_szczegolowe.hpp"
 #include "ui/model_wynikow.hpp"
 #include "ui/okno_glowne.hpp"
@@ -70,6 +72,26 @@ void OknoGlowne::pokaz_srednice() {
 
 void OknoGlowne::otworz_ustawienia() {
     okno_ustawien_->otworz();
+}
+
+// The window edits the user's copy; what it saves is what the next derivation reads.
+void OknoGlowne::otworz_wspolczynniki() {
+    const QString nazwa = QString::fromUtf8(nazwa_pliku_wspolczynnikow.data(),
+                                            static_cast<int>(nazwa_pliku_wspolczynnikow.size()));
+    TablicaWspolczynnikow dostarczona;
+    try {
+        dostarczona =
+            wczytaj_tablice(QDir(srodowisko_.katalog_zrodlowy).filePath(nazwa).toStdString());
+    } catch (const BladTablicy& b) {
+        pokaz_blad(QString::fromUtf8(b.what()));
+        return;
+    }
+    delete wspolczynniki_;
+    wspolczynniki_ =
+        new DialogWspolczynniki(QDir(srodowisko_.katalog_ustawien).filePath(nazwa).toStdString(),
+                                std::move(dostarczona), sep_, this);
+    wspolczynniki_->zapisano = [this](const TablicaWspolczynnikow& t) { zastosuj_tablice(t); };
+    wspolczynniki_->otworz(tablica_, projekt_.PILE_TYPE, projekt_.PILE_TECHNOLOGY);
 }
 
 void OknoGlowne::otworz_informacje() {

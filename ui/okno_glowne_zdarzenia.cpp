@@ -3,6 +3,7 @@
 
 #include "engine/etapy.hpp"
 #include "files/blad_pliku.hpp"
+#include "files/plik_wspolczynnikow.hpp"
 #include "files/projekt_plik.hpp"
 #include "files/wersja.hpp"
 #include "graphics/przekroj.hpp"
@@ -284,7 +285,7 @@ void OknoGlowne::otworz_obliczenia() {
     }
     Label100->setText("Parametry gruntu i pala");
     try {
-        wyprowadz_parametry(projekt_, sep_);
+        wyprowadz_parametry(projekt_, tablica_, sep_);
     } catch (const BladKonwersji& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
     }
@@ -308,7 +309,7 @@ void OknoGlowne::oblicz_nosnosc() {
     auto nowy = std::make_unique<Obliczenia>(run_ ? *run_ : Obliczenia{});
     WynikWalidacji walidacja;
     try {
-        walidacja = oblicz(*nowy, projekt_, sep_);
+        walidacja = oblicz(*nowy, projekt_, tablica_, sep_);
     } catch (const BladKonwersji& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
         return;
@@ -427,6 +428,31 @@ void OknoGlowne::wybierz_dlugosc_na_wykresie(int y) {
 
 void OknoGlowne::pokaz_blad(const QString& t) {
     QMessageBox::critical(this, QString::fromUtf8(nazwaprogramu), t);
+}
+
+// The user's copy, the shipped table when the copy is faulty; with neither, an empty table,
+// so that every layer needing a coefficient is refused rather than computed with 0.
+void OknoGlowne::wczytaj_tablice_wspolczynnikow() {
+    const std::string nazwa(nazwa_pliku_wspolczynnikow);
+    try {
+        TablicaProgramu t = wczytaj_tablice_programu(QDir(srodowisko_.katalog_ustawien)
+                                                         .filePath(QString::fromStdString(nazwa))
+                                                         .toStdString(),
+                                                     QDir(srodowisko_.katalog_zrodlowy)
+                                                         .filePath(QString::fromStdString(nazwa))
+                                                         .toStdString());
+        tablica_ = std::move(t.tablica);
+        if (!t.ostrzezenie.empty()) pokaz_blad(QString::fromStdString(t.ostrzezenie));
+    } catch (const BladTablicy& b) {
+        tablica_ = TablicaWspolczynnikow();
+        pokaz_blad(QString::fromUtf8(b.what()));
+    }
+}
+
+// A saved table reaches the layer parameters shown at once.
+void OknoGlowne::zastosuj_tablice(const TablicaWspolczynnikow& t) {
+    tablica_ = t;
+    if (notatnik_->currentIndex() == zakladka_obliczenia) otworz_obliczenia();
 }
 
 } // namespace vireno

@@ -56,12 +56,13 @@ QString komunikat_odmowy_dostepu(const QString& katalog) {
 bool przygotuj_katalog_ustawien(const QString& zrodlo, const QString& katalog) {
     if (!QDir().mkpath(katalog)) return false;
     const QDir d(katalog);
-    const QString ustawienia = d.filePath("setup.ini");
-    if (!QFileInfo::exists(ustawienia) &&
-        !QFile::copy(QDir(zrodlo).filePath("setup.ini"), ustawienia))
-        return false;
-    // The copy keeps the read-only mode of an installed Source; the user's copy is theirs.
-    QFile(ustawienia).setPermissions(QFile(ustawienia).permissions() | QFile::WriteOwner);
+    for (const char* nazwa : {"setup.ini", "wspolczynniki_technologiczne.ini"}) {
+        const QString kopia = d.filePath(nazwa);
+        if (!QFileInfo::exists(kopia) && !QFile::copy(QDir(zrodlo).filePath(nazwa), kopia))
+            return false;
+        // The copy keeps the read-only mode of an installed Source; the user's copy is theirs.
+        QFile(kopia).setPermissions(QFile(kopia).permissions() | QFile::WriteOwner);
+    }
     QFile proba(d.filePath("chk.tmp"));
     if (!proba.open(QIODevice::WriteOnly)) return false;
     proba.close();

@@ -1,3 +1,4 @@
+#include "../wspolne/tablica_programu.hpp"
 #include "engine/obliczenia.hpp"
 #include "files/kodowanie.hpp"
 #include "files/projekt_plik.hpp"
@@ -34,8 +35,8 @@ struct Przebieg {
 Przebieg oblicz_przyklad(const char* nazwa) {
     Przebieg r;
     wczytaj_projekt(przyklad(nazwa), r.p, 0.9, -1, Separator::przecinek);
-    wyprowadz_parametry(r.p, Separator::przecinek);
-    r.w = oblicz(r.p, Separator::przecinek);
+    wyprowadz_parametry(r.p, testy::tablica_programu(), Separator::przecinek);
+    r.w = oblicz(r.p, testy::tablica_programu(), Separator::przecinek);
     return r;
 }
 

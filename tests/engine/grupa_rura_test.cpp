@@ -36,7 +36,10 @@ TEST_P(StrefaNaprezen, OsiemWarstewekPodGlowica) {
     p.PILE_TECHNOLOGY = c.technologia;
     p.PILE_HEAD_Z = "0";
     p.PILE_HEAD_IN_FOUNDATION = "0";
-    if (c.rodzaj != pal_prefabrykowany) p.PILE_WITH_EXPANDED_BASE = 0;
+    if (c.rodzaj != pal_prefabrykowany) {
+        p.PILE_WITH_EXPANDED_BASE = 0;
+        wspolczynniki(p, 1.0, 1.0, 1.0);
+    }
     grupa(p, 1.0, 3, 3, 9);
     const Obliczenia o = uruchom(p);
     const auto& w = wiersz(o.Calc, 8.0);
@@ -65,7 +68,7 @@ TEST(Grupa, TabelaM1) {
 
 TEST(Grupa, M2DlaLuznegoPiasku) {
     Projekt p = projekt_testowy();
-    const DaneObliczen wbijany = czytaj_dane(p, Separator::przecinek);
+    const DaneObliczen wbijany = czytaj_dane(p, testy::tablica_programu(), Separator::przecinek);
     EXPECT_DOUBLE_EQ(wsp_m2(wbijany, 2, 0.3, 0.35, 1.0), 1.19);
     EXPECT_DOUBLE_EQ(wsp_m2(wbijany, 2, 0.3, 0.35, 1.4), 1.0);
     EXPECT_DOUBLE_EQ(wsp_m2(wbijany, 2, 0.3, 0.35, 0.8), 1.3);
@@ -74,7 +77,9 @@ TEST(Grupa, M2DlaLuznegoPiasku) {
     EXPECT_DOUBLE_EQ(wsp_m2(wbijany, 6, 0.3, 0.35, 1.0), 1.0);
     p.PILE_TYPE = pal_wiercony;
     p.PILE_TECHNOLOGY = 4;
-    EXPECT_DOUBLE_EQ(wsp_m2(czytaj_dane(p, Separator::przecinek), 2, 0.3, 0.35, 1.0), 1.0);
+    EXPECT_DOUBLE_EQ(
+        wsp_m2(czytaj_dane(p, testy::tablica_programu(), Separator::przecinek), 2, 0.3, 0.35, 1.0),
+        1.0);
 }
 
 TEST(Grupa, TgAlfa) {
@@ -96,6 +101,7 @@ TEST(KorektaM1, PodstawaMetrWMocnymGruncie) {
         p.PILE_TECHNOLOGY = 4;
         p.PILE_HEAD_Z = tekst(zh);
         p.PILE_HEAD_IN_FOUNDATION = "0";
+        wspolczynniki(p, 1.0, 1.0, 1.0);
         grupa(p, 0.5, 2, 2, 4);
         const Obliczenia o = uruchom(p);
         const auto& w = wiersz(o.Calc, 3.0 + niespo);

@@ -1,9 +1,11 @@
 // Generated valid projects: every run ends and leaves ordered, finite tables whose results
 // keep the invariants of the method.
 
+#include "../wspolne/tablica_programu.hpp"
 #include "model/grunty.hpp"
 #include "model/walidacja.hpp"
 #include "projekt_testowy.hpp"
+#include "reports/tresc_raportu.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -93,7 +95,7 @@ class Generator {
         p.RESULTS_MIN_NT_REQUIRED_VALUE = tekst(rzeczywista(0, 3000), s);
         p.RESULTS_MIN_NW_REQUIRED_VALUE = tekst(rzeczywista(0, 1500), s);
         p.RESULTS_LOAD_CAPACITY_ANALYSIS = szansa(0.6);
-        wyprowadz_parametry(p, s);
+        wyprowadz_parametry(p, testy::tablica_programu(), s);
         // Kinds without coefficient rows get typed coefficients now and then.
         if (p.PILE_TYPE > 2 && szansa(0.7))
             wspolczynniki(p, rzeczywista(0.5, 1.2), rzeczywista(0.5, 1.2), rzeczywista(0.4, 1.0));
@@ -140,7 +142,7 @@ TEST(Losowe, PoprawneProjektyDajaSkonczoneUporzadkowaneTabele) {
         const Projekt p = g.projekt();
         WynikObliczen w;
         try {
-            w = oblicz(p, Separator::przecinek);
+            w = oblicz(p, testy::tablica_programu(), Separator::przecinek);
         } catch (const NaruszenieZalozen& e) {
             std::string opis;
             for (const auto& w : p.Input)
@@ -175,6 +177,14 @@ TEST(Losowe, PoprawneProjektyDajaSkonczoneUporzadkowaneTabele) {
             const double Lc = wartosc(r.Lc);
             EXPECT_DOUBLE_EQ(Lc, std::round(Lc)) << r.Z;
             EXPECT_EQ(r.NNtgr.has_value(), p.PILE_GROUP == 1);
+            // What the window says and what the grid, charts and reports paint red agree, and
+            // a length carrying nothing is never called correct.
+            if (p.RESULTS_LOAD_CAPACITY_ANALYSIS) {
+                const Werdykt v = werdykt(r, Separator::przecinek);
+                EXPECT_EQ(v.kolor == Kolor::czerwony, dlugosc_niepoprawna(r)) << r.Z;
+                if (wartosc(p.PILE_GROUP == 1 ? r.Ntgr : r.Nt) <= 0)
+                    EXPECT_EQ(v.tekst.rfind("NIEPOPRAWNA", 0), 0u) << r.Z << " " << v.tekst;
+            }
         }
         const auto widoczne = o.Output.widoczne();
         if (p.RESULTS_SCOPE == 3 && (p.RESULTS_MIN_NT_REQUIRED || p.RESULTS_MIN_NW_REQUIRED)) {

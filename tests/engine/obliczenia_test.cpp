@@ -1,5 +1,6 @@
 // The driver: validation first, the project only read, runs independent of each other.
 
+#include "../wspolne/tablica_programu.hpp"
 #include "projekt_testowy.hpp"
 
 #include <gtest/gtest.h>
@@ -73,22 +74,22 @@ TEST(Obliczenia, DwaPrzebiegiWDwochWatkachSieNieSpotykaja) {
 
 TEST(Obliczenia, PowtorzonyPrzebiegNaTymSamymObiekcie) {
     Projekt p = przyklad(Separator::przecinek);
-    wyprowadz_parametry(p, Separator::przecinek);
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
     Obliczenia o;
-    ASSERT_TRUE(oblicz(o, p, Separator::przecinek).poprawny);
+    ASSERT_TRUE(oblicz(o, p, testy::tablica_programu(), Separator::przecinek).poprawny);
     const std::string pierwszy = zrzut(o);
-    ASSERT_TRUE(oblicz(o, p, Separator::przecinek).poprawny);
+    ASSERT_TRUE(oblicz(o, p, testy::tablica_programu(), Separator::przecinek).poprawny);
     EXPECT_EQ(zrzut(o), pierwszy);
 }
 
 TEST(Obliczenia, NiepoprawnyProjektZostawiaPoprzednieWyniki) {
     Projekt p = przyklad(Separator::przecinek);
-    wyprowadz_parametry(p, Separator::przecinek);
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
     Obliczenia o;
-    ASSERT_TRUE(oblicz(o, p, Separator::przecinek).poprawny);
+    ASSERT_TRUE(oblicz(o, p, testy::tablica_programu(), Separator::przecinek).poprawny);
     const std::string przed = zrzut(o);
     p.PILE_TYPE = 0;
-    const WynikWalidacji w = oblicz(o, p, Separator::przecinek);
+    const WynikWalidacji w = oblicz(o, p, testy::tablica_programu(), Separator::przecinek);
     EXPECT_FALSE(w.poprawny);
     EXPECT_NE(std::find(w.komunikaty.begin(), w.komunikaty.end(), "Określ rodzaj pala."),
               w.komunikaty.end());
@@ -99,8 +100,8 @@ TEST(Obliczenia, PalPojedynczyLiczyRozstaw100BezZmianyProjektu) {
     for (const char* rozstaw : {"", "1,5"}) {
         Projekt p = projekt_testowy({{"Piasek średni", 20, 0.3}});
         p.PILE_GROUP_DISTANCE = rozstaw;
-        wyprowadz_parametry(p, Separator::przecinek);
-        const WynikObliczen w = oblicz(p, Separator::przecinek);
+        wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
+        const WynikObliczen w = oblicz(p, testy::tablica_programu(), Separator::przecinek);
         ASSERT_TRUE(w.walidacja.poprawny);
         EXPECT_DOUBLE_EQ(w.obliczenia.rozstaw_pali, 100);
         EXPECT_EQ(p.PILE_GROUP_DISTANCE, rozstaw);
@@ -112,9 +113,9 @@ TEST(Obliczenia, BladKonwersjiNieZmieniaProjektu) {
     p.PILE_INTERPOLATION_LEVEL = 3;
     p.PILE_INTERPOLATION_LEVEL_Z = "1,2,3";
     p.PILE_GROUP_DISTANCE = "2,0";
-    wyprowadz_parametry(p, Separator::przecinek);
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
     const Projekt kopia = p;
-    EXPECT_THROW(oblicz(p, Separator::przecinek), BladKonwersji);
+    EXPECT_THROW(oblicz(p, testy::tablica_programu(), Separator::przecinek), BladKonwersji);
     EXPECT_EQ(p.PILE_GROUP_DISTANCE, kopia.PILE_GROUP_DISTANCE);
     EXPECT_EQ(p.PILE_INTERPOLATION_LEVEL_Z, kopia.PILE_INTERPOLATION_LEVEL_Z);
 }

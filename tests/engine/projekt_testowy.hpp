@@ -3,6 +3,7 @@
 // driven pile, cap underside at 1.50 m with 0.50 m in the cap, single pile, m = 1.0, level of
 // interpolation option 1, whole-profile scope, no fill, no negative friction, no water.
 
+#include "../wspolne/tablica_programu.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
 #include "model/liczby.hpp"
@@ -66,8 +67,8 @@ inline void wspolczynniki(Projekt& p, double Sp, double Ss, double Sw) {
 
 // Derives the layer parameters, validates and runs.
 inline Obliczenia uruchom(Projekt p, Separator s = Separator::przecinek) {
-    wyprowadz_parametry(p, s);
-    WynikObliczen w = oblicz(p, s);
+    wyprowadz_parametry(p, testy::tablica_programu(), s);
+    WynikObliczen w = oblicz(p, testy::tablica_programu(), s);
     EXPECT_TRUE(w.walidacja.poprawny)
         << (w.walidacja.komunikaty.empty() ? std::string() : w.walidacja.komunikaty.front());
     return std::move(w.obliczenia);

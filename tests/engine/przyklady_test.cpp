@@ -1,5 +1,6 @@
 // The example projects compute as the command line computes them.
 
+#include "../wspolne/tablica_programu.hpp"
 #include "engine/wyniki_pliku.hpp"
 #include "files/projekt_plik.hpp"
 #include "projekt_testowy.hpp"
@@ -19,8 +20,8 @@ TEST(Przyklady, KazdyPoprawnyPrzykladDajeWyniki) {
         SCOPED_TRACE(e.path().filename().string());
         Projekt p;
         wczytaj_projekt(e.path(), p, 0.9, 1, Separator::przecinek);
-        wyprowadz_parametry(p, Separator::przecinek);
-        const WynikObliczen w = oblicz(p, Separator::przecinek);
+        wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
+        const WynikObliczen w = oblicz(p, testy::tablica_programu(), Separator::przecinek);
         if (!w.walidacja.poprawny) {
             EXPECT_FALSE(w.walidacja.komunikaty.empty());
             continue;

@@ -1,5 +1,6 @@
 // Unit resistances and capacities by depth, second base values and merged boundaries.
 
+#include "../wspolne/tablica_programu.hpp"
 #include "projekt_testowy.hpp"
 
 #include <cmath>
@@ -23,7 +24,7 @@ TEST_P(InterpolacjaQ, RosnieOdPoziomuDoPelnejWartosci) {
     Projekt p = projekt_testowy();
     p.PILE_TYPE = c.rodzaj;
     p.PILE_TECHNOLOGY = c.technologia;
-    const DaneObliczen d = czytaj_dane(p, Separator::przecinek);
+    const DaneObliczen d = czytaj_dane(p, testy::tablica_programu(), Separator::przecinek);
     Obliczenia o;
     o.skala_q = std::sqrt(c.De / 0.4);
     EXPECT_NEAR(interpoluj_q(o, d, c.Kod, c.poziom, c.z, c.IDIL, c.qmax), c.q, 1e-9) << c.opis;
@@ -159,9 +160,44 @@ TEST(DrugaPodstawa, GranicaWarstwNiosiWartosciWarstwyPonizej) {
     EXPECT_FALSE(o.Calc.back().P.has_value());
 }
 
+// Where the coefficient table gives no Sp for the soil below a boundary, the second base takes
+// that layer's own Sp (typed by the user) instead of 0, which would zero the base capacity of
+// every boundary row on the grid.
+TEST(DrugaPodstawa, SpWarstwyPonizejGdyTablicaGoNieDaje) {
+    struct Przypadek {
+        const char* opis;
+        std::optional<double> Sp_tablicy; // medium sand ID 0.5 in the bored pile's row
+        double Sp2;
+    };
+    const Przypadek przypadki[] = {
+        {"brak w tablicy", std::nullopt, 0.8}, // 0.84 typed, rounded to 0.1
+        {"z tablicy", 0.93, 0.9},
+        {"zero z tablicy", 0.0, 0.0},
+    };
+    for (const auto& c : przypadki) {
+        Projekt p = projekt_testowy({{"Glina", 4, 0.5}, {"Piasek średni", 20, 0.5}});
+        p.PILE_TYPE = pal_wiercony;
+        p.PILE_TECHNOLOGY = 4;
+        wspolczynniki(p, 0.7, 0.9, 0.6);
+        p.Input[1].Sp = 0.84;
+        TablicaWspolczynnikow t;
+        t.znajdz(pal_wiercony, 4)->klasy[static_cast<std::size_t>(KlasaTablicy::inne_srednie)].Sp =
+            c.Sp_tablicy;
+        wyprowadz_parametry(p, t, Separator::przecinek);
+        const WynikObliczen w = oblicz(p, t, Separator::przecinek);
+        ASSERT_TRUE(w.walidacja.poprawny) << c.opis;
+        const auto& g = wiersz(w.obliczenia.Calc, 4.0);
+        EXPECT_EQ(g.P, 2) << c.opis;
+        EXPECT_DOUBLE_EQ(wartosc(g.Sp2), c.Sp2) << c.opis;
+        EXPECT_DOUBLE_EQ(wartosc(g.Np2),
+                         zaokraglij_001(wartosc(g.Qr2) * c.Sp2 * w.obliczenia.pole_podstawy))
+            << c.opis;
+    }
+}
+
 TEST(ScalWarstwy, TenSamGruntPoObuStronachGranicy) {
     Projekt p = projekt_testowy({{"Piasek średni", 4, 0.5}, {"Piasek średni", 20, 0.5}});
-    wyprowadz_parametry(p, Separator::przecinek);
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
     // The upper layer's Sp typed over; the second base takes Sp from the rule.
     p.Input[0].Sp = 0.5;
     p.Input[0].ZmianaSp = 1;

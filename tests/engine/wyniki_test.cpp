@@ -1,6 +1,7 @@
 // Results per pile length, chart points, results scope and the verdict.
 
 #include "projekt_testowy.hpp"
+#include "reports/tresc_raportu.hpp"
 
 #include <gtest/gtest.h>
 
@@ -169,27 +170,45 @@ TEST(Werdykt, TekstIKolor) {
     struct Przypadek {
         int w1, w2;
         double Lc;
+        std::optional<double> Nt, Ntgr;
         const char* tekst;
         Kolor kolor;
     };
+    const std::nullopt_t brak = std::nullopt;
     const Przypadek przypadki[] = {
-        {2, 3, 12, "POPRAWNA DŁUGOŚĆ PALA L=12,00 m", Kolor::czarny},
-        {1, 1, 9, "POPRAWNA DŁUGOŚĆ PALA L=9,00 m", Kolor::czarny},
-        {1, 2, 9, "NIEZALECANA DŁUGOŚĆ PALA L=9,00 m", Kolor::czarny},
-        {1, 4, 9, "NIEZALECANA DŁUGOŚĆ PALA L=9,00 m", Kolor::czarny},
-        {1, -1, 9, "NIEPOPRAWNA DŁUGOŚĆ PALA L=9,00 m", Kolor::czerwony},
-        {0, 1, 9, "NIEPOPRAWNA DŁUGOŚĆ PALA L=9,00 m", Kolor::czerwony},
+        {2, 3, 12, 500, 500, "POPRAWNA DŁUGOŚĆ PALA L=12,00 m", Kolor::czarny},
+        {1, 1, 9, 500, 500, "POPRAWNA DŁUGOŚĆ PALA L=9,00 m", Kolor::czarny},
+        {1, 2, 9, 500, 500, "NIEZALECANA DŁUGOŚĆ PALA L=9,00 m", Kolor::czarny},
+        {1, 4, 9, 500, 500, "NIEZALECANA DŁUGOŚĆ PALA L=9,00 m", Kolor::czarny},
+        {1, -1, 9, 500, 500, "NIEPOPRAWNA DŁUGOŚĆ PALA L=9,00 m", Kolor::czerwony},
+        {0, 1, 9, 500, 500, "NIEPOPRAWNA DŁUGOŚĆ PALA L=9,00 m", Kolor::czerwony},
+        // A pile that carries nothing is never correct, whatever its embedment.
+        {2, 3, 4, 0, 0, "NIEPOPRAWNA DŁUGOŚĆ PALA L=4,00 m", Kolor::czerwony},
+        {2, 2, 4, -12.5, -12.5, "NIEPOPRAWNA DŁUGOŚĆ PALA L=4,00 m", Kolor::czerwony},
+        {2, 3, 4, 0.01, 0.01, "POPRAWNA DŁUGOŚĆ PALA L=4,00 m", Kolor::czarny},
+        // In a group the pile's share decides.
+        {2, 3, 6, 300, -0.01, "NIEPOPRAWNA DŁUGOŚĆ PALA L=6,00 m", Kolor::czerwony},
+        {2, 3, 6, -5, 20, "POPRAWNA DŁUGOŚĆ PALA L=6,00 m", Kolor::czarny},
+        {2, 3, 6, 300, brak, "POPRAWNA DŁUGOŚĆ PALA L=6,00 m", Kolor::czarny},
     };
     for (const auto& c : przypadki) {
         WierszOutput w;
         w.Warunek = c.w1;
         w.Warunek2 = c.w2;
         w.Lc = c.Lc;
+        if (c.Nt) w.Nt = *c.Nt;
+        if (c.Ntgr) w.Ntgr = *c.Ntgr;
         const Werdykt v = werdykt(w, Separator::przecinek);
         EXPECT_EQ(v.tekst, c.tekst);
         EXPECT_EQ(v.kolor, c.kolor);
         EXPECT_EQ(v.kolor_uwagi_grupy, Kolor::czarny);
+        // The grid, the charts and the reports mark the same lengths red.
+        EXPECT_EQ(dlugosc_niepoprawna(w), c.kolor == Kolor::czerwony) << c.tekst;
     }
+    // Not judged (analysis off): no length is marked, whatever it carries.
+    WierszOutput niesprawdzona;
+    niesprawdzona.Nt = niesprawdzona.Ntgr = -3;
+    EXPECT_FALSE(dlugosc_niepoprawna(niesprawdzona));
     WierszOutput w;
     w.Lc = 7;
     w.Warunek3 = 1;

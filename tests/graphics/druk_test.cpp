@@ -2,6 +2,7 @@
 // text part printed to PDF and read back with pdftotext and pdftoppm.
 
 #include "../wspolne/kolejnosc.hpp"
+#include "../wspolne/tablica_programu.hpp"
 #include "graphics/druk.hpp"
 #include "graphics/druk_tekstu.hpp"
 #include "graphics/strona_wydruku.hpp"
@@ -355,8 +356,8 @@ Przyklad z_warstwami(int n) {
         w.H = 0.5 * i;
         p.projekt.Input.push_back(w);
     }
-    wyprowadz_parametry(p.projekt, sep);
-    p.wynik = oblicz(p.projekt, sep);
+    wyprowadz_parametry(p.projekt, testy::tablica_programu(), sep);
+    p.wynik = oblicz(p.projekt, testy::tablica_programu(), sep);
     return p;
 }
 

@@ -2,6 +2,7 @@
 // Pictures for the drawing tests and what the tests look for in them: colours at points and
 // the bounding box of text ink.
 
+#include "../wspolne/tablica_programu.hpp"
 #include "engine/obliczenia.hpp"
 #include "files/projekt_plik.hpp"
 #include "files/ustawienia.hpp"
@@ -108,8 +109,8 @@ inline Przyklad oblicz_przyklad(const std::string& nazwa, Separator sep) {
     wczytaj_projekt(std::filesystem::path(VIRENO_EXAMPLES) / nazwa, p.projekt, start.wsp_q_t,
                     start.analysis, sep);
     EXPECT_TRUE(sprawdz_kompletnosc(p.projekt).empty());
-    wyprowadz_parametry(p.projekt, sep);
-    p.wynik = oblicz(p.projekt, sep);
+    wyprowadz_parametry(p.projekt, testy::tablica_programu(), sep);
+    p.wynik = oblicz(p.projekt, testy::tablica_programu(), sep);
     return p;
 }
 

@@ -1,3 +1,4 @@
+#include "../wspolne/tablica_programu.hpp"
 #include "model/grunty.hpp"
 #include "model/pal.hpp"
 #include "projekt_testowy.hpp"
@@ -123,47 +124,71 @@ TEST(GeometriaPala, TekstNieBedacyLiczba) {
     EXPECT_THROW(geometria_pala(p, Separator::przecinek), BladKonwersji);
 }
 
-struct Wspolczynniki {
-    int rodzaj, technologia;
-    const char* grunt;
-    double idil;
-    double Sp, Ss, Sw;
-};
-
+// The prefabricated pile's rows as the program ships them; every other kind has no row until
+// the table is completed: its coefficients stay empty, never 0.
 TEST(WspolczynnikiTechnologiczne, PalPrefabrykowanyIInneRodzaje) {
-    const Wspolczynniki przypadki[] = {
+    struct Przypadek {
+        int rodzaj, technologia;
+        const char* grunt;
+        double idil;
+        std::optional<double> Sp, Ss, Sw;
+    };
+    const std::nullopt_t brak = std::nullopt;
+    const Przypadek przypadki[] = {
         {2, 1, "Glina", 0.30, 1.0, 0.9, 0.6},
         {2, 1, "Glina", 0, 1.0, 0.9, 0.6},
         {2, 1, "Glina", -0.01, 1.0, 1.0, 0.7},
+        {2, 1, "Glina", 0.80, 1.0, 0.9, 0.6},
         {2, 1, "Piasek średni", 0.67, 1.1, 1.1, 0.6},
         {2, 1, "Piasek średni", 0.67 + 1e-12, 1.1, 1.1, 0.6},
         {2, 1, "Piasek średni", 0.68, 1.0, 1.0, 0.6},
         {2, 1, "Piasek średni", 0.10, 1.1, 1.1, 0.6},
+        {2, 1, "Piasek pylasty", 1.2, 1.0, 1.0, 0.6},
         {2, 1, "", 0.5, 1.1, 1.1, 0.6},     // unknown soil counts as non-cohesive
         {2, 1, "Torf", 0.5, 1.0, 0.9, 0.6}, // organic soils count as cohesive
+        {2, 1, "Namuł", -0.1, 1.0, 1.0, 0.7},
         {2, 2, "Glina", 0.30, 0, 0, 0},
         {2, 2, "Piasek drobny", 0.5, 1.0, 0.8, 0.5},
         {2, 3, "Piasek drobny", 0.9, 1.0, 0.8, 0.4},
         {2, 3, "Ił", -0.2, 0, 0, 0},
-        {2, 0, "Piasek drobny", 0.5, 0, 0, 0},
-        {2, 4, "Piasek drobny", 0.5, 0, 0, 0},
-        {3, 1, "Piasek drobny", 0.5, 0, 0, 0},
-        {5, 4, "Glina", 0.3, 0, 0, 0},
-        {7, 0, "Piasek drobny", 0.5, 0, 0, 0},
-        {0, 0, "Piasek drobny", 0.5, 0, 0, 0},
+        {2, 0, "Piasek drobny", 0.5, brak, brak, brak},
+        {2, 4, "Piasek drobny", 0.5, brak, brak, brak},
+        {3, 1, "Piasek drobny", 0.5, brak, brak, brak},
+        {4, 3, "Glina", 0.5, brak, brak, brak},
+        {5, 4, "Glina", 0.3, brak, brak, brak},
+        {7, 0, "Piasek drobny", 0.5, brak, brak, brak},
+        {7, 2, "Piasek drobny", 0.5, brak, brak, brak},
+        {11, 0, "Torf", 0.5, brak, brak, brak},
+        {0, 0, "Piasek drobny", 0.5, brak, brak, brak},
     };
     for (const auto& p : przypadki) {
         Projekt pr;
         pr.PILE_TYPE = p.rodzaj;
         pr.PILE_TECHNOLOGY = p.technologia;
-        const auto w =
-            wspolczynniki_technologiczne(pr, grupa_gruntu(p.grunt), p.idil, Separator::przecinek);
+        const auto w = wspolczynniki_technologiczne(
+            pr, testy::tablica_programu(), grupa_gruntu(p.grunt), p.idil, Separator::przecinek);
         const std::string opis = std::to_string(p.rodzaj) + "/" + std::to_string(p.technologia) +
                                  " " + p.grunt + " " + std::to_string(p.idil);
-        EXPECT_DOUBLE_EQ(w.Sp, p.Sp) << opis;
-        EXPECT_DOUBLE_EQ(w.Ss, p.Ss) << opis;
-        EXPECT_DOUBLE_EQ(w.Sw, p.Sw) << opis;
+        EXPECT_EQ(w.Sp, p.Sp) << opis;
+        EXPECT_EQ(w.Ss, p.Ss) << opis;
+        EXPECT_EQ(w.Sw, p.Sw) << opis;
     }
+}
+
+// A completed row reaches every kind, and kinds without a technology list find it under
+// technology 0 whatever technology the file stored.
+TEST(WspolczynnikiTechnologiczne, UzupelnionyWierszTablicy) {
+    TablicaWspolczynnikow t;
+    t.znajdz(7, 0)->klasy[static_cast<std::size_t>(KlasaTablicy::spoiste_plastyczne)] = {0.9, 0.8,
+                                                                                         0.7};
+    Projekt pr;
+    pr.PILE_TYPE = pal_vibro;
+    pr.PILE_TECHNOLOGY = 3;
+    const auto w =
+        wspolczynniki_technologiczne(pr, t, grupa_gruntu("Glina"), 0.4, Separator::przecinek);
+    EXPECT_EQ(w, (WspolczynnikiTechnologiczne{0.9, 0.8, 0.7}));
+    EXPECT_FALSE(
+        wspolczynniki_technologiczne(pr, t, grupa_gruntu("Glina"), 0.8, Separator::przecinek).Sp);
 }
 
 TEST(WspolczynnikiTechnologiczne, KolumnyTabeliPalaUzytkownika) {
@@ -198,20 +223,19 @@ TEST(WspolczynnikiTechnologiczne, KolumnyTabeliPalaUzytkownika) {
         for (std::size_t i = 0; i < pr.PILE_USER_WSP.size(); ++i)
             pr.PILE_USER_WSP[i] = liczba_na_tekst(2, 1.01 + 0.01 * static_cast<double>(i), s);
         for (const auto& p : przypadki) {
-            const auto w = wspolczynniki_technologiczne(pr, grupa_gruntu(p.grunt), p.idil, s);
+            const auto w = wspolczynniki_technologiczne(pr, testy::tablica_programu(),
+                                                        grupa_gruntu(p.grunt), p.idil, s);
             const std::string opis = std::string(p.grunt) + " " + std::to_string(p.idil);
             if (!p.klasa) {
-                EXPECT_EQ(w.Sp, 0) << opis;
-                EXPECT_EQ(w.Ss, 0) << opis;
-                EXPECT_EQ(w.Sw, 0) << opis;
+                EXPECT_EQ(w, WspolczynnikiTechnologiczne{}) << opis;
                 continue;
             }
             auto oczekiwany = [&](Wspolczynnik k) {
                 return 1.01 + 0.01 * indeks_wsp_uzytkownika(*p.klasa, k);
             };
-            EXPECT_NEAR(w.Sp, oczekiwany(Wspolczynnik::Sp), 1e-9) << opis;
-            EXPECT_NEAR(w.Ss, oczekiwany(Wspolczynnik::Ss), 1e-9) << opis;
-            EXPECT_NEAR(w.Sw, oczekiwany(Wspolczynnik::Sw), 1e-9) << opis;
+            EXPECT_NEAR(*w.Sp, oczekiwany(Wspolczynnik::Sp), 1e-9) << opis;
+            EXPECT_NEAR(*w.Ss, oczekiwany(Wspolczynnik::Ss), 1e-9) << opis;
+            EXPECT_NEAR(*w.Sw, oczekiwany(Wspolczynnik::Sw), 1e-9) << opis;
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "../wspolne/tablica_programu.hpp"
 #include "model/grunty.hpp"
 #include "model/parametry.hpp"
 #include "projekt_testowy.hpp"
@@ -106,7 +107,7 @@ Projekt projekt_z_tarciem(Separator s) {
     Projekt p = testy::poprawny_projekt(s);
     p.NEGATIVE_FRICTION = 1;
     p.NEGATIVE_FRICTION_NO = "1";
-    wyprowadz_parametry(p, s);
+    wyprowadz_parametry(p, testy::tablica_programu(), s);
     return p;
 }
 
@@ -155,7 +156,7 @@ TEST(WyprowadzenieParametrow, WartoscWpisanaPrzetrwaZmianeGruntu) {
     w.ZmianaTn = 1;
     w.Nazwa = "Żwir";
     w.IDIL = 0.9;
-    wyprowadz_parametry(p, Separator::przecinek);
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
     EXPECT_DOUBLE_EQ(*w.Q, 3000);
     EXPECT_EQ(w.ZmianaQ, 1);
     EXPECT_DOUBLE_EQ(*w.Gamma, 16.0);
@@ -171,7 +172,7 @@ TEST(WyprowadzenieParametrow, WartoscWpisanaPrzetrwaZmianeGruntu) {
     wyczysc_zmiany(p.Input);
     EXPECT_FALSE(sa_zmiany(p.Input));
     EXPECT_EQ(w.ZmianaQ, 0);
-    wyprowadz_parametry(p, Separator::przecinek);
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
     EXPECT_DOUBLE_EQ(*w.Q, 6946.97); // 5100 + 0.23 × 2650 / 0.33
     EXPECT_DOUBLE_EQ(*w.Gamma, 20.0);
     EXPECT_DOUBLE_EQ(*w.Tn, 148.33);
@@ -185,7 +186,7 @@ TEST(WyprowadzenieParametrow, TylkoFlagaJedenChroniWartosc) {
     w.T = 10;
     w.ZmianaT = std::nullopt;
     EXPECT_FALSE(sa_zmiany(p.Input));
-    wyprowadz_parametry(p, Separator::przecinek);
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
     EXPECT_DOUBLE_EQ(*w.Q, 2175);
     EXPECT_EQ(w.ZmianaQ, 0);
     EXPECT_DOUBLE_EQ(*w.T, 46.5);
@@ -197,7 +198,7 @@ TEST(WyprowadzenieParametrow, TnPonizejWarstwTarciaZawszeZero) {
     Warstwa& w = p.Input[1];
     w.Tn = 25;
     w.ZmianaTn = 1;
-    wyprowadz_parametry(p, Separator::przecinek);
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
     EXPECT_EQ(w.WystepujeTn, 0);
     EXPECT_DOUBLE_EQ(*w.Tn, 0);
     EXPECT_EQ(w.ZmianaTn, 0);
@@ -208,7 +209,7 @@ TEST(WyprowadzenieParametrow, TnPonizejWarstwTarciaZawszeZero) {
           std::pair{std::optional<int>(), "2"}}) {
         p.NEGATIVE_FRICTION = opcja;
         p.NEGATIVE_FRICTION_NO = liczba;
-        wyprowadz_parametry(p, Separator::przecinek);
+        wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
         for (const Warstwa& x : p.Input) {
             EXPECT_EQ(x.WystepujeTn, 0);
             EXPECT_DOUBLE_EQ(*x.Tn, 0);
@@ -218,13 +219,14 @@ TEST(WyprowadzenieParametrow, TnPonizejWarstwTarciaZawszeZero) {
     // Two layers of three.
     p.NEGATIVE_FRICTION = 1;
     p.NEGATIVE_FRICTION_NO = "2";
-    wyprowadz_parametry(p, Separator::przecinek);
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
     EXPECT_EQ(p.Input[1].WystepujeTn, 1);
     EXPECT_DOUBLE_EQ(*p.Input[1].Tn, 38.6);
     EXPECT_EQ(p.Input[2].WystepujeTn, 0);
 
     p.NEGATIVE_FRICTION_NO = "x";
-    EXPECT_THROW(wyprowadz_parametry(p, Separator::przecinek), BladKonwersji);
+    EXPECT_THROW(wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek),
+                 BladKonwersji);
 }
 
 TEST(WyprowadzenieParametrow, PustyStanGruntuNieDajeWartosci) {
@@ -233,7 +235,7 @@ TEST(WyprowadzenieParametrow, PustyStanGruntuNieDajeWartosci) {
     w.IDIL.reset();
     w.T = 50;
     w.ZmianaT = 1;
-    wyprowadz_parametry(p, Separator::przecinek);
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
     EXPECT_FALSE(w.Q.has_value());
     EXPECT_FALSE(w.Gamma.has_value());
     EXPECT_FALSE(w.Tn.has_value());
@@ -248,7 +250,7 @@ TEST(WyprowadzenieParametrow, WspolczynnikiPalaUzytkownika) {
         p.PILE_TYPE = pal_uzytkownika;
         for (std::size_t i = 0; i < p.PILE_USER_WSP.size(); ++i)
             p.PILE_USER_WSP[i] = liczba_na_tekst(3, 0.5 + 0.012 * static_cast<double>(i), s);
-        wyprowadz_parametry(p, s);
+        wyprowadz_parametry(p, testy::tablica_programu(), s);
         // "Piasek drobny" ID 0.50: loose fine sand, coefficients 3..5 (0.536, 0.548, 0.560),
         // stored rounded to 0.01.
         EXPECT_DOUBLE_EQ(*p.Input[0].Sp, 0.54);
@@ -266,9 +268,10 @@ TEST(WyprowadzenieParametrow, WspolczynnikiUzytkownikaCzytaneTylkoGdyPotrzebne) 
     p.PILE_TYPE = pal_uzytkownika; // coefficient texts all empty
     for (Warstwa& w : p.Input)
         w.ZmianaSp = w.ZmianaSs = w.ZmianaSw = 1;
-    EXPECT_NO_THROW(wyprowadz_parametry(p, Separator::przecinek));
+    EXPECT_NO_THROW(wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek));
     p.Input[2].ZmianaSw = 0;
-    EXPECT_THROW(wyprowadz_parametry(p, Separator::przecinek), BladKonwersji);
+    EXPECT_THROW(wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek),
+                 BladKonwersji);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A small valid project that each validation and derivation case changes in one place.
 
+#include "../wspolne/tablica_programu.hpp"
 #include "model/liczby.hpp"
 #include "model/pal.hpp"
 #include "model/parametry.hpp"
@@ -41,7 +42,7 @@ inline Projekt poprawny_projekt(Separator s) {
     p.PILE_HEAD_IN_FOUNDATION = w_formacie("0,50", s);
     p.PILE_GROUP = 0;
     p.PILE_NO_IN_FOUNDATION = 1;
-    wyprowadz_parametry(p, s);
+    wyprowadz_parametry(p, testy::tablica_programu(), s);
     return p;
 }
 

@@ -1,3 +1,4 @@
+#include "../wspolne/tablica_programu.hpp"
 #include "model/walidacja.hpp"
 #include "projekt_testowy.hpp"
 
@@ -27,7 +28,7 @@ Projekt projekt_z_warstwami(int liczba, Separator s) {
     p.Input.clear();
     for (int i = 1; i <= liczba; ++i)
         dodaj(p, i % 2 ? "Piasek średni" : "Glina", 2.0 * i, i % 2 ? 0.6 : 0.3);
-    wyprowadz_parametry(p, s);
+    wyprowadz_parametry(p, testy::tablica_programu(), s);
     return p;
 }
 
@@ -88,7 +89,7 @@ TEST(Walidacja, SasiednieWarstwyJednakowyStanRozneOpory) {
         p.Input[0].IDIL = 0.30;
         p.Input[1].Nazwa = "Glina pylasta";
         p.Input[1].IDIL = 0.30;
-        wyprowadz_parametry(p, s);
+        wyprowadz_parametry(p, testy::tablica_programu(), s);
         EXPECT_TRUE(komunikaty(p, s).empty()); // the same group gives the same q and t
 
         p.Input[0].Q = 1500;
@@ -107,7 +108,7 @@ TEST(Walidacja, SasiednieWarstwyJednakowyStanRozneOpory) {
     p.Input[1].Nazwa = "Piasek gruby";
     p.Input[1].IDIL = 0.6;
     p.Input[2].IDIL = 0.604;
-    wyprowadz_parametry(p, Separator::przecinek);
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
     p.Input[2].T = 80;
     EXPECT_EQ(komunikaty(p, Separator::przecinek),
               (Komunikaty{"Warstwy gruntu nr 2 i 3 posiadają jednakowy stopień zagęszczenia "
@@ -141,7 +142,7 @@ TEST(Walidacja, OstatniaWarstwaNosna) {
             Projekt p = poprawny_projekt(s);
             p.Input[2].Nazwa = pr.grunt;
             p.Input[2].IDIL = pr.idil;
-            wyprowadz_parametry(p, s);
+            wyprowadz_parametry(p, testy::tablica_programu(), s);
             EXPECT_EQ(komunikaty(p, s), pr.nosna ? Komunikaty{} : Komunikaty{komunikat})
                 << pr.grunt << " " << pr.idil;
         }
@@ -614,6 +615,145 @@ TEST(Kompletnosc, KomunikatyIIchLaczenie) {
     EXPECT_EQ(polacz_komunikaty_kompletnosci(k), niepelne + "\r" + brak_rodzaju + "\r" + brak_wsp);
     EXPECT_EQ(polacz_komunikaty_kompletnosci({brak_tarcia}), brak_tarcia + "\r");
     EXPECT_EQ(polacz_komunikaty_kompletnosci({brak_wsp}), brak_wsp);
+}
+
+} // namespace
+} // namespace vireno
+
+namespace vireno {
+namespace {
+
+// A coefficient that multiplies a resistance must have been given; which ones a layer needs
+// follows from its Q, T and negative friction, whatever the kind.
+TEST(Walidacja, BrakujaceWspolczynnikiTechnologiczne) {
+    using K = KlasaTablicy;
+    const auto wszystkie = [](WspolczynnikiTechnologiczne w) {
+        TablicaWspolczynnikow t;
+        for (const PozycjaTablicy& p : t.pozycje())
+            t.znajdz(p.rodzaj, p.technologia)->klasy.fill(w);
+        return t;
+    };
+    const auto klasy = [](std::initializer_list<K> k) {
+        TablicaWspolczynnikow t;
+        for (K x : k)
+            t.znajdz(3, 1)->klasy[static_cast<std::size_t>(x)] = {1.0, 1.0, 0.6};
+        return t;
+    };
+    const std::string w1 = "Warstwa 1 (Piasek drobny): brak współczynnika technologicznego ";
+    const std::string w2 = "Warstwa 2 (Glina): brak współczynnika technologicznego ";
+    const std::string w3 = "Warstwa 3 (Piasek średni): brak współczynnika technologicznego ";
+    struct Przypadek {
+        const char* opis;
+        int rodzaj, technologia;
+        TablicaWspolczynnikow tablica;
+        std::function<void(Projekt&)> zmiana;
+        Komunikaty oczekiwane;
+    };
+    const auto bez_zmian = [](Projekt&) {};
+    const Przypadek przypadki[] = {
+        {"prefabrykowany z tablicy", 2, 1, testy::tablica_programu(), bez_zmian, {}},
+        {"rura bez wierszy",
+         3,
+         1,
+         testy::tablica_programu(),
+         bez_zmian,
+         {w1 + "Sp, Ss, Sw.", w2 + "Sp, Ss, Sw.", w3 + "Sp, Ss, Sw."}},
+        {"strona niespoista uzupełniona",
+         3,
+         1,
+         klasy({K::drobne_srednie, K::inne_srednie}),
+         bez_zmian,
+         {w2 + "Sp, Ss, Sw."}},
+        {"strona spoista uzupełniona",
+         3,
+         1,
+         klasy({K::spoiste_plastyczne}),
+         bez_zmian,
+         {w1 + "Sp, Ss, Sw.", w3 + "Sp, Ss, Sw."}},
+        {"brak samego Sp",
+         11,
+         0,
+         wszystkie({std::nullopt, 0.9, 0.5}),
+         bez_zmian,
+         {w1 + "Sp.", w2 + "Sp.", w3 + "Sp."}},
+        {"brak Ss i Sw",
+         7,
+         0,
+         wszystkie({1.0, std::nullopt, std::nullopt}),
+         bez_zmian,
+         {w1 + "Ss, Sw.", w2 + "Ss, Sw.", w3 + "Ss, Sw."}},
+        {"zero wpisane przez projektanta",
+         5,
+         4,
+         testy::tablica_programu(),
+         [](Projekt& p) {
+             for (Warstwa& w : p.Input) {
+                 w.Sp = w.Ss = w.Sw = 0;
+                 w.ZmianaSp = w.ZmianaSs = w.ZmianaSw = 1;
+             }
+         },
+         {}},
+        {"bez oporu q i t nic nie trzeba",
+         10,
+         0,
+         testy::tablica_programu(),
+         [](Projekt& p) {
+             for (Warstwa& w : p.Input) {
+                 w.Q = w.T = 0;
+                 w.ZmianaQ = w.ZmianaT = 1;
+             }
+         },
+         {}},
+        {"tarcie negatywne w torfie",
+         4,
+         2,
+         wszystkie({1.0, std::nullopt, 0.6}),
+         [](Projekt& p) {
+             p.Input[0].Nazwa = "Torf";
+             p.NEGATIVE_FRICTION = 1;
+             p.NEGATIVE_FRICTION_NO = "1";
+         },
+         {"Warstwa 1 (Torf): brak współczynnika technologicznego Ss.", w2 + "Ss.", w3 + "Ss."}},
+        {"torf bez tarcia negatywnego",
+         4,
+         2,
+         wszystkie({1.0, std::nullopt, 0.6}),
+         [](Projekt& p) { p.Input[0].Nazwa = "Torf"; },
+         {w2 + "Ss.", w3 + "Ss."}},
+    };
+    for (const auto& c : przypadki) {
+        for (Separator s : oba_separatory) {
+            Projekt p = poprawny_projekt(s);
+            p.PILE_TYPE = c.rodzaj;
+            p.PILE_TECHNOLOGY = c.technologia;
+            c.zmiana(p);
+            wyprowadz_parametry(p, c.tablica, s);
+            EXPECT_EQ(komunikaty(p, s), c.oczekiwane) << c.opis;
+        }
+    }
+}
+
+// The user pile has no column for organic soils: negative friction over peat needs Ss typed.
+TEST(Walidacja, PalUzytkownikaNadTorfemZTarciemNegatywnym) {
+    Projekt p = poprawny_projekt(Separator::przecinek);
+    p.PILE_TYPE = pal_uzytkownika;
+    p.PILE_TECHNOLOGY = 1;
+    p.PILE_USER_CROSS_SECTION = 2;
+    p.PILE_USER_DIAMETER = "0,40";
+    p.PILE_USER_CIRCUMFERENCE = "1,26";
+    p.PILE_USER_BASE_AREA = "0,13";
+    p.PILE_USER_SHAFT_VARIABLE = 0;
+    p.PILE_USER_WSP.fill("1,0");
+    p.Input[0].Nazwa = "Torf";
+    p.NEGATIVE_FRICTION = 1;
+    p.NEGATIVE_FRICTION_NO = "1";
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
+    EXPECT_FALSE(p.Input[0].Ss.has_value());
+    EXPECT_EQ(komunikaty(p, Separator::przecinek),
+              Komunikaty{"Warstwa 1 (Torf): brak współczynnika technologicznego Ss."});
+    p.Input[0].Ss = 1.0;
+    p.Input[0].ZmianaSs = 1;
+    EXPECT_EQ(komunikaty(p, Separator::przecinek), Komunikaty{});
 }
 
 } // namespace

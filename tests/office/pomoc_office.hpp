@@ -3,6 +3,7 @@
 // parts of a written package read back.
 
 #include "../wspolne/pliki_testowe.hpp"
+#include "../wspolne/tablica_programu.hpp"
 #include "engine/obliczenia.hpp"
 #include "files/plik.hpp"
 #include "files/projekt_plik.hpp"
@@ -34,8 +35,8 @@ struct Policzony {
 inline Policzony policz(const std::string& nazwa) {
     Policzony w;
     wczytaj_projekt(przyklad_office(nazwa), w.p, 0.9, 1, Separator::przecinek);
-    wyprowadz_parametry(w.p, Separator::przecinek);
-    WynikObliczen wynik = oblicz(w.p, Separator::przecinek);
+    wyprowadz_parametry(w.p, testy::tablica_programu(), Separator::przecinek);
+    WynikObliczen wynik = oblicz(w.p, testy::tablica_programu(), Separator::przecinek);
     EXPECT_TRUE(wynik.walidacja.poprawny) << nazwa;
     w.o = std::move(wynik.obliczenia);
     w.r.zakres = przedzial_wynikow(w.o).value_or(PrzedzialDlugosci{});

@@ -216,10 +216,11 @@ TEST(RaportDOCX, CzerwoneSaDokladnieWierszeNiespelniajaceWarunkow) {
     ASSERT_EQ(nosnosc.size(), kopia.size());
     const auto kolor = [](bool czerwony) { return czerwony ? "FF0000" : "000000"; };
     for (std::size_t i = 0; i < kopia.size(); ++i) {
-        const bool zle = i % 3 == 0;
+        // A length that carries nothing is red whatever its conditions.
+        const bool zle = i % 3 == 0 || nosnosc_niedodatnia(kopia[i]);
         for (const Komorka& k : nosnosc[i])
             EXPECT_EQ(k.kolor, kolor(zle)) << "wiersz " << i + 1;
-        EXPECT_EQ(analiza[i][2].kolor, kolor(zle)) << i + 1;
+        EXPECT_EQ(analiza[i][2].kolor, kolor(i % 3 == 0)) << i + 1; // the condition's own note
         EXPECT_EQ(analiza[i][3].kolor, kolor(false)) << i + 1;
         EXPECT_EQ(analiza[i][1].kolor, "") << i + 1;
         const bool zle_grupa = i % 4 == 1 || i % 5 == 2;

@@ -110,7 +110,8 @@ TEST(RaportXLSX, GrupaKolumnyIKoloryWedlugWarunkow) {
     for (std::size_t i = 0; i < kopia.size(); ++i) {
         const std::string r = std::to_string(9 + i);
         for (int k = 1; k <= 10; ++k)
-            EXPECT_EQ(s.czerwona(kolumna(k) + r), i % 3 == 0) << kolumna(k) + r;
+            EXPECT_EQ(s.czerwona(kolumna(k) + r), i % 3 == 0 || nosnosc_niedodatnia(kopia[i]))
+                << kolumna(k) + r;
         for (int k = 12; k <= 20; ++k)
             EXPECT_EQ(s.czerwona(kolumna(k) + r), i % 4 == 1) << kolumna(k) + r;
         EXPECT_EQ(s.komorki.at("L" + r).wartosc, std::to_string(i + 1));

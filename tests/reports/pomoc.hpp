@@ -3,6 +3,7 @@
 // by hand (distinct values per column, so a swapped column shows), and golden files.
 
 #include "../wspolne/pliki_testowe.hpp"
+#include "../wspolne/tablica_programu.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
 #include "files/projekt_plik.hpp"
@@ -32,7 +33,7 @@ inline std::filesystem::path przyklad(const std::string& nazwa) {
 inline Projekt projekt_z_pliku(const std::filesystem::path& plik) {
     Projekt p;
     wczytaj_projekt(plik, p, 0.9, 1, Separator::przecinek);
-    wyprowadz_parametry(p, Separator::przecinek);
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
     return p;
 }
 

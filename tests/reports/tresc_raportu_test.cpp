@@ -55,8 +55,9 @@ TEST(KolorWerdyktu, CzerwonaTylkoOcenionaNiepoprawnaDlugosc) {
     };
     for (const auto& p : przypadki) {
         WierszOutput w;
-        w.Warunek = p.w1;
-        w.Warunek2 = p.w2;
+        w.Nt = w.Ntgr = 100; // a length that carries; capacities at or below 0 in the verdict test
+        if (p.w1) w.Warunek = *p.w1;
+        if (p.w2) w.Warunek2 = *p.w2;
         EXPECT_EQ(dlugosc_niepoprawna(w), p.niepoprawna)
             << p.w1.value_or(99) << " " << p.w2.value_or(99);
     }

@@ -176,6 +176,11 @@ QString projekt_pala_uzytkownika(const QString& cel) {
     ini.zapisz("GROUND", "LAYER4_Q_USER", "1");
     ini.zapisz("GROUND", "LAYER5_T", "75.50");
     ini.zapisz("GROUND", "LAYER5_T_USER", "1");
+    // The user pile has no column for the peat and the mud under negative friction.
+    for (const char* warstwa : {"LAYER2", "LAYER3"}) {
+        ini.zapisz("GROUND", std::string(warstwa) + "_Ss", "0.80");
+        ini.zapisz("GROUND", std::string(warstwa) + "_Ss_USER", "1");
+    }
     ini.zapisz_do(cel.toStdString());
     return cel;
 }

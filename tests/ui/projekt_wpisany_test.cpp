@@ -2,7 +2,9 @@
 // and its results grid compared cell by cell with the command-line calculator's JSON output
 // of the saved file.
 
+#include "files/plik_wspolczynnikow.hpp"
 #include "model/grunty.hpp"
+#include "model/pal.hpp"
 #include "pomoc.hpp"
 #include "ui/niepelne_dane.hpp"
 
@@ -139,7 +141,10 @@ class ProjektWpisanyTest : public OknoTest {
     // each written as the grid writes it.
     void porownaj_z_kalkulatorem(const QString& projekt) {
         QProcess p;
-        p.start(VIRENO_CALC, {projekt, "--json", "--settings", katalog_.filePath("setup.ini")});
+        QStringList argumenty{projekt, "--json", "--settings", katalog_.filePath("setup.ini")};
+        const QString tablica = katalog_.filePath("wspolczynniki_technologiczne.ini");
+        if (QFile::exists(tablica)) argumenty << "--coefficients" << tablica;
+        p.start(VIRENO_CALC, argumenty);
         ASSERT_TRUE(p.waitForFinished(30000));
         const QJsonObject wynik = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
         ASSERT_TRUE(wynik.value("valid").toBool()) << p.readAllStandardError().toStdString();
@@ -220,6 +225,14 @@ TEST_F(ProjektWpisanyTest, GrupaPaliZTarciemNegatywnym) {
 }
 
 TEST_F(ProjektWpisanyTest, PalPojedynczyCfaWPrzedzialeDlugosci) {
+    // The office has completed the CFA row of its coefficient table.
+    TablicaWspolczynnikow t = wczytaj_tablice(
+        QDir(VIRENO_ZRODLO).filePath("wspolczynniki_technologiczne.ini").toStdString());
+    t.znajdz(pal_cfa, 0)->klasy = t.znajdz(pal_prefabrykowany, 1)->klasy;
+    zapisz_tablice(katalog_.filePath("wspolczynniki_technologiczne.ini").toStdString(), t);
+    okno_.reset();
+    utworz();
+
     pisz("Edit11", "Hala - pal CFA");
     pisz("Edit17", "102,35");
     wpisz_warstwy({{8, "1,8", "0,4"}, {14, "4,5", "0,35"}, {7, "9", "0,6"}, {6, "15", "0,7"}});
