@@ -11,9 +11,10 @@
 namespace vireno {
 
 struct OpcjeOffice {
-    std::string docx;     // --docx
-    std::string xlsx;     // --xlsx
-    std::string szablony; // --templates: the folder of the Word templates
+    std::string docx;           // --docx
+    std::string xlsx;           // --xlsx
+    std::string szablony;       // --templates: the folder of the Word templates
+    std::string brak_szablonow; // where they were looked for, when not found
 };
 
 void dodaj_opcje_office(CLI::App& app, OpcjeOffice& o);

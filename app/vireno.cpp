@@ -1,7 +1,9 @@
-// vireno: the desktop program. Start-up in its fixed order: the data files of Source, one
-// instance only, a writable configuration folder with setup.ini, then the main window, which
-// opens the project named on the command line once it is shown.
+// vireno: the desktop program. Start-up in its fixed order: the read-only data files (Source/
+// beside the program, or the installed share/vireno), one instance only, a writable
+// configuration folder with setup.ini, then the main window, which opens the project named on
+// the command line once it is shown.
 
+#include "files/dane_programu.hpp"
 #include "files/wersja.hpp"
 #include "graphics/czcionki.hpp"
 #include "ui/okno_glowne.hpp"
@@ -13,6 +15,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <cstdio>
+#include <filesystem>
 
 int main(int argc, char** argv) {
     using namespace vireno;
@@ -20,13 +23,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(nazwaprogramu);
     ustaw_zastepstwa_czcionek();
 
-    const QString katalog_programu = QCoreApplication::applicationDirPath();
-    const QString zrodlo = znajdz_katalog_zrodlowy(
-        {QDir(katalog_programu).filePath("Source"), QStringLiteral(VIRENO_ZRODLO)});
-    if (zrodlo.isEmpty()) {
-        std::fprintf(stderr, "%s: brak plików danych w katalogu Source\n", nazwaprogramu);
+    const auto kandydaci = katalogi_danych(katalog_programu());
+    const std::filesystem::path dane = znajdz_katalog_danych(kandydaci, pliki_danych);
+    if (dane.empty()) {
+        std::fprintf(stderr, "%s: %s\n", nazwaprogramu,
+                     opis_braku_danych(kandydaci, pliki_danych).c_str());
         return 1;
     }
+    const QString zrodlo = QString::fromStdString(dane.string());
 
     QString katalog_blokady = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (katalog_blokady.isEmpty()) katalog_blokady = QDir::tempPath();

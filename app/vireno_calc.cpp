@@ -9,6 +9,7 @@
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
 #include "files/blad_pliku.hpp"
+#include "files/dane_programu.hpp"
 #include "files/plik_wspolczynnikow.hpp"
 #include "files/projekt_plik.hpp"
 #include "files/ustawienia.hpp"
@@ -266,14 +267,13 @@ int zapisz_raporty(const Opcje& o, const Projekt& p, const Obliczenia& run, int 
     return poprawny;
 }
 
-// The shipped table: Source/ beside the program, else the source tree this program was built
-// from.
+// The shipped table, in the data folder found as for every other data file.
 std::filesystem::path tablica_dostarczona() {
-    std::error_code blad;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", blad);
-    const auto obok = program.parent_path() / "Source" / nazwa_pliku_wspolczynnikow;
-    if (!blad && std::filesystem::exists(obok, blad)) return obok;
-    return std::filesystem::path(VIRENO_ZRODLO) / nazwa_pliku_wspolczynnikow;
+    const std::string_view plik[] = {nazwa_pliku_wspolczynnikow};
+    const auto kandydaci = katalogi_danych(katalog_programu());
+    const auto dane = znajdz_katalog_danych(kandydaci, plik);
+    if (dane.empty()) throw BladTablicy(opis_braku_danych(kandydaci, plik));
+    return dane / nazwa_pliku_wspolczynnikow;
 }
 
 int uruchom(const Opcje& o) {

@@ -50,7 +50,7 @@ class SiatkaWarstw;
 
 // Where the window finds its files, and the number format it shows.
 struct Srodowisko {
-    QString katalog_zrodlowy; // Source: read-only data (pictures)
+    QString katalog_zrodlowy; // read-only data: pictures, manuals, szablony/ (Word templates)
     QString katalog_ustawien; // writable data: setup.ini, the coefficient table
     Separator separator = Separator::przecinek;
 };

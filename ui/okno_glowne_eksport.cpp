@@ -6,27 +6,16 @@
 #include "ui/okno_glowne.hpp"
 #include "ui/zapis_pliku.hpp"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <filesystem>
 
 namespace vireno {
 
-namespace {
-
-// The Word report's templates are zipped at build time into szablony/ beside the programs; an
-// installed program keeps them there too. Tests run elsewhere and use the build's folder.
-std::filesystem::path katalog_szablonow() {
-    const QString obok = QDir(QCoreApplication::applicationDirPath()).filePath("szablony");
-    if (QFileInfo(obok).isDir()) return obok.toStdString();
-    return VIRENO_SZABLONY;
-}
-
-} // namespace
-
 void OknoGlowne::buduj_okna_eksportu() {
-    zapis_wynikow_ = new DialogZapisWynikow(sep_, niepelne_dane_, katalog_szablonow(), this);
+    // The Word templates are part of the read-only data, checked at start-up.
+    const std::filesystem::path szablony =
+        QDir(srodowisko_.katalog_zrodlowy).filePath("szablony").toStdString();
+    zapis_wynikow_ = new DialogZapisWynikow(sep_, niepelne_dane_, szablony, this);
     zapis_wynikow_->dane = [this] { return DaneRaportu{&projekt_, run_.get(), dokladnosc_}; };
     autocad_ = new DialogAutocad(ustawienia_, this);
     eksport_ = new DialogEksport(ustawienia_, srodowisko_.katalog_zrodlowy, this);

@@ -5,21 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace vireno {
-
-QString brakujacy_plik(const QString& katalog) {
-    const QDir d(katalog);
-    for (const char* plik : pliki_zrodlowe)
-        if (!QFileInfo(d.filePath(plik)).isFile()) return plik;
-    return {};
-}
-
-QString znajdz_katalog_zrodlowy(const QStringList& kandydaci) {
-    for (const QString& k : kandydaci)
-        if (!k.isEmpty() && QDir(k).exists() && brakujacy_plik(k).isEmpty()) return k;
-    return {};
-}
 
 QString komunikat_drugiej_instancji() {
     return QString("Program ") + nazwaprogramu +

@@ -55,5 +55,32 @@ TEST(VirenoCalcOffice, BrakSzablonuJestNazwany) {
     EXPECT_FALSE(std::filesystem::exists(f / "p.docx"));
 }
 
+// The installed layout: the program in bin/, its templates in share/vireno/szablony, run from
+// another folder; without them the error names the folders looked in.
+TEST(VirenoCalcOffice, SzablonyZKataloguShareObokBin) {
+    namespace fs = std::filesystem;
+    FolderPolecen f;
+    fs::create_directories(f / "usr/bin");
+    fs::copy_file(VIRENO_CALC, f / "usr/bin/vireno-calc");
+    fs::create_directories(f / "praca");
+    const std::string polecenie = "cd " + f / "praca" + " && " + f / "usr/bin/vireno-calc " +
+                                  przyklad("pal_pojedynczy.vrn") + " --docx p.docx 2>&1";
+
+    const Wynik bez = wykonaj(polecenie);
+    EXPECT_EQ(bez.status, 1);
+    EXPECT_NE(bez.wyjscie.find(f / "usr/bin/Source (brak katalogu)"), std::string::npos)
+        << bez.wyjscie;
+    EXPECT_NE(bez.wyjscie.find(f / "usr/share/vireno (brak katalogu)"), std::string::npos);
+    EXPECT_FALSE(fs::exists(f / "praca/p.docx"));
+
+    fs::create_directories(f / "usr/share/vireno");
+    fs::copy(VIRENO_SZABLONY, f / "usr/share/vireno/szablony");
+    fs::copy_file(fs::path(VIRENO_ZRODLO) / "wspolczynniki_technologiczne.ini",
+                  f / "usr/share/vireno/wspolczynniki_technologiczne.ini");
+    const Wynik z = wykonaj(polecenie);
+    EXPECT_EQ(z.status, 0) << z.wyjscie;
+    EXPECT_TRUE(jest_archiwum_zip(f / "praca/p.docx"));
+}
+
 } // namespace
 } // namespace vireno

@@ -1,5 +1,7 @@
-// Start-up checks: data files, the writable configuration folder, the messages.
+// Start-up checks: the writable configuration folder and the messages (the data files are
+// found in files/, tested there).
 
+#include "files/dane_programu.hpp"
 #include "ui/uruchomienie.hpp"
 
 #include <QDir>
@@ -11,12 +13,8 @@
 namespace vireno {
 namespace {
 
-TEST(Uruchomienie, KatalogZrodlowyMusiZawieracPlikiDanych) {
-    EXPECT_EQ(brakujacy_plik(VIRENO_ZRODLO), "");
-    QTemporaryDir pusty;
-    EXPECT_EQ(brakujacy_plik(pusty.path()), "off.bmp");
-    EXPECT_EQ(znajdz_katalog_zrodlowy({pusty.path(), "", VIRENO_ZRODLO}), VIRENO_ZRODLO);
-    EXPECT_EQ(znajdz_katalog_zrodlowy({pusty.path()}), "");
+TEST(Uruchomienie, KatalogDanychTestowMaWszystkiePliki) {
+    EXPECT_EQ(brakujacy_plik(VIRENO_ZRODLO, pliki_danych), "");
 }
 
 TEST(Uruchomienie, UstawieniaKopiowaneRazIKatalogZapisywalny) {
