@@ -147,7 +147,7 @@ std::string Arkusz::xml(std::span<const double> szerokosci) const {
         pugi::xml_node c = kolumny.append_child("col");
         c.append_attribute("min") = static_cast<unsigned>(i + 1);
         c.append_attribute("max") = static_cast<unsigned>(i + 1);
-        c.append_attribute("width") = szerokosci[i];
+        c.append_attribute("width") = tekst_liczby(szerokosci[i]).c_str();
         c.append_attribute("customWidth") = "1";
     }
     pugi::xml_node dane = ws.append_child("sheetData");
@@ -155,7 +155,7 @@ std::string Arkusz::xml(std::span<const double> szerokosci) const {
         pugi::xml_node row = dane.append_child("row");
         row.append_attribute("r") = w;
         if (const auto h = wysokosci_.find(w); h != wysokosci_.end()) {
-            row.append_attribute("ht") = h->second;
+            row.append_attribute("ht") = tekst_liczby(h->second).c_str();
             row.append_attribute("customHeight") = "1";
         }
         for (const auto& [k, komorka] : wiersz) {
@@ -182,7 +182,7 @@ std::string Arkusz::xml(std::span<const double> szerokosci) const {
     for (const auto& [nazwa, cale] :
          {std::pair{"left", 0.6}, std::pair{"right", 0.4}, std::pair{"top", 0.6},
           std::pair{"bottom", 0.6}, std::pair{"header", 0.3}, std::pair{"footer", 0.3}})
-        marginesy.append_attribute(nazwa) = cale;
+        marginesy.append_attribute(nazwa) = tekst_liczby(cale).c_str();
     pugi::xml_node strona = ws.append_child("pageSetup");
     strona.append_attribute("paperSize") = "9";
     strona.append_attribute("orientation") = "landscape";

@@ -2,6 +2,7 @@
 #include "pomoc_office.hpp"
 #include "reports/office/raport_xlsx.hpp"
 
+#include <clocale>
 #include <map>
 #include <vector>
 
@@ -87,6 +88,27 @@ TEST(RaportXLSX, PalPojedynczyMapaKomorek) {
     EXPECT_FALSE(s.komorki.count("A" + std::to_string(9 + wiersze.size())));
     EXPECT_EQ(postep.front(), 0);
     EXPECT_EQ(postep.back(), 1000);
+}
+
+// The desktop program runs under the user's locale: no number in the XML may follow it.
+TEST(RaportXLSX, LiczbyNiezalezneOdLokalizacji) {
+    const std::string poprzednia = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "pl_PL.UTF-8")) GTEST_SKIP() << "brak lokalizacji pl_PL.UTF-8";
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
+    const auto w = test::policz("grupa_tarcie_negatywne.vrn");
+    Folder f;
+    zapisz_do_XLSX(f / "g.xlsx", w.p, w.o, w.r, {});
+    std::setlocale(LC_NUMERIC, poprzednia.c_str());
+    pugi::xml_document arkusz;
+    test::parsuj(arkusz, test::czesc(f / "g.xlsx", "xl/worksheets/sheet1.xml"));
+    int liczby = 0;
+    for (pugi::xpath_node n : arkusz.select_nodes("//@*|//v")) {
+        const std::string v = n.attribute() ? n.attribute().value() : n.node().text().get();
+        if (v.empty() || !(std::isdigit(static_cast<unsigned char>(v[0])) || v[0] == '-')) continue;
+        ++liczby;
+        EXPECT_EQ(v.find(','), std::string::npos) << v;
+    }
+    EXPECT_GT(liczby, 100);
 }
 
 TEST(RaportXLSX, GrupaKolumnyIKoloryWedlugWarunkow) {
