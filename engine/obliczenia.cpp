@@ -36,12 +36,19 @@ void sprawdz_zalozenia(const Obliczenia& o, const DaneObliczen& d) {
     // The grid has a row per metre: the profile depth bounds every loop of the run.
     wymagaj(poprzednie <= najwieksza_glebokosc, "profil głębszy niż 1000 m");
     wymagaj(w_zakresie(d.zh_wpisane) && w_zakresie(d.lz), "rzędna głowicy poza profilem");
+    wymagaj(w_zakresie(d.dlugosc_redukcji_uzytkownika) && d.dlugosc_redukcji_uzytkownika >= 0,
+            "ujemna długość redukcji oporów");
     wymagaj(o.srednica > 0 && o.srednica_sprowadzona > 0, "średnica pala równa 0");
     wymagaj(d.wybor_poziomu_interpolacji >= 1 && d.wybor_poziomu_interpolacji <= 3,
             "brak wyboru poziomu interpolacji");
 }
 
 } // namespace
+
+double odcinek_redukcji(const Obliczenia& o, const DaneObliczen& d) {
+    return d.rodzaj_pala == pal_uzytkownika ? d.dlugosc_redukcji_uzytkownika
+                                            : 2 * o.srednica_sprowadzona;
+}
 
 DaneObliczen czytaj_dane(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep) {
     DaneObliczen d(p, t, sep);
@@ -59,10 +66,13 @@ DaneObliczen czytaj_dane(const Projekt& p, const TablicaWspolczynnikow& t, Separ
     if (d.woda_gruntowa) d.poziom_wody = na_liczbe(p.GROUND_WATER_Z, sep);
 
     d.grupa = p.PILE_GROUP == 1;
-    d.poszerzona_podstawa = p.PILE_WITH_EXPANDED_BASE == 1;
-    d.redukcja_nad_podstawa = p.PILE_TYPE == pal_uzytkownika ? p.PILE_USER_SHAFT_VARIABLE == 1 &&
-                                                                   p.PILE_USER_FRICTION_REDUCTION
-                                                             : d.poszerzona_podstawa;
+    const bool uzytkownika = p.PILE_TYPE == pal_uzytkownika;
+    d.poszerzona_podstawa = !uzytkownika && p.PILE_WITH_EXPANDED_BASE == 1;
+    d.redukcja_nad_podstawa =
+        uzytkownika ? p.PILE_USER_SHAFT_VARIABLE == 1 && p.PILE_USER_FRICTION_REDUCTION
+                    : d.poszerzona_podstawa;
+    if (uzytkownika && d.redukcja_nad_podstawa)
+        d.dlugosc_redukcji_uzytkownika = na_liczbe(p.PILE_USER_FRICTION_REDUCTION_LENGTH, sep);
 
     d.wybor_poziomu_interpolacji = wartosc(p.PILE_INTERPOLATION_LEVEL);
     if (d.wybor_poziomu_interpolacji == 3)

@@ -102,10 +102,14 @@ struct DaneObliczen {
     double poziom_wody = 0;
 
     bool grupa = false;
+    // The expanded-base option of the kinds that have it; the user pile describes its own
+    // section, so a leftover option of another kind means nothing for it.
     bool poszerzona_podstawa = false;
-    // The split points above an expanded base: any kind with the base option, or the user
-    // pile with a variable section and the friction reduction.
+    // Skin friction neglected just above the base: any kind with an expanded base (over two
+    // equivalent diameters), or the user pile with a variable section and the friction
+    // reduction (over the length the user gave, dlugosc_redukcji_uzytkownika).
     bool redukcja_nad_podstawa = false;
+    double dlugosc_redukcji_uzytkownika = 0;
 
     int wybor_poziomu_interpolacji = 0; // 1, 2 or 3
     double poziom_interpolacji_z = 0;
@@ -116,6 +120,10 @@ struct DaneObliczen {
 
     bool analiza = false;
 };
+
+// The length above the base over which skin friction is neglected (when
+// redukcja_nad_podstawa): the user pile's own length, else two equivalent diameters.
+double odcinek_redukcji(const Obliczenia& o, const DaneObliczen& d);
 
 // Converts the inputs the run reads. Throws BladKonwersji.
 DaneObliczen czytaj_dane(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep);

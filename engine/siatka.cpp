@@ -133,15 +133,15 @@ void buduj_warstwy(Obliczenia& o, const DaneObliczen& d) {
     oznacz_serie_nienosne(o);
 }
 
-// Split points two equivalent diameters above every grid depth, where the skin friction
-// above an expanded base stops counting. The walk starts on the grid depth in the metre of
+// Split points the reduction length above every grid depth, where the skin friction above
+// an expanded base stops counting. The walk starts on the grid depth in the metre of
 // the cap underside: when that depth lies below zh it is the first pile base, and one more
 // than 2 De below zh needs its split too (y > zh skips the depths above zh).
 void podzialy_nad_podstawa(Obliczenia& o, const DaneObliczen& d) {
     double g = std::trunc(d.zh_wpisane) + o.poczatek_siatki;
     // Bounded by the profile depth (najwieksza_glebokosc).
     while (zaokraglij_001(g) <= zaokraglij_001(o.spag_podloza)) {
-        const double y = zaokraglij_001(g - 2 * o.srednica_sprowadzona);
+        const double y = zaokraglij_001(g - odcinek_redukcji(o, d));
         if (y > d.zh) wstaw_podzial(o, y, false);
         g += 1;
     }

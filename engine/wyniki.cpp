@@ -28,12 +28,13 @@ void podstawa(const WierszCalc& c, WierszOutput& w) {
     }
 }
 
-// The shaft: above an expanded base the lowest two base diameters carry no friction.
+// The shaft: above an expanded base the lowest two base diameters (the user pile: its own
+// reduction length) carry no friction.
 void pobocznica(const Obliczenia& o, const DaneObliczen& d, std::size_t i, WierszOutput& w) {
     const auto& C = o.Calc;
     std::size_t j = i;
-    if (d.poszerzona_podstawa) {
-        const double z = r2(C[i].Z - 2 * o.srednica_sprowadzona);
+    if (d.redukcja_nad_podstawa) {
+        const double z = r2(C[i].Z - odcinek_redukcji(o, d));
         if (!(z >= d.zh)) {
             w.Ns = 0.0;
             w.Tn = 0.0;

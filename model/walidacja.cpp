@@ -326,6 +326,12 @@ class Walidacja {
         if (p_.PILE_TYPE == pal_uzytkownika && uzytkownika_ujemne())
             blad("Błędne parametry przekroju pala użytkownika. Obwód i pole podstawy nie mogą "
                  "być ujemne.");
+        if (p_.PILE_TYPE == pal_uzytkownika && p_.PILE_USER_SHAFT_VARIABLE == 1 &&
+            p_.PILE_USER_FRICTION_REDUCTION && !p_.PILE_USER_FRICTION_REDUCTION_LENGTH.empty() &&
+            !(g(liczba(p_.PILE_USER_FRICTION_REDUCTION_LENGTH)) >= 0 &&
+              g(liczba(p_.PILE_USER_FRICTION_REDUCTION_LENGTH)) <= najglebszy_spag))
+            blad("Błędna długość odcinka redukcji oporów na pobocznicy pala z poszerzoną "
+                 "podstawą. Długość nie może być ujemna.");
         if (p_.PILE_GROUP == 1 && !p_.PILE_GROUP_NO.empty() && !liczba_pali_poprawna())
             blad("Błędna liczba pali w grupie. Liczba pali musi być liczbą całkowitą od 1 do "
                  "10000.");

@@ -110,6 +110,48 @@ TEST(Wyniki, PoszerzonaPodstawaPomijaDwieSrednice) {
     EXPECT_DOUBLE_EQ(wartosc(krotki.Tn), 0);
 }
 
+// The user pile neglects the friction over its own reduction length, and a leftover
+// expanded-base option of another kind changes nothing for it.
+TEST(Wyniki, PalUzytkownikaRedukujeWlasnaDlugosc) {
+    const auto pal = [](bool zmienny, bool redukcja, const char* dlugosc, bool poszerzenie) {
+        Projekt p = projekt_testowy();
+        p.PILE_TYPE = pal_uzytkownika;
+        p.PILE_TECHNOLOGY = 1;
+        p.PILE_HEAD_Z = tekst(1.0);
+        p.PILE_HEAD_IN_FOUNDATION = "0";
+        p.PILE_USER_CROSS_SECTION = 2;
+        p.PILE_USER_DIAMETER = tekst(0.4);
+        p.PILE_USER_CIRCUMFERENCE = tekst(1.26);
+        p.PILE_USER_BASE_AREA = tekst(0.2);
+        p.PILE_USER_SHAFT_VARIABLE = zmienny ? 1 : 0;
+        p.PILE_USER_FRICTION_REDUCTION = redukcja;
+        p.PILE_USER_FRICTION_REDUCTION_LENGTH = dlugosc;
+        p.PILE_USER_WSP.fill("1,00");
+        p.PILE_WITH_EXPANDED_BASE = poszerzenie ? 1 : 0;
+        p.PILE_EXPANDED_DIAMETER = tekst(0.9);
+        return uruchom(p);
+    };
+    const Obliczenia staly = pal(false, false, "", false);
+    const Obliczenia x = pal(true, true, "3,00", false);
+    const auto& w = wiersz(x.Output, 9.0);
+    EXPECT_EQ(w.Ns, wiersz(x.Calc, 6.0).Nssum);
+    EXPECT_DOUBLE_EQ(wartosc(w.Nw), wartosc(wiersz(x.Calc, 6.0).Nwsum));
+    EXPECT_LT(wartosc(w.Ns), wartosc(wiersz(staly.Output, 9.0).Ns));
+    EXPECT_EQ(w.Np, wiersz(staly.Output, 9.0).Np); // the base is the same
+    // Bases within 3.00 m of the cap underside carry no shaft.
+    EXPECT_DOUBLE_EQ(wartosc(wiersz(x.Output, 3.0).Ns), 0);
+    EXPECT_GT(wartosc(wiersz(x.Output, 5.0).Ns), 0);
+
+    // A 1.30 m reduction splits the grid 1.30 m above every base.
+    const Obliczenia y = pal(true, true, "1,30", false);
+    EXPECT_EQ(wiersz(y.Output, 9.0).Ns, wiersz(y.Calc, 7.7).Nssum);
+
+    // Unticked, or a constant section: no reduction; the hidden expanded base is ignored.
+    for (const Obliczenia& bez : {pal(true, false, "3,00", false), pal(false, true, "3,00", true)})
+        for (const auto& r : staly.Output)
+            EXPECT_EQ(wiersz(bez.Output, r.Z).Ns, r.Ns) << r.Z;
+}
+
 TEST(Zakres, PrzedzialDlugosci) {
     Projekt p = projekt_testowy();
     p.RESULTS_SCOPE = 2;
