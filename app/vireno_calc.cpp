@@ -321,7 +321,10 @@ int uruchom(const Opcje& o) {
         for (const auto& k : wynik.walidacja.komunikaty)
             std::cout << k << '\n';
     } else {
-        drukuj_wyniki(*run, p.PILE_GROUP == 1, start.dokladnosc, sep);
+        if (run->brak_wymaganej_dlugosci)
+            std::cout << komunikat_brak_dlugosci << '\n';
+        else
+            drukuj_wyniki(*run, p.PILE_GROUP == 1, start.dokladnosc, sep);
         if (w) std::cout << '\n' << w->tekst << '\n';
     }
     return valid ? poprawny : niepoprawny;

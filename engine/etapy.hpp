@@ -68,6 +68,9 @@ std::string_view komunikat_warunku2(int Warunek2);
 void wyniki_dlugosci(Obliczenia& o, const DaneObliczen& d);
 void punkty_wykresu(Obliczenia& o, const DaneObliczen& d);
 void filtruj_wyniki(Obliczenia& o, const DaneObliczen& d);
+// Said instead of results when no length reaches the required capacity.
+inline constexpr std::string_view komunikat_brak_dlugosci =
+    "Żadna długość pala w zdefiniowanym podłożu nie osiąga wymaganej nośności.";
 std::string_view komunikat_warunku3(int Warunek3);
 std::string_view komunikat_warunku4(int Warunek4);
 std::string_view komunikat_warunku5(int Warunek5);

@@ -81,8 +81,8 @@ void wsp_mn(Obliczenia& o, const DaneObliczen& d, WierszCalc& c) {
 
 void promien_strefy(Obliczenia& o, WierszCalc& c, bool w_grubej, bool w_strefie) {
     const double pol_d = o.srednica / 2;
-    c.Ri = w_strefie ? zaokraglij_0001(wartosc(c.H) * tg_alfa(wartosc(c.Kod), wartosc(c.IDIL)))
-               : 0.0;
+    c.Ri =
+        w_strefie ? zaokraglij_0001(wartosc(c.H) * tg_alfa(wartosc(c.Kod), wartosc(c.IDIL))) : 0.0;
     // The zone restarts below a thick weak layer.
     c.SumR = w_grubej ? pol_d : zaokraglij_0001(wartosc(c.Ri) + o.suma_ri + pol_d);
     c.R_r = r2(o.rozstaw_pali / wartosc(c.SumR));

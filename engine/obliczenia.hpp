@@ -59,6 +59,8 @@ struct Obliczenia {
     // replacement foundation (group runs).
     double skala_q = 0;
     double glebokosc_q_fz = 0;
+    // The scope "length for a required capacity" found no length that reaches it.
+    bool brak_wymaganej_dlugosci = false;
 
     // Running values of the row computation, carried from row to row.
     double suma_sigma = 0;

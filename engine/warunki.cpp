@@ -64,8 +64,7 @@ void zaglebienie(Obliczenia& o, const DaneObliczen& d) {
         const bool zmiana = !pierwszy && (Kod != p.Kod || IDIL != p.IDIL);
 
         // 1-2: the running embedment
-        const bool aktywny =
-            nosny && c.Z > d.zh_wpisane + 0.001 && r2(c.Z) >= spag_tarcia;
+        const bool aktywny = nosny && c.Z > d.zh_wpisane + 0.001 && r2(c.Z) >= spag_tarcia;
         if (aktywny) {
             a = pierwszy || zmiana ? H : a + H;
             c.ZNosny = r2(a);

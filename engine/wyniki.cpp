@@ -163,6 +163,7 @@ void punkty_wykresu(Obliczenia& o, const DaneObliczen& d) {
 void filtruj_wyniki(Obliczenia& o, const DaneObliczen& d) {
     auto& W = o.Output;
     W.zdejmij_ograniczenie();
+    o.brak_wymaganej_dlugosci = false;
     // What remains are the whole-metre lengths of the grid.
     W.usun_jesli([&](const WierszOutput& w) {
         return r2(w.Z) == d.zh || r2(ulamek(r2(wartosc(w.Lc)))) != 0;
@@ -185,6 +186,7 @@ void filtruj_wyniki(Obliczenia& o, const DaneObliczen& d) {
         }
         // Only the found length stays visible; none when no length reaches the requirement.
         W.ogranicz(z - 0.001, z + 0.001);
+        o.brak_wymaganej_dlugosci = W.widoczne().empty();
         break;
     }
     default:

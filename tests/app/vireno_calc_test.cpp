@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -101,6 +103,30 @@ TEST(VirenoCalc, TekstowaTabelaWynikowJakSiatkaWynikow) {
         0u);
     EXPECT_EQ(pojedynczy.find("Ntgr"), std::string::npos);
     EXPECT_NE(grupa.find("      Ntgr      Nwgr\n"), std::string::npos);
+}
+
+// A required capacity no length reaches is said in words; the reports refuse with that line.
+TEST(VirenoCalc, ZadnaDlugoscNieOsiagaWymaganejNosnosci) {
+    FolderPolecen f;
+    std::string t = bajty_pliku(przyklad("pal_pojedynczy.vrn"));
+    for (auto [z, na] : {std::pair{"RESULTS_SCOPE=1", "RESULTS_SCOPE=3"},
+                         {"RESULTS_MIN_NT_REQUIRED=0", "RESULTS_MIN_NT_REQUIRED=1"},
+                         {"RESULTS_MIN_NT_REQUIRED_VALUE=", "RESULTS_MIN_NT_REQUIRED_VALUE=99999"}})
+        t.replace(t.find(z), std::string(z).size(), na);
+    std::ofstream(f / "wymagana.vrn", std::ios::binary) << t;
+    const std::string linia =
+        "Żadna długość pala w zdefiniowanym podłożu nie osiąga wymaganej nośności.\n";
+
+    const Wynik w = uruchom(f / "wymagana.vrn");
+    EXPECT_EQ(w.status, 0);
+    EXPECT_EQ(w.wyjscie, linia);
+    const Wynik j = uruchom(f / "wymagana.vrn" + " --json");
+    EXPECT_EQ(j.status, 0);
+    EXPECT_TRUE(nlohmann::json::parse(j.wyjscie).at("output").empty());
+    const Wynik r = uruchom(f / "wymagana.vrn" + " --txt " + (f / "r.txt"));
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.wyjscie, linia);
+    EXPECT_FALSE(std::filesystem::exists(f / "r.txt"));
 }
 
 TEST(VirenoCalc, KomunikatyWalidacjiPoJednymWWierszu) {

@@ -186,6 +186,13 @@ TEST(Zakres, WymaganaNosnosc) {
     const Obliczenia zaden = uruchom(p);
     EXPECT_TRUE(zaden.Output.widoczne().empty());
     EXPECT_FALSE(zaden.Output.empty());
+    // Said in words, and every report refuses with the same line.
+    EXPECT_TRUE(zaden.brak_wymaganej_dlugosci);
+    EXPECT_EQ(sprawdz_przedzial("1", "9", zaden, Separator::przecinek),
+              (std::vector<std::string>{std::string(komunikat_brak_dlugosci)}));
+    EXPECT_FALSE(uruchom(projekt_testowy()).brak_wymaganej_dlugosci);
+    p.RESULTS_MIN_NT_REQUIRED_VALUE = tekst(nt10);
+    EXPECT_FALSE(uruchom(p).brak_wymaganej_dlugosci);
 }
 
 TEST(Wykres, PunktyNaGlowicyIGranicach) {
