@@ -169,6 +169,11 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
         pokaz_blad(QString::fromUtf8(b.what()));
     }
     projekt_ = nowy_projekt(wsp_q_t_, analysis_);
+    // The user-pile dialog starts with a constant section and the reduction ticked; "Nowy"
+    // later clears both.
+    projekt_.PILE_USER_SHAFT_VARIABLE = 0;
+    projekt_.PILE_USER_FRICTION_REDUCTION = true;
+    zapamietaj_nowy_projekt();
     wczytaj_tablice_wspolczynnikow();
 
     model_danych_ = new ModelWarstw(projekt_, kolumny_danych(), sep_, this);

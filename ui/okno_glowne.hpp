@@ -181,6 +181,11 @@ class OknoGlowne : public QMainWindow {
     QString katalog_z_ustawien();
     void zapisz_katalog(const QString& plik);
     bool dane_zmienione_ = false;
+    // The project as the window last created it (start-up, "Nowy"): a never-saved project
+    // that still equals it has nothing to lose.
+    std::string wzor_nowego_;
+    void zapamietaj_nowy_projekt();
+    bool nowy_nietkniety() const;
     bool pozwol_zamknac_ = false;
     Oczekujace oczekujace_ = Oczekujace::brak;
     DialogZapisDanych* zapis_danych_ = nullptr;

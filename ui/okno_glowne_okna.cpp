@@ -12,6 +12,7 @@
 #include "ui/model_wynikow.hpp"
 #include "ui/okno_glowne.hpp"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +40,11 @@ void OknoGlowne::buduj_okna_pomocnicze() {
         wsp_q_t_ = u.wsp_q_t;
         analysis_ = u.analiza ? 1 : 0;
         ustaw_opcje_wydruku(u.drukuj);
+        // The open project's analysis option follows at once; an untouched new project stays
+        // untouched.
+        const bool nietkniety = nowy_nietkniety();
+        findChild<QCheckBox*>("CheckBox3")->setChecked(u.analiza);
+        if (nietkniety) zapamietaj_nowy_projekt();
     };
     wyniki_szczegolowe_ = new DialogWynikiSzczegolowe(sep_, this);
     fundament_zastepczy_ = new DialogFundamentZastepczy(sep_, this);

@@ -162,6 +162,18 @@ void OknoGlowne::wczytaj_projekt_z_dialogu(bool import) {
     strony_->setCurrentIndex(0);
 }
 
+void OknoGlowne::zapamietaj_nowy_projekt() {
+    wzor_nowego_ = projekt_do_ini(projekt_, {}, sep_).bajty();
+}
+
+bool OknoGlowne::nowy_nietkniety() const {
+    try {
+        return nazwapliku_.isEmpty() && projekt_do_ini(projekt_, {}, sep_).bajty() == wzor_nowego_;
+    } catch (const BladKonwersji&) {
+        return false;
+    }
+}
+
 // The new-project state, as at start-up.
 void OknoGlowne::nowy_projekt_okna() {
     try {
@@ -170,6 +182,7 @@ void OknoGlowne::nowy_projekt_okna() {
         // the value read at start-up stands
     }
     projekt_ = nowy_projekt(wsp_q_t_, analysis_);
+    zapamietaj_nowy_projekt();
     nazwapliku_.clear();
     ukryj_wyniki();
     pokaz_projekt();
@@ -196,8 +209,7 @@ void OknoGlowne::sprawdz_zmiany_projektu() {
     DBGrid5->zatwierdz_edycje();
     try {
         if (nazwapliku_.isEmpty()) {
-            dane_zmienione_ = projekt_do_ini(projekt_, {}, sep_).bajty() !=
-                              projekt_do_ini(nowy_projekt(wsp_q_t_, analysis_), {}, sep_).bajty();
+            dane_zmienione_ = projekt_do_ini(projekt_, {}, sep_).bajty() != wzor_nowego_;
             return;
         }
         sprawdz_zmiany(sciezka(nazwapliku_), projekt_,

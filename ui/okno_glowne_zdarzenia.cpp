@@ -332,7 +332,8 @@ void OknoGlowne::oblicz_nosnosc() {
 }
 
 void OknoGlowne::pokaz_wyniki() {
-    ramka_warunkow_->setVisible(analiza_przebiegu_);
+    // The pane also says that no length reaches the required capacity.
+    ramka_warunkow_->setVisible(analiza_przebiegu_ || run_->brak_wymaganej_dlugosci);
     pokaz_wykresy();
     strony_->setCurrentIndex(strona_wciskany);
     wyniki_szczegolowe_->ustaw_obliczenia(run_.get(), grupa_przebiegu_);
@@ -396,6 +397,13 @@ void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
     if (wiersz < 0 || static_cast<std::size_t>(wiersz) >= wiersze.size()) {
         for (QLabel* u : {werdykt_, uwaga_, uwaga2_, uwaga3_})
             u->clear();
+        if (run_ && run_->brak_wymaganej_dlugosci) {
+            werdykt_->setText(QString::fromUtf8(komunikat_brak_dlugosci.data(),
+                                                static_cast<int>(komunikat_brak_dlugosci.size())));
+            QPalette p = werdykt_->palette();
+            p.setColor(QPalette::WindowText, Qt::black);
+            werdykt_->setPalette(p);
+        }
         return;
     }
     const WierszOutput& w = wiersze[static_cast<std::size_t>(wiersz)];

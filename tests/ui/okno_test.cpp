@@ -4,8 +4,10 @@
 #include "ui/filtry_klawiszy.hpp"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,6 +276,28 @@ TEST_F(OknoTest, RodzajPalaSterujeListaTechnologiiIPrzyciskami) {
     EXPECT_FALSE(podstawa->isVisible());
     EXPECT_TRUE(uzytkownika->isVisible());
     EXPECT_EQ(technologia->count(), 8);
+}
+
+} // namespace
+} // namespace vireno::testy
+
+namespace vireno::testy {
+namespace {
+
+// Saving the settings switches the open project's analysis option at once.
+TEST_F(OknoTest, UstawieniaZmieniajaAnalizeOtwartegoProjektu) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    ASSERT_TRUE(okno_->projekt().RESULTS_LOAD_CAPACITY_ANALYSIS);
+    for (bool analiza : {false, true}) {
+        for (QAction* a : okno_->menuBar()->findChildren<QAction*>())
+            if (a->text() == "Ustawienia programu") a->trigger();
+        auto* d = okno_->findChild<QDialog*>("DialogUstawienia");
+        ASSERT_NE(d, nullptr);
+        d->findChild<QCheckBox*>("ANALYSIS")->setChecked(analiza);
+        QTest::mouseClick(d->findChild<QPushButton*>("zapisz_ustawienia"), Qt::LeftButton);
+        EXPECT_EQ(okno_->projekt().RESULTS_LOAD_CAPACITY_ANALYSIS, analiza);
+        EXPECT_EQ(kontrolka<QCheckBox>("CheckBox3")->isChecked(), analiza);
+    }
 }
 
 } // namespace

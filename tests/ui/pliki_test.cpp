@@ -356,7 +356,17 @@ TEST_F(PlikiTest, NowyProjektJakPrzyUruchomieniu) {
     zapisz_jako("grupa");
     polecenie("Nowy");
     EXPECT_FALSE(pyta());
-    EXPECT_EQ(dane(), dane_startowe);
+    // The user pile starts with a constant section and the reduction ticked; "Nowy" leaves
+    // both unset.
+    std::string po_nowym = dane_startowe;
+    for (auto [z, na] :
+         {std::pair{"PILE_USER_SHAFT_VARIABLE=0\r\n", "PILE_USER_SHAFT_VARIABLE=\r\n"},
+          {"PILE_USER_FRICTION_REDUCTION=1\r\n", "PILE_USER_FRICTION_REDUCTION=0\r\n"}}) {
+        const auto i = po_nowym.find(z);
+        ASSERT_NE(i, std::string::npos) << z;
+        po_nowym.replace(i, std::string(z).size(), na);
+    }
+    EXPECT_EQ(dane(), po_nowym);
     EXPECT_EQ(okno_->obliczenia(), nullptr);
     EXPECT_FALSE(kontrolka<QTableView>("DBGrid3")->isVisible());
     EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0");
