@@ -61,6 +61,9 @@ nlohmann::ordered_json kolumna_json(double x) {
 template <class T> nlohmann::ordered_json kolumna_json(const std::optional<T>& x) {
     return x ? nlohmann::ordered_json(*x) : nlohmann::ordered_json(nullptr);
 }
+nlohmann::ordered_json kolumna_json(Real x) {
+    return x ? nlohmann::ordered_json(*x) : nlohmann::ordered_json(nullptr);
+}
 nlohmann::ordered_json kolumna_json(std::string_view t) {
     return t.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::string(t));
 }
@@ -195,7 +198,7 @@ void drukuj_json(bool valid, const std::vector<std::string>& komunikaty, const T
 void drukuj_wyniki(const Obliczenia& o, bool grupa, int dokladnosc, Separator sep) {
     struct Kolumna {
         const char* naglowek;
-        std::optional<double> WierszOutput::*pole;
+        Real WierszOutput::*pole;
         int miejsca;
     };
     std::vector<Kolumna> kolumny = {

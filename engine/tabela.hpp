@@ -3,6 +3,7 @@
 // windows need. Depth keys are compared rounded to 0.01, as every depth comparison of the
 // calculation is.
 
+#include "engine/rzeczywista.hpp"
 #include "model/liczby.hpp"
 
 #include <algorithm>
@@ -16,6 +17,9 @@ namespace vireno {
 // An unassigned column is empty and reads as 0 wherever a value is needed.
 template <class T> constexpr T wartosc(const std::optional<T>& kolumna) {
     return kolumna.value_or(T{});
+}
+constexpr double wartosc(Rzeczywista kolumna) {
+    return kolumna.value_or(0.0);
 }
 
 template <class Wiersz> class Tabela {

@@ -19,7 +19,7 @@ void sprawdz_tabele(const Tabela<Wiersz>& t, const char* nazwa, bool scisle) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, double>) {
                 EXPECT_TRUE(std::isfinite(v)) << nazwa << " " << kolumna;
-            } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+            } else if constexpr (std::is_same_v<T, Real>) {
                 EXPECT_TRUE(!v || std::isfinite(*v)) << nazwa << " " << kolumna << " " << t[i].Z;
             }
         });
