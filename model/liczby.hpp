@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#ifdef __FAST_MATH__
+#error "-ffast-math changes rounded results: build without it"
+#endif
+
 namespace vireno {
 
 enum class Separator : char { przecinek = ',', kropka = '.' };

@@ -125,6 +125,14 @@ TEST(Zaokraglanie, ZgodneZNearbyint) {
     }
 }
 
+// The build keeps a·b + c as two roundings: contracted into one fused multiply-add (what GCC
+// does by default on a target with FMA) it would give -2^-60 here instead of 0.
+TEST(Zaokraglanie, MnozenieIDodawanieZaokraglaneOsobno) {
+    volatile double a = 1 + 0x1p-30, b = 1 - 0x1p-30, c = -1;
+    const double x = a, y = b, z = c;
+    EXPECT_EQ(x * y + z, 0.0);
+}
+
 // Bit for bit std::nearbyint(x·p)/p at the ties, at the edge of the fast path (|x·p| = 2^51)
 // and beyond it, with one deliberate difference: a result of zero is +0 (nearbyint keeps the
 // sign of a negative value rounding to zero), so that nothing shows "-0".
