@@ -28,19 +28,6 @@ OpcjeWydruku opcje(const OpcjePdf& o, PrzedzialDlugosci zakres, double dlugosc) 
 
 } // namespace
 
-void dodaj_opcje_pdf(CLI::App& app, OpcjePdf& o) {
-    auto* pdf = app.add_option("--pdf", o.plik, "Zapisz wydruk wyników do pliku PDF");
-    app.add_option("--parts", o.czesci,
-                   "Części wydruku PDF: 1 tekstowa, 2 fundament zastępczy, 3 parametry pośrednie "
-                   "pala, 4 parametry pośrednie fundamentu, 5 graficzna (domyślnie wszystkie)")
-        ->delimiter(',')
-        ->check(CLI::Range(1, 5))
-        ->needs(pdf);
-    app.add_option("--length", o.dlugosc,
-                   "Długość pala części graficznej wydruku [m] (domyślnie ostatnia obliczona)")
-        ->needs(pdf);
-}
-
 std::vector<std::string> zapisz_pdf(const OpcjePdf& o, const Projekt& p, const Obliczenia& run,
                                     PrzedzialDlugosci zakres, int dokladnosc, Separator sep) {
     const auto domyslny = przedzial_wynikow(run);

@@ -41,12 +41,6 @@ std::unique_ptr<AplikacjaBezEkranu> aplikacja_bez_ekranu() {
     return aplikacja;
 }
 
-void dodaj_opcje_png(CLI::App& app, OpcjePng& o) {
-    app.add_option("--png-profile", o.profil, "Przekrój geotechniczny do pliku PNG");
-    app.add_option("--png-nt", o.nt, "Wykres przyrostu nośności na wciskanie do pliku PNG");
-    app.add_option("--png-nw", o.nw, "Wykres przyrostu nośności na wyciąganie do pliku PNG");
-}
-
 void zapisz_png(const OpcjePng& o, const Projekt& p, const Obliczenia& run, int dokladnosc,
                 Separator sep) {
     if (o.profil.empty() && o.nt.empty() && o.nw.empty()) return;

@@ -3,11 +3,11 @@
 // project, each as the desktop program shows it (charts with the last length selected),
 // rendered without a display.
 
+#include "app/calc_rysunki.hpp"
 #include "engine/obliczenia.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
 
-#include <CLI/CLI.hpp>
 #include <QGuiApplication>
 #include <memory>
 #include <string>
@@ -26,14 +26,6 @@ struct AplikacjaBezEkranu {
 // An application on the offscreen platform, with the fonts' stand-ins, when none exists yet;
 // nothing when one does.
 std::unique_ptr<AplikacjaBezEkranu> aplikacja_bez_ekranu();
-
-struct OpcjePng {
-    std::string profil; // --png-profile
-    std::string nt;     // --png-nt
-    std::string nw;     // --png-nw
-};
-
-void dodaj_opcje_png(CLI::App& app, OpcjePng& o);
 
 // Writes the requested pictures; does nothing when none is requested. Throws BladPliku when a
 // file cannot be written, BladKonwersji for a head or water input that does not convert.

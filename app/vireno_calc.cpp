@@ -5,7 +5,7 @@
 
 #include "app/calc_office.hpp"
 #include "app/calc_pdf.hpp"
-#include "app/png.hpp"
+#include "app/calc_rysunki.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
 #include "files/blad_pliku.hpp"
@@ -60,6 +60,9 @@ nlohmann::ordered_json kolumna_json(double x) {
     return x;
 }
 template <class T> nlohmann::ordered_json kolumna_json(const std::optional<T>& x) {
+    return x ? nlohmann::ordered_json(*x) : nlohmann::ordered_json(nullptr);
+}
+nlohmann::ordered_json kolumna_json(Real x) {
     return x ? nlohmann::ordered_json(*x) : nlohmann::ordered_json(nullptr);
 }
 nlohmann::ordered_json kolumna_json(std::string_view t) {
@@ -196,7 +199,7 @@ void drukuj_json(bool valid, const std::vector<std::string>& komunikaty, const T
 void drukuj_wyniki(const Obliczenia& o, bool grupa, int dokladnosc, Separator sep) {
     struct Kolumna {
         const char* naglowek;
-        std::optional<double> WierszOutput::*pole;
+        Real WierszOutput::*pole;
         int miejsca;
     };
     std::vector<Kolumna> kolumny = {
@@ -249,15 +252,15 @@ std::optional<ParametryRaportu> parametry_raportu(const Opcje& o, const Obliczen
 
 // The reports after a run. The range is checked first; when it fails its messages are printed
 // and nothing is written.
-int zapisz_raporty(const Opcje& o, const Projekt& p, const Obliczenia& run, int dokladnosc,
-                   Separator sep) {
+int zapisz_raporty(const Opcje& o, const Rysunki& rysunki, const Projekt& p,
+                   const Obliczenia& run, int dokladnosc, Separator sep) {
     if (potrzebny_przedzial(o)) {
         const auto r = parametry_raportu(o, run, dokladnosc, sep);
         if (!r) return blad_przedzialu;
         if (!o.txt.empty()) zapisz_do_TXT(o.txt, p, run, *r);
         zapisz_raporty_office(o.office, p, run, *r);
         if (!o.pdf.plik.empty()) {
-            const auto komunikaty = zapisz_pdf(o.pdf, p, run, r->zakres, dokladnosc, sep);
+            const auto komunikaty = rysunki.pdf(o.pdf, p, run, r->zakres, dokladnosc, sep);
             for (const auto& k : komunikaty)
                 std::cout << k << '\n';
             if (!komunikaty.empty()) return blad_przedzialu;
@@ -276,7 +279,7 @@ std::filesystem::path tablica_dostarczona() {
     return dane / nazwa_pliku_wspolczynnikow;
 }
 
-int uruchom(const Opcje& o) {
+int uruchom(const Opcje& o, const Rysunki& rysunki) {
     const Separator sep = o.separator == "." ? Separator::kropka : Separator::przecinek;
     const UstawieniaStartowe start = o.ustawienia.empty()
                                          ? ustawienia_wbudowane()
@@ -310,9 +313,9 @@ int uruchom(const Opcje& o) {
     const Obliczenia* run = valid ? &wynik.obliczenia : nullptr;
     const std::optional<Werdykt> w = valid ? werdykt_ostatniej(p, *run, sep) : std::nullopt;
     if (valid) {
-        const int status = zapisz_raporty(o, p, *run, start.dokladnosc, sep);
+        const int status = zapisz_raporty(o, rysunki, p, *run, start.dokladnosc, sep);
         if (status != poprawny) return status;
-        zapisz_png(o.png, p, *run, start.dokladnosc, sep);
+        if (rysunki.png) rysunki.png(o.png, p, *run, start.dokladnosc, sep);
     }
     if (o.json) {
         drukuj_json(valid, wynik.walidacja.komunikaty, &p.Input, run, w);
@@ -357,9 +360,14 @@ int main(int argc, char** argv) {
         std::cerr << "--from i --to dotyczą raportu: podaj plik raportu\n";
         return static_cast<int>(CLI::ExitCodes::RequiresError);
     }
+    const Rysunki rysunki = vireno::rysunki();
+    if (!rysunki.pdf && zadane_rysunki(o.pdf, o.png)) {
+        przekaz_programowi_rysunkow(argv);
+        return blad_pliku;
+    }
 
     try {
-        return uruchom(o);
+        return uruchom(o, rysunki);
     } catch (const BladPliku& b) {
         std::cerr << b.what() << '\n';
         return blad_pliku;

@@ -3,6 +3,12 @@
 // the run and the converted inputs; the driver (obliczenia.hpp) calls them in this order:
 // wyznacz_spag_nasypu, buduj_siatke, druga_podstawa, [warunki_normowe], korekta_m1,
 // [korek_rury], wsp_a1_a2, scal_warstwy, wyniki_dlugosci, punkty_wykresu, filtruj_wyniki.
+//
+// Z of every Calc, Output and Graph row is an output of zaokraglij_001 (grid depths, layer
+// bottoms and the cap underside, each rounded before the row is made), and rounding is
+// idempotent on such values: the stages compare these depths as they are and never round
+// them again. So are DaneObliczen::zh and lz. Basic's Z is a layer bottom as typed and is
+// rounded wherever it is compared.
 
 #include "engine/obliczenia.hpp"
 

@@ -25,8 +25,8 @@ bool wbijany(const DaneObliczen& d) {
 } // namespace
 
 bool wspoltworzy_strefe(const Obliczenia& o, const DaneObliczen& d, const WierszCalc& c) {
-    const double Z = r2(c.Z);
-    return Z >= d.zh && Z > r2(o.spag_tarcia_negatywnego) && Z > r2(o.spag_nasypu) &&
+    const double Z = c.Z;
+    return Z >= d.zh && Z > o.spag_tarcia_001 && Z > o.spag_nasypu_001 &&
            (wartosc(c.Kod) > 4 || !wbijany(d));
 }
 

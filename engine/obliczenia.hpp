@@ -49,6 +49,9 @@ struct Obliczenia {
     double spag_podloza = 0;
     double spag_nasypu = 0;
     double spag_tarcia_negatywnego = 0;
+    // The two bottoms rounded to 0.01 once, for the depth comparisons of every row.
+    double spag_nasypu_001 = 0;
+    double spag_tarcia_001 = 0;
     double gamma_nad_woda = 0;
     double wysokosc_zastepcza = 0;
     double poziom_interpolacji = 0;

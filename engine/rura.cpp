@@ -67,13 +67,13 @@ void korek_rury(Obliczenia& o, const DaneObliczen& d) {
             "brak średnicy wewnętrznej rury");
     const double dw = *o.srednica_wewnetrzna_rury;
     const double b_max = 5 * o.srednica_sprowadzona;
-    const double spag_tarcia = r2(o.spag_tarcia_negatywnego);
+    const double spag_tarcia = o.spag_tarcia_001;
     double s = 0, b = 0;
     bool poprzedni_nosny = true;
     for (WierszCalc& c : o.Calc) {
         const double H = wartosc(c.H);
         const bool nosny = wartosc(c.Nosny) == 1;
-        const bool aktywny = c.Z > d.zh_wpisane + 0.001 && r2(c.Z) >= spag_tarcia;
+        const bool aktywny = c.Z > d.zh_wpisane + 0.001 && c.Z >= spag_tarcia;
         if (aktywny && nosny) {
             // The weak layer just passed counts only when the plug goes on in sand.
             if (!poprzedni_nosny)
@@ -103,7 +103,7 @@ void wsp_a1_a2(Obliczenia& o, const DaneObliczen& d) {
             c.A2 = 1.0;
             continue;
         }
-        const bool pod_woda = d.woda_gruntowa && r2(c.Z) >= poziom_wody;
+        const bool pod_woda = d.woda_gruntowa && c.Z >= poziom_wody;
         const bool niesp = wartosc(c.Kod) <= 4;
         const double IDIL = wartosc(c.IDIL), x = wartosc(c.H_Dw);
         c.A1 = r2(wsp_a1(pod_woda, niesp, IDIL, x));

@@ -139,8 +139,9 @@ void buduj_warstwy(Obliczenia& o, const DaneObliczen& d) {
 // than 2 De below zh needs its split too (y > zh skips the depths above zh).
 void podzialy_nad_podstawa(Obliczenia& o, const DaneObliczen& d) {
     double g = std::trunc(d.zh_wpisane) + o.poczatek_siatki;
+    const double dno = zaokraglij_001(o.spag_podloza);
     // Bounded by the profile depth (najwieksza_glebokosc).
-    while (zaokraglij_001(g) <= zaokraglij_001(o.spag_podloza)) {
+    while (zaokraglij_001(g) <= dno) {
         const double y = zaokraglij_001(g - odcinek_redukcji(o, d));
         if (y > d.zh) wstaw_podzial(o, y, false);
         g += 1;
@@ -228,18 +229,18 @@ void siatka(Obliczenia& o, const DaneObliczen& d) {
     o.Calc.rezerwuj(limit);
     double z = o.poczatek_siatki, poprzedni = 0;
     std::size_t warstwa = 0, kroki = 0;
-    double zb = o.Basic[warstwa].Z;
+    double zb = o.Basic[warstwa].Z, zb_r = zaokraglij_001(zb);
     do {
         // Each pass adds a row or moves to the next layer row.
         wymagaj(++kroki <= limit, "siatka obliczeniowa bez końca");
         const double zr = zaokraglij_001(z);
-        if (zr > zaokraglij_001(zb)) {
-            if (zr != zaokraglij_001(zb + 1.0))
-                dodaj_wiersz(o, d, zaokraglij_001(zb), poprzedni, warstwa);
+        if (zr > zb_r) {
+            if (zr != zaokraglij_001(zb + 1.0)) dodaj_wiersz(o, d, zb_r, poprzedni, warstwa);
             warstwa = o.Basic.nastepny(warstwa);
             zb = o.Basic[warstwa].Z;
+            zb_r = zaokraglij_001(zb);
         }
-        if (zr <= zaokraglij_001(zb)) {
+        if (zr <= zb_r) {
             dodaj_wiersz(o, d, zr, poprzedni, warstwa);
             z += o.krok_siatki;
         }
@@ -296,6 +297,8 @@ void wstaw_podzial(Obliczenia& o, double x, bool podzial_wodny) {
 void buduj_siatke(Obliczenia& o, const DaneObliczen& d) {
     przygotuj_przebieg(o, d);
     buduj_warstwy(o, d);
+    o.spag_nasypu_001 = zaokraglij_001(o.spag_nasypu);
+    o.spag_tarcia_001 = zaokraglij_001(o.spag_tarcia_negatywnego);
     // The water split first: a cap underside above the water table then copies the total
     // unit weight from the part above the water, not γ' from the layer's bottom part.
     if (d.woda_gruntowa) wstaw_podzial(o, d.poziom_wody, true);

@@ -53,7 +53,7 @@ struct Poprzedni {
 
 // Embedment in the bearing layer, from the top down.
 void zaglebienie(Obliczenia& o, const DaneObliczen& d) {
-    const double spag_tarcia = r2(o.spag_tarcia_negatywnego);
+    const double spag_tarcia = o.spag_tarcia_001;
     double a = 0, J = 0;
     Poprzedni p;
     bool pierwszy = true;
@@ -64,7 +64,7 @@ void zaglebienie(Obliczenia& o, const DaneObliczen& d) {
         const bool zmiana = !pierwszy && (Kod != p.Kod || IDIL != p.IDIL);
 
         // 1-2: the running embedment
-        const bool aktywny = nosny && c.Z > d.zh_wpisane + 0.001 && r2(c.Z) >= spag_tarcia;
+        const bool aktywny = nosny && c.Z > d.zh_wpisane + 0.001 && c.Z >= spag_tarcia;
         if (aktywny) {
             a = pierwszy || zmiana ? H : a + H;
             c.ZNosny = r2(a);
@@ -141,10 +141,10 @@ void zaglebienie(Obliczenia& o, const DaneObliczen& d) {
         // 10
         if (!pierwszy && c.Warunek == 0 && ZNosny < 1 && qs(c) > p.qs && wartosc(c.P) != 2) {
             przyjmij_opor(o, d, c, p.Qrmax);
-            c.Warunek = r2(c.Z) <= r2(d.zh_wpisane + 1) ? 0 : -2;
+            c.Warunek = c.Z <= r2(d.zh_wpisane + 1) ? 0 : -2;
         }
         // 11
-        if (!nosny || r2(c.Z) < spag_tarcia) c.Warunek = -1;
+        if (!nosny || c.Z < spag_tarcia) c.Warunek = -1;
         // 12
         if (Kod == 9 || Kod == 10) c.Warunek = -3;
 
@@ -158,7 +158,7 @@ void grunt_pod_podstawa(Obliczenia& o, const DaneObliczen& d) {
     auto& C = o.Calc;
     const double De = o.srednica_sprowadzona;
     const double d25 = r2(2.5 * De), d5 = r2(5 * De);
-    const double zh = r2(d.zh);
+    const double zh = d.zh;
     double zg = o.spag_podloza;
     bool dolna_grupa = true; // the group reaching the last row has nothing below it
     std::size_t dno_grupy = C.size();
@@ -166,7 +166,7 @@ void grunt_pod_podstawa(Obliczenia& o, const DaneObliczen& d) {
     double Qg = 0, Q2g = 0, Sg = 0, Ib = 0, Sb = 0;
     for (std::size_t i = C.size(); i-- > 0;) {
         WierszCalc& c = C[i];
-        if (r2(c.Z) <= zh + 0.001) continue;
+        if (c.Z <= zh + 0.001) continue;
         c.Warunek2 = 1;
         if (i + 1 < C.size()) {
             const WierszCalc& pod = C[i + 1];

@@ -89,7 +89,7 @@ void fundament_zastepczy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bo
 } // namespace
 
 bool w_grubej_serii_nienosnej(const WierszCalc& c) {
-    const double Z = r2(c.Z);
+    const double Z = c.Z;
     return r2(wartosc(c.StropNie)) < Z && Z <= r2(wartosc(c.SpagNie)) && r2(wartosc(c.H_Nie)) > 0.5;
 }
 
@@ -98,7 +98,7 @@ void oblicz_wiersz(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, const Wi
     const bool pod_glowica = Z > d.zh_wpisane + 0.001;
     const bool pod_nasypem = Z > o.spag_nasypu + 0.001;
     const bool pod_tarciem = Z > o.spag_tarcia_negatywnego + 0.001;
-    const bool w_tarciu = r2(o.spag_tarcia_negatywnego) >= Z;
+    const bool w_tarciu = o.spag_tarcia_001 >= Z;
 
     c.Kod = b.Kod;
     c.Nr = b.Nr;
@@ -221,11 +221,12 @@ void druga_podstawa(Obliczenia& o, const DaneObliczen& d) {
     auto& C = o.Calc;
     const double H_ostatniej = r2(wartosc(input.back().H));
     std::size_t j = 0;
+    double granica = r2(wartosc(input[j].H));
     for (std::size_t i = 0; i < C.size() && j < input.size(); ++i) {
-        const double Z = r2(C[i].Z);
+        const double Z = C[i].Z;
         if (Z >= H_ostatniej) break;
-        if (Z != r2(wartosc(input[j].H))) continue;
-        ++j;
+        if (Z != granica) continue;
+        if (++j < input.size()) granica = r2(wartosc(input[j].H));
         // A boundary on the last grid depth has no row below; stepping stays on it, and the
         // last row's own values replace these below.
         const WierszCalc& nastepny = C[C.nastepny(i)];

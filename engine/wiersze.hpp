@@ -5,21 +5,30 @@
 //
 // kolumny(f) calls f(name, field) for every column in the listed order, so that output code
 // (JSON, text) can be written once for all tables. Integer columns are std::optional<int>,
-// real columns std::optional<double>, text columns std::string_view (empty = unassigned;
-// they point at the fixed message texts).
+// real columns Real (8 bytes, not std::optional<double>: code that tells column kinds apart
+// by type must name Real), text columns std::string_view (empty = unassigned; they point at
+// the fixed message texts).
+//
+// The default constructors are user-provided: a new row gets its columns' empty values
+// only, not a zero fill of the whole row before them (what value-initialising a row with
+// an implicit constructor does on every append).
+
+#include "engine/rzeczywista.hpp"
 
 #include <optional>
 #include <string_view>
 
 namespace vireno {
 
-using Real = std::optional<double>;
+using Real = Rzeczywista;
 using Calkowita = std::optional<int>;
 
 // Basic: one row per layer part.
 // Z H Kod Nr IDIL Gamma Gm Nosny Tn Tneguser Tuser Quser SpUser SsUser SwUser StropNie SpagNie
 // Hz RzHz
 struct WierszBasic {
+    WierszBasic() {}
+
     double Z = 0;
     Real H;
     Calkowita Kod, Nr;
@@ -43,6 +52,8 @@ struct WierszBasic {
 // Mn Ri SumR R_r M1 Riw SumRw R_rw M1w M2 A1 A2 QrFz NpFz Qr2Fz Np2Fz NsFz NssumFz NwFz NwsumFz
 // TnFz TnsumFz
 struct WierszCalc {
+    WierszCalc() {}
+
     double Z = 0;
     Real H, Gamma, Sigma;
     Calkowita Kod, Nr;
@@ -81,6 +92,8 @@ struct WierszCalc {
 // Z L Lc Np Ns Tn Nt Nw Ntgr Nwgr NNtgr NNwgr NpFz NtFz NwFz Warunek Warunek2 Warunek3
 // Warunek4 Warunek5 Uwaga Uwaga2 Uwaga3 Uwaga4 Uwaga5
 struct WierszOutput {
+    WierszOutput() {}
+
     double Z = 0;
     Real L, Lc, Np, Ns, Tn, Nt, Nw, Ntgr, Nwgr, NNtgr, NNwgr, NpFz, NtFz, NwFz;
     Calkowita Warunek, Warunek2, Warunek3, Warunek4, Warunek5;
@@ -99,6 +112,8 @@ struct WierszOutput {
 // Graph: the points of the capacity charts.
 // Z Np Ns Tn Nt Np2 Nt2 Nw P A1 A2 Ns2
 struct WierszGraph {
+    WierszGraph() {}
+
     double Z = 0;
     Real Np, Ns, Tn, Nt, Np2, Nt2, Nw;
     Calkowita P;

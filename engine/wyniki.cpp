@@ -121,19 +121,19 @@ void punkty_wykresu(Obliczenia& o, const DaneObliczen& d) {
         G.wyczysc();
         return;
     }
-    while (!G.empty() && r2(G.back().Z) > r2(C.back().Z))
+    while (!G.empty() && G.back().Z > C.back().Z)
         G.usun_ostatni();
-    if (G.empty() || r2(G.back().Z) != r2(o.Output.back().Z)) {
+    if (G.empty() || G.back().Z != o.Output.back().Z) {
         g.Z = o.Output.back().Z;
         G.wstaw(g);
     }
 
     const double m = o.wsp_m;
-    const double spag_tarcia = r2(o.spag_tarcia_negatywnego);
+    const double spag_tarcia = o.spag_tarcia_001;
     for (WierszGraph& p : G) {
         const WierszCalc* c = C.dokladny(p.Z);
         if (!c) continue;
-        p.Np = d.zh >= r2(p.Z) ? 0.0 : wartosc(c->Np);
+        p.Np = d.zh >= p.Z ? 0.0 : wartosc(c->Np);
         p.Ns = c->Nssum;
         p.Tn = c->Tnsum;
         p.A1 = c->A1;
@@ -147,10 +147,10 @@ void punkty_wykresu(Obliczenia& o, const DaneObliczen& d) {
         const double Np2 = wartosc(p.Np2), Nt = wartosc(p.Nt);
         // The capacity with the base just below the boundary.
         p.Nt2 = r2((Np2 - Np) * m + Nt);
-        const double H_Nie = wartosc(c->H_Nie);
-        if (Ns == 0 && r2(H_Nie) <= 0.5) p.Nt2 = 0.0;
-        if (Np2 == 0 && r2(H_Nie) > 0.5) p.Nt2 = Tn;
-        if (Tn < 0 && r2(p.Z) <= spag_tarcia) p.Nt2 = r2(Np2 * m + Nt);
+        const double H_Nie = r2(wartosc(c->H_Nie));
+        if (Ns == 0 && H_Nie <= 0.5) p.Nt2 = 0.0;
+        if (Np2 == 0 && H_Nie > 0.5) p.Nt2 = Tn;
+        if (Tn < 0 && p.Z <= spag_tarcia) p.Nt2 = r2(Np2 * m + Nt);
     }
     WierszGraph& ostatni = G.back();
     ostatni.P = 1;
@@ -165,9 +165,8 @@ void filtruj_wyniki(Obliczenia& o, const DaneObliczen& d) {
     W.zdejmij_ograniczenie();
     o.brak_wymaganej_dlugosci = false;
     // What remains are the whole-metre lengths of the grid.
-    W.usun_jesli([&](const WierszOutput& w) {
-        return r2(w.Z) == d.zh || r2(ulamek(r2(wartosc(w.Lc)))) != 0;
-    });
+    W.usun_jesli(
+        [&](const WierszOutput& w) { return w.Z == d.zh || r2(ulamek(r2(wartosc(w.Lc)))) != 0; });
     switch (d.zakres) {
     case 2:
         W.ogranicz(r2(d.zh_wpisane + (d.dlugosc_od - d.lz)),
@@ -180,7 +179,7 @@ void filtruj_wyniki(Obliczenia& o, const DaneObliczen& d) {
             const bool nt = !d.wymagane_Nt || wartosc(w.Ntgr) >= *d.wymagane_Nt;
             const bool nw = !d.wymagane_Nw || wartosc(w.Nwgr) >= *d.wymagane_Nw;
             if (nt && nw) {
-                z = r2(w.Z);
+                z = w.Z;
                 break;
             }
         }

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#ifdef __FAST_MATH__
+#error "-ffast-math changes rounded results: build without it"
+#endif
+
 namespace vireno {
 
 enum class Separator : char { przecinek = ',', kropka = '.' };
@@ -30,11 +34,12 @@ inline double zaokraglij(double x, int miejsca) {
     const double p = potegi[miejsca];
     const double y = x * p;
     // Below 2^51 adding and subtracting 1.5·2^52 rounds to an integer, halves to even, in the
-    // default rounding mode: the same as std::nearbyint without the library call. (Never
-    // build with -ffast-math: it would fold the two operations away.)
+    // default rounding mode: the same as std::nearbyint without the library call, except that
+    // a negative value rounding to zero gives +0, not -0, so that no output shows "-0". (Never
+    // build with -ffast-math: it would fold the two operations away.) One comparison of the
+    // magnitude, false for NaN, which takes the library path.
     constexpr double przesuniecie = 6755399441055744.0; // 1.5 · 2^52
-    if (y > -2251799813685248.0 && y < 2251799813685248.0)
-        return ((y + przesuniecie) - przesuniecie) / p;
+    if (std::fabs(y) < 2251799813685248.0) return ((y + przesuniecie) - przesuniecie) / p;
     const double w = std::nearbyint(y) / p;
     // A product that overflows is left as it was: such a value has no decimals to round.
     return std::isfinite(w) ? w : x;

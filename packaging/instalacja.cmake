@@ -6,7 +6,7 @@ set(VIRENO_KATALOG_DANYCH share/vireno)
 # Installing and packing need the programs and vireno_pakowanie, not the tests and benchmarks.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
-install(TARGETS vireno vireno-calc RUNTIME DESTINATION bin)
+install(TARGETS vireno vireno-calc vireno-calc-grafika RUNTIME DESTINATION bin)
 install(FILES ${VIRENO_PLIKI_DANYCH} DESTINATION ${VIRENO_KATALOG_DANYCH})
 install(FILES ${pliki_szablonow} DESTINATION ${VIRENO_KATALOG_DANYCH}/szablony)
 file(GLOB przyklady CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.vrn)

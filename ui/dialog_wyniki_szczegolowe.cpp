@@ -22,7 +22,7 @@ std::optional<double> wartosc_kolumny(const WierszCalc& w, const char* nazwa) {
         using T = std::decay_t<decltype(pole)>;
         if constexpr (std::is_same_v<T, double>)
             wynik = pole;
-        else if constexpr (std::is_same_v<T, std::optional<double>>)
+        else if constexpr (std::is_same_v<T, Real>)
             wynik = pole;
         else if constexpr (std::is_same_v<T, std::optional<int>>)
             if (pole) wynik = *pole;

@@ -60,7 +60,7 @@ QVariant ModelOutput::data(const QModelIndex& i, int rola) const {
     case Qt::ForegroundRole:
         return kolory_ && dlugosc_niepoprawna(w) ? QVariant(QBrush(Qt::red)) : QVariant();
     case Qt::DisplayRole: {
-        const std::optional<double> x = k.pole ? w.*k.pole : std::optional<double>(w.Z);
+        const Real x = k.pole ? w.*k.pole : Real(w.Z);
         if (!x) return QString();
         return QString::fromStdString(
             liczba_na_tekst(k.miejsca < 0 ? dokladnosc_ : k.miejsca, *x, sep_));

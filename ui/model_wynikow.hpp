@@ -27,9 +27,9 @@ enum KolumnaWynikow {
 
 // A column of a grid over Output.
 struct KolumnaOutput {
-    std::optional<double> WierszOutput::*pole; // nullptr: Z
-    int miejsca;                               // -1: a capacity, shown with `dokladnosc`
-    const char* naglowek;                      // the symbol, its unit on a second line
+    Real WierszOutput::*pole; // nullptr: Z
+    int miejsca;              // -1: a capacity, shown with `dokladnosc`
+    const char* naglowek;     // the symbol, its unit on a second line
     const char* podpowiedz;
 };
 

@@ -154,5 +154,45 @@ TEST(Tabela, WstawianieINawigacja) {
     EXPECT_DOUBLE_EQ(wartosc(WierszGraph{}.Nt), 0);
 }
 
+// The depth keys kept beside the rows must follow every insertion and deletion: lookups agree
+// with a search over the rows' own Z rounded to 0.01, as layer depths are typed (2.345, 2.3449).
+TEST(Tabela, KluczeZgodneZWierszamiPoUsunieciach) {
+    Tabela<WierszBasic> t;
+    const double glebokosci[] = {2.345, 0.5, 7.0, 2.3449, 2.355, 0.505, 3.999, 0.0, 7.004, 2.35};
+    for (double z : glebokosci) {
+        WierszBasic w;
+        w.Z = z;
+        w.H = z;
+        t.wstaw(w);
+    }
+    const auto sprawdz = [&](const char* etap) {
+        SCOPED_TRACE(etap);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            EXPECT_EQ(wartosc(t[i].H), t[i].Z); // rows moved with their own columns
+        for (double z = -0.5; z < 8; z += 0.0025) {
+            std::size_t oczekiwany = 0;
+            while (oczekiwany < t.size() && zaokraglij_001(t[oczekiwany].Z) < zaokraglij_001(z))
+                ++oczekiwany;
+            ASSERT_EQ(t.najblizszy(z), oczekiwany) << z;
+            const bool jest =
+                oczekiwany < t.size() && zaokraglij_001(t[oczekiwany].Z) == zaokraglij_001(z);
+            ASSERT_EQ(t.dokladny(z), jest ? &t[oczekiwany] : nullptr) << z;
+        }
+    };
+    sprawdz("inserted out of order");
+    t.usun_jesli([](const WierszBasic& w) { return w.Z > 2.3 && w.Z < 2.35; });
+    sprawdz("after removing rows in the middle");
+    t.usun_ostatni();
+    sprawdz("after removing the last row");
+    WierszBasic w;
+    w.Z = 2.3449;
+    w.H = w.Z;
+    t.wstaw(w);
+    sprawdz("after inserting again");
+    t.wyczysc();
+    EXPECT_EQ(t.najblizszy(1.0), 0u);
+    EXPECT_EQ(t.dokladny(0.0), nullptr);
+}
+
 } // namespace
 } // namespace vireno::test

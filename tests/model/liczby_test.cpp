@@ -1,9 +1,11 @@
-#include <gtest/gtest.h>
+#include "model/liczby.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-
-#include "model/liczby.hpp"
+#include <gtest/gtest.h>
+#include <limits>
+#include <vector>
 
 namespace vireno {
 namespace {
@@ -120,6 +122,68 @@ TEST(Zaokraglanie, ZgodneZNearbyint) {
                                       : std::ldexp(static_cast<double>(losowa() % 1000), i % 48);
         for (double v : {x, -x})
             EXPECT_EQ(zaokraglij(v, miejsca), std::nearbyint(v * p) / p) << v << " " << miejsca;
+    }
+}
+
+// The build keeps a·b + c as two roundings: contracted into one fused multiply-add (what GCC
+// does by default on a target with FMA) it would give -2^-60 here instead of 0.
+TEST(Zaokraglanie, MnozenieIDodawanieZaokraglaneOsobno) {
+    volatile double a = 1 + 0x1p-30, b = 1 - 0x1p-30, c = -1;
+    const double x = a, y = b, z = c;
+    EXPECT_EQ(x * y + z, 0.0);
+}
+
+// Bit for bit std::nearbyint(x·p)/p at the ties, at the edge of the fast path (|x·p| = 2^51)
+// and beyond it, with one deliberate difference: a result of zero is +0 (nearbyint keeps the
+// sign of a negative value rounding to zero), so that nothing shows "-0".
+TEST(Zaokraglanie, BitWBitJakNearbyint) {
+    const double krawedz = 2251799813685248.0; // 2^51
+    struct Przypadek {
+        double x;
+        int miejsca;
+    };
+    std::vector<Przypadek> przypadki = {
+        {0.125, 2},
+        {0.135, 2},
+        {2.675, 2},
+        {1.005, 2},
+        {-0.005, 2},
+        {-0.125, 2},
+        {0.0, 2},
+        {-0.0, 2},
+        {-0.004, 2},
+        {-0.5, 0},
+        {0.5, 0},
+        {1.5, 0},
+        {2.5, 0},
+        {-2.5, 0},
+        {0.05, 1},
+        {0.0005, 3},
+        {-0.0005, 3},
+        {1e300, 2},
+        {-1e300, 4},
+        {1e-300, 2},
+        {-1e-300, 2},
+        {std::numeric_limits<double>::quiet_NaN(), 2},
+        {std::numeric_limits<double>::infinity(), 2},
+        {-std::numeric_limits<double>::infinity(), 2},
+    };
+    for (int miejsca = 0; miejsca <= 4; ++miejsca) {
+        const double p = std::pow(10.0, miejsca);
+        for (double y : {krawedz, std::nextafter(krawedz, 0.0), std::nextafter(krawedz, 1e300),
+                         krawedz - 0.5, krawedz - 1.5})
+            for (double x :
+                 {y / p, -y / p, std::nextafter(y / p, 0.0), std::nextafter(y / p, 1e300)})
+                przypadki.push_back({x, miejsca});
+    }
+    for (const auto& [x, miejsca] : przypadki) {
+        const double p = std::pow(10.0, miejsca);
+        double oczekiwana = std::nearbyint(x * p) / p;
+        if (oczekiwana == 0) oczekiwana = 0.0;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(zaokraglij(x, miejsca)),
+                  std::bit_cast<std::uint64_t>(oczekiwana))
+            << x << " to " << miejsca << " decimals: " << zaokraglij(x, miejsca) << " instead of "
+            << oczekiwana;
     }
 }
 

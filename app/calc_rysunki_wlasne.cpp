@@ -1,0 +1,13 @@
+// vireno-calc-grafika: the drawing outputs are written in this process.
+
+#include "app/calc_pdf.hpp"
+#include "app/calc_rysunki.hpp"
+#include "app/png.hpp"
+
+namespace vireno {
+
+Rysunki rysunki() {
+    return {&zapisz_pdf, &zapisz_png};
+}
+
+} // namespace vireno

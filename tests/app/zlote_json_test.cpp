@@ -1,0 +1,37 @@
+// Golden JSON: vireno-calc --json on the examples, byte for byte as the files under
+// fixtures/app/zlote. The JSON writer prints doubles with the shortest digits that read back
+// to the same value, so an equal file means every column and run value is bit-identical and
+// no column went missing. Regenerate with VIRENO_ZLOTE_ZAPISZ=1 only for a meant change.
+
+#include "pomoc.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace vireno::test {
+namespace {
+
+TEST(ZloteJson, PrzykladyBajtWBajt) {
+    const auto katalog = std::filesystem::path(VIRENO_FIXTURES) / "app" / "zlote";
+    for (const char* nazwa : {"grupa_tarcie_negatywne", "pal_pojedynczy", "niepoprawny"}) {
+        SCOPED_TRACE(nazwa);
+        const Wynik w = uruchom(przyklad(nazwa) + ".vrn --json");
+        const auto plik = katalog / (std::string(nazwa) + ".json");
+        if (std::getenv("VIRENO_ZLOTE_ZAPISZ")) {
+            std::filesystem::create_directories(katalog);
+            std::ofstream(plik, std::ios::binary) << w.wyjscie;
+            continue;
+        }
+        std::ifstream we(plik, std::ios::binary);
+        ASSERT_TRUE(we) << plik;
+        std::stringstream zloty;
+        zloty << we.rdbuf();
+        EXPECT_EQ(w.wyjscie, zloty.str());
+    }
+}
+
+} // namespace
+} // namespace vireno::test
