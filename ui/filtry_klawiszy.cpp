@@ -6,10 +6,18 @@
 
 namespace vireno {
 
-std::optional<QChar> filtruj_znak(QChar c, RodzajFiltru rodzaj, Separator sep) {
+std::optional<QChar> filtruj_znak(QChar c, RodzajFiltru rodzaj, Separator sep, const QString& tekst,
+                                  int pozycja) {
     if ((c >= QChar('0') && c <= QChar('9')) || c == QChar('\b')) return c;
-    if (rodzaj == RodzajFiltru::dziesietny && (c == QChar(',') || c == QChar('.')))
-        return QChar(znak(sep));
+    if (rodzaj == RodzajFiltru::calkowity) return std::nullopt;
+    const QChar separator(znak(sep));
+    if (c == QChar(',') || c == QChar('.')) {
+        if (tekst.contains(separator)) return std::nullopt;
+        return separator;
+    }
+    if (c == QChar('-') && rodzaj == RodzajFiltru::dziesietny_ze_znakiem && pozycja == 0 &&
+        !tekst.startsWith(QChar('-')))
+        return c;
     return std::nullopt;
 }
 
@@ -28,7 +36,14 @@ class FiltrPola : public QObject {
         if (klawisz->key() == Qt::Key_Backspace) return false;
         const QString tekst = klawisz->text();
         if (tekst.size() != 1 || !tekst[0].isPrint()) return false;
-        const auto wynik = filtruj_znak(tekst[0], rodzaj_, sep_);
+        // What the key sees: the field without its selection, which typing replaces.
+        QString reszta = pole_->text();
+        int pozycja = pole_->cursorPosition();
+        if (pole_->hasSelectedText()) {
+            pozycja = pole_->selectionStart();
+            reszta.remove(pozycja, pole_->selectedText().size());
+        }
+        const auto wynik = filtruj_znak(tekst[0], rodzaj_, sep_, reszta, pozycja);
         if (!wynik) return true;
         pole_->insert(QString(*wynik));
         if (po_znaku_) po_znaku_();

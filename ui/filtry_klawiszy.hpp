@@ -6,6 +6,7 @@
 #include "model/liczby.hpp"
 
 #include <QChar>
+#include <QString>
 #include <functional>
 #include <optional>
 
@@ -14,13 +15,16 @@ class QLineEdit;
 namespace vireno {
 
 enum class RodzajFiltru {
-    dziesietny, // digits, Backspace; "," and "." become the locale separator
-    calkowity,  // digits, Backspace
+    dziesietny,            // digits, Backspace; "," and "." become the locale separator
+    dziesietny_ze_znakiem, // the same and a leading minus (ID/IL, levels above datum)
+    calkowity,             // digits, Backspace
 };
 
-// What a typed character becomes: itself, the separator, or nothing (dropped). Backspace is
-// '\b'.
-std::optional<QChar> filtruj_znak(QChar c, RodzajFiltru rodzaj, Separator sep);
+// What a character typed into `tekst` (the selection already taken out) at `pozycja` becomes:
+// itself, the separator, or nothing (dropped). A number holds at most one separator and a
+// minus only in front. Backspace is '\b'.
+std::optional<QChar> filtruj_znak(QChar c, RodzajFiltru rodzaj, Separator sep,
+                                  const QString& tekst = {}, int pozycja = 0);
 
 // Applies the filter to a line edit. `po_znaku` runs after every accepted character other
 // than Backspace: typing into a field selects the option it belongs to.

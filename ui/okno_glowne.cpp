@@ -608,7 +608,7 @@ void OknoGlowne::polacz_pola() {
     QButtonGroup* interpolacja = wybory_[5].grupa;
     const auto grupa = [this, wybierz] { wybierz(grupa_fundamentu_, 1); };
     const Filtr filtry[] = {
-        {"Edit17", RodzajFiltru::dziesietny, {}},
+        {"Edit17", RodzajFiltru::dziesietny_ze_znakiem, {}}, // a level above datum
         {"Edit6", RodzajFiltru::calkowity, [=] { wybierz(nasyp, 1); }},
         {"Edit9", RodzajFiltru::calkowity, [=] { wybierz(tarcie, 1); }},
         {"Edit16", RodzajFiltru::dziesietny, [=] { wybierz(woda, 1); }},

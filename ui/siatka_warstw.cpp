@@ -18,6 +18,12 @@ namespace {
 
 using R = KolumnaWarstw::Rodzaj;
 
+// Solid clays have IL below 0: the state value alone takes a sign.
+RodzajFiltru filtr_kolumny(const KolumnaWarstw& k) {
+    return k.pole == &Warstwa::IDIL ? RodzajFiltru::dziesietny_ze_znakiem
+                                    : RodzajFiltru::dziesietny;
+}
+
 // Drops every typed character: the soil name comes from the pick list only.
 class BezPisania : public QObject {
   public:
@@ -56,7 +62,7 @@ class EdytorKomorki : public QStyledItemDelegate {
         auto* pole = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(rodzic, o, i));
         if (pole) {
             pole->setAlignment(Qt::AlignCenter);
-            ustaw_filtr(pole, RodzajFiltru::dziesietny, sep_);
+            ustaw_filtr(pole, filtr_kolumny(model_->kolumna(i.column())), sep_);
         }
         return pole;
     }
@@ -159,7 +165,7 @@ void SiatkaWarstw::keyPressEvent(QKeyEvent* e) {
     if (!tekst.isEmpty() && tekst[0].isPrint() && !(e->modifiers() & Qt::ControlModifier)) {
         // Only the numeric columns take typing, and only what their filter accepts.
         if (!i.isValid() || model_->kolumna(i.column()).rodzaj != R::liczba) return;
-        if (!filtruj_znak(tekst[0], RodzajFiltru::dziesietny, sep_)) return;
+        if (!filtruj_znak(tekst[0], filtr_kolumny(model_->kolumna(i.column())), sep_)) return;
     }
     QTableView::keyPressEvent(e);
 }

@@ -151,11 +151,50 @@ TEST(FiltryKlawiszy, ZnakiPrzepuszczanePrzetlumaczoneIOdrzucane) {
     }
 }
 
+// A separator only once, a minus only in front and only where a value may be negative.
+TEST(FiltryKlawiszy, ZnakWZaleznosciOdTekstuPola) {
+    struct Przypadek {
+        char znak;
+        RodzajFiltru rodzaj;
+        const char* tekst;
+        int pozycja;
+        bool przyjety;
+    };
+    const auto d = RodzajFiltru::dziesietny, z = RodzajFiltru::dziesietny_ze_znakiem;
+    const Przypadek przypadki[] = {
+        {',', d, "1,5", 3, false}, {'.', z, "1,5", 1, false}, {',', d, "15", 1, true},
+        {'-', z, "0,1", 0, true},  {'-', z, "0,1", 1, false}, {'-', z, "-0,1", 0, false},
+        {'-', d, "0,1", 0, false}, {'-', z, "", 0, true},     {'5', z, "-", 1, true},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(filtruj_znak(QChar(p.znak), p.rodzaj, Separator::przecinek, p.tekst, p.pozycja)
+                      .has_value(),
+                  p.przyjety)
+            << p.znak << " " << p.tekst << " " << p.pozycja;
+}
+
+// Solid clays: IL below 0 typed into the layer grid reaches the table and its q.
+TEST_F(OknoTest, UjemnyStopienPlastycznosciWSiatceWarstw) {
+    auto* siatka = kontrolka<QTableView>("DBGrid");
+    siatka->setFocus();
+    siatka->setCurrentIndex(siatka->model()->index(0, 3));
+    pisz_w_siatce(siatka, "-0,1-");
+    ASSERT_TRUE(okno_->projekt().Input[0].IDIL.has_value());
+    EXPECT_DOUBLE_EQ(*okno_->projekt().Input[0].IDIL, -0.1);
+    siatka->setCurrentIndex(siatka->model()->index(0, 2));
+    pisz_w_siatce(siatka, "4,5,1");
+    EXPECT_DOUBLE_EQ(okno_->projekt().Input[0].H.value_or(0), 4.51);
+
+    auto* poziom = kontrolka<QLineEdit>("Edit17"); // a level above datum may be negative
+    QTest::keyClicks(poziom, "-1-2,5,0");
+    EXPECT_EQ(poziom->text(), "-12,50");
+}
+
 TEST_F(OknoTest, PoleDziesietneZamieniaSeparatorIOdrzucaLitery) {
     auto* pole = kontrolka<QLineEdit>("Edit4");
     ASSERT_NE(pole, nullptr);
     pole->setFocus();
-    QTest::keyClicks(pole, "1e.5-+a0");
+    QTest::keyClicks(pole, "1e.5-+a,0");
     EXPECT_EQ(pole->text(), "1,50");
     EXPECT_EQ(okno_->projekt().PILE_HEAD_Z, "1,50");
     QTest::keyClick(pole, Qt::Key_Backspace);
