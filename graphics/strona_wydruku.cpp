@@ -3,6 +3,7 @@
 #include "files/wersja.hpp"
 #include "graphics/czcionki.hpp"
 #include "graphics/geometria.hpp"
+#include "graphics/zapis_pliku.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
 
@@ -333,8 +334,9 @@ bool PlikPdf::zamknij() {
     malarz_->end();
     malarz_.reset();
     pdf_.reset();
-    if (!zapis_->commit()) throw BladDrukarki(plik_.toStdString());
+    const QString powod = zakoncz_zapis(*zapis_);
     zapis_.reset();
+    if (!powod.isEmpty()) throw BladDrukarki(powod.toStdString());
     return true;
 }
 
