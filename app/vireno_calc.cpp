@@ -344,7 +344,7 @@ int uruchom(const Opcje& o) {
     return valid ? poprawny : niepoprawny;
 }
 
-// The failures a run reports with their own status.
+// Every failure ends in a message and a status, never in an abort.
 int uruchom_i_zglos(const Opcje& o) {
     try {
         return uruchom(o);
@@ -363,6 +363,12 @@ int uruchom_i_zglos(const Opcje& o) {
                              .dump()
                       << '\n';
         return blad_konwersji;
+    } catch (const std::exception& b) {
+        std::cerr << b.what() << '\n';
+        return blad_pliku;
+    } catch (...) {
+        std::cerr << "Nieoczekiwany błąd programu.\n";
+        return blad_pliku;
     }
 }
 
