@@ -342,15 +342,18 @@ void czytaj_zakres_wynikow(const Czytnik& c, Projekt& p) {
 }
 
 // What every caller must refuse before touching the project shown.
-void sprawdz_plik_projektu(const std::filesystem::path& plik, const PlikIni& ini,
-                           const Czytnik& c) {
+void sprawdz_plik_projektu(const std::filesystem::path& plik, const PlikIni& ini) {
     if (!ini.ma_sekcje(MAIN) && !ini.ma_sekcje(GROUND) && !ini.ma_sekcje(PILE) &&
         !ini.ma_sekcje(RESULTS))
         throw BladPliku("Plik ", plik, " nie jest plikiem projektu.");
-    if (liczba_warstw_w_pliku(c) > najwiecej_warstw)
+    // A count that is not a whole number in range would otherwise read as the default of
+    // one layer and drop every other layer without a word.
+    const std::string liczba = ini.czytaj(GROUND, "LAYERS_NO");
+    int n = 0;
+    if (!liczba.empty() && (!czytaj_calkowita(liczba, n) || n < 0 || n > najwiecej_warstw))
         throw BladPliku("Plik ", plik,
                         " zawiera błędną liczbę warstw gruntu (LAYERS_NO=" +
-                            ini.czytaj(GROUND, "LAYERS_NO") + ").");
+                            liczba + ").");
 }
 
 } // namespace
@@ -375,7 +378,7 @@ void wczytaj_projekt(const std::filesystem::path& plik, Projekt& p, double wsp_q
                      int ustawienie_analysis, Separator sep) {
     const PlikIni ini = PlikIni::wczytaj(plik);
     const Czytnik c(ini, sep);
-    sprawdz_plik_projektu(plik, ini, c);
+    sprawdz_plik_projektu(plik, ini);
 
     p = nowy_projekt(wsp_q_t, ustawienie_analysis);
     p.Input.clear();

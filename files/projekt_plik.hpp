@@ -30,10 +30,10 @@ void zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
 constexpr int najwiecej_warstw = 1000;
 
 // Reads a project file into `p`. A file that cannot be read, holds none of the sections
-// MAIN, GROUND, PILE, RESULTS, or declares more than najwiecej_warstw layers throws
-// BladPliku and leaves `p` untouched. Otherwise `p` is reset to the new project and the keys
-// are applied in order; a value that does not convert throws BladKonwersji, the keys read
-// before it staying applied.
+// MAIN, GROUND, PILE, RESULTS, or declares a layer count that is not a whole number from 0
+// to najwiecej_warstw throws BladPliku and leaves `p` untouched. Otherwise `p` is reset to
+// the new project and the keys are applied in order; a value that does not convert throws
+// BladKonwersji, the keys read before it staying applied.
 void wczytaj_projekt(const std::filesystem::path& plik, Projekt& p, double wsp_q_t,
                      int ustawienie_analysis, Separator sep);
 

@@ -421,7 +421,7 @@ TEST(ProjektOdczyt, LiczbaWarstw) {
     const struct {
         const char* layers_no;
         std::size_t warstwy;
-    } przypadki[] = {{"0", 0}, {"-4", 0}, {"abc", 1}, {"", 1}, {"2", 2}, {"99999999999", 1}};
+    } przypadki[] = {{"0", 0}, {"", 1}, {"2", 2}};
     for (const auto& c : przypadki)
         EXPECT_EQ(z_tekstu(f, std::string("[GROUND]\r\nLAYERS_NO=") + c.layers_no + "\r\n",
                            Separator::przecinek)
@@ -514,8 +514,13 @@ TEST(ProjektOdczyt, ZlePlikiToBladPlikuBezZmianyProjektu) {
     oczekuj_bledu_pliku(f / "setup.ini", "nie jest plikiem projektu");
     test::zapisz_bajty(f / "warstwy.vrn", "[GROUND]\r\nLAYERS_NO=1000001\r\n");
     oczekuj_bledu_pliku(f / "warstwy.vrn", "błędną liczbę warstw");
-    test::zapisz_bajty(f / "warstwy.vrn", "[GROUND]\r\nLAYERS_NO=2147483647\r\n");
-    oczekuj_bledu_pliku(f / "warstwy.vrn", "błędną liczbę warstw");
+    // Not a whole count in range: refused, not read as one layer.
+    for (const char* liczba :
+         {"2147483647", "2147483648", "99999999999", "-4", "abc", "+3", "2.0", "1e3"}) {
+        test::zapisz_bajty(f / "warstwy.vrn", std::string("[GROUND]\r\nLAYERS_NO=") + liczba +
+                                                  "\r\nLAYER1_KEY=8\r\nLAYER1_Z=2\r\n");
+        oczekuj_bledu_pliku(f / "warstwy.vrn", "błędną liczbę warstw");
+    }
     test::zapisz_bajty(f / "duzy.vrn", "[MAIN]\r\n" + std::string(5 * 1024 * 1024, 'x'));
     oczekuj_bledu_pliku(f / "duzy.vrn", "zbyt duży");
 }
