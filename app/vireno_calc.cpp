@@ -299,7 +299,8 @@ int uruchom(const Opcje& o) {
     const TablicaWspolczynnikow tablica = wczytaj_tablice(
         o.wspolczynniki.empty() ? tablica_dostarczona() : std::filesystem::path(o.wspolczynniki));
     Projekt p;
-    wczytaj_projekt(o.projekt, p, start.wsp_q_t, start.analysis, sep);
+    if (const auto ostrzezenie = wczytaj_projekt(o.projekt, p, start.wsp_q_t, start.analysis, sep))
+        std::cerr << *ostrzezenie << '\n';
 
     // As opening the calculation tab: the completeness check, then the derivation.
     const std::vector<std::string> braki = sprawdz_kompletnosc(p);

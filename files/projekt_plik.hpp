@@ -6,6 +6,7 @@
 #include "model/projekt.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,14 @@ void zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
 constexpr int najwiecej_warstw = 1000;
 
 // Reads a project file into `p`. A file that cannot be read, holds none of the sections
-// MAIN, GROUND, PILE, RESULTS, or declares a layer count that is not a whole number from 0
-// to najwiecej_warstw throws BladPliku and leaves `p` untouched. Otherwise `p` is reset to
-// the new project and the keys are applied in order; a value that does not convert throws
-// BladKonwersji, the keys read before it staying applied.
-void wczytaj_projekt(const std::filesystem::path& plik, Projekt& p, double wsp_q_t,
-                     int ustawienie_analysis, Separator sep);
+// MAIN, GROUND, PILE, RESULTS, declares a layer count that is not a whole number from 0 to
+// najwiecej_warstw, or holds no key of the project format throws BladPliku and leaves `p`
+// untouched. Otherwise `p` is reset to the new project and the keys are applied in order; a
+// value that does not convert throws BladKonwersji, the keys read before it staying applied.
+// Returns a warning for the user when the file was written by a later version of the
+// program.
+std::optional<std::string> wczytaj_projekt(const std::filesystem::path& plik, Projekt& p,
+                                           double wsp_q_t, int ustawienie_analysis, Separator sep);
 
 // The change check: compares what the writer would write now with the file `nazwapliku`,
 // key by key, one way (a key only in the file is no change). With no file name nothing is

@@ -80,8 +80,9 @@ void OknoGlowne::showEvent(QShowEvent* e) {
 bool OknoGlowne::otworz_projekt(const QString& plik) {
     Projekt wczytany = projekt_;
     bool wczytano = true;
+    std::optional<std::string> ostrzezenie;
     try {
-        wczytaj_projekt(plik.toStdString(), wczytany, wsp_q_t_, analysis_, sep_);
+        ostrzezenie = wczytaj_projekt(plik.toStdString(), wczytany, wsp_q_t_, analysis_, sep_);
     } catch (const BladPliku& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
         return false;
@@ -99,6 +100,9 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
     pal_uzytkownika_->pokaz_projekt();
     rysuj_profil();
     notatnik_->setCurrentIndex(zakladka_dane);
+    if (ostrzezenie)
+        QMessageBox::warning(this, QString::fromUtf8(nazwaprogramu),
+                             QString::fromStdString(*ostrzezenie));
     return wczytano;
 }
 

@@ -621,5 +621,52 @@ TEST(NazwyPlikow, TytulOkna) {
     EXPECT_EQ(tytul_okna(""), "Vireno wersja 1.0");
 }
 
+// Files the program did not fully read are never taken for projects: every line end style
+// reads the same project; a file with none of our keys is refused; a later version's file
+// opens with a warning.
+TEST(ProjektOdczyt, KoncaLiniiPustePlikiINowszaWersja) {
+    Folder f;
+    const Separator s = Separator::przecinek;
+    const Projekt p = bogaty_projekt(s);
+    const std::string crlf = projekt_do_ini(p, {}, s).bajty();
+    const auto zamien = [&](const std::string& koniec) {
+        std::string t;
+        for (std::size_t i = 0; i < crlf.size(); ++i)
+            if (crlf.compare(i, 2, "\r\n") == 0)
+                t += koniec, ++i;
+            else
+                t += crlf[i];
+        return t;
+    };
+    for (const std::string koniec : {"\r\n", "\n", "\r"})
+        EXPECT_EQ(projekt_do_ini(z_tekstu(f, zamien(koniec), s), {}, s).bajty(), crlf)
+            << static_cast<int>(koniec.back());
+
+    for (const char* bez_kluczy :
+         {"[MAIN]\r\nTITLE=most\r\n", "[GROUND]\r\n[PILE]\r\n", "[MAIN]\rFILE_TITLE\r"}) {
+        test::zapisz_bajty(f / "obcy.vrn", bez_kluczy);
+        oczekuj_bledu_pliku(f / "obcy.vrn", "nie zawiera żadnych danych projektu");
+    }
+
+    struct Wersja {
+        const char* zapisana;
+        bool ostrzezenie;
+    };
+    for (const Wersja w : {Wersja{"1.0", false}, Wersja{"", false}, Wersja{"0.9", false},
+                           Wersja{"1.1", true}, Wersja{"2.0", true}, Wersja{"x", false}}) {
+        PlikIni ini = projekt_do_ini(p, {}, s);
+        ini.zapisz("MAIN", "PROGRAM_VERSION", w.zapisana);
+        test::zapisz_bajty(f / "p.vrn", ini.bajty());
+        Projekt q;
+        const auto ostrzezenie = wczytaj_projekt(f / "p.vrn", q, 0.9, 1, s);
+        EXPECT_EQ(ostrzezenie.has_value(), w.ostrzezenie) << w.zapisana;
+        if (ostrzezenie) {
+            EXPECT_NE(ostrzezenie->find("nowszej wersji programu"), std::string::npos);
+            EXPECT_NE(ostrzezenie->find((f / "p.vrn").string()), std::string::npos);
+        }
+        EXPECT_EQ(q.FILE_TITLE, p.FILE_TITLE) << w.zapisana; // opened all the same
+    }
+}
+
 } // namespace
 } // namespace vireno
