@@ -24,6 +24,7 @@
 #include "reports/tresc_raportu.hpp"
 
 #include <CLI/CLI.hpp>
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -378,6 +379,9 @@ int uruchom_i_zglos(const Opcje& o) {
 
 int main(int argc, char** argv) {
     using namespace vireno;
+    // The system's reasons for a failed write in the user's language; numbers never depend
+    // on the locale.
+    std::setlocale(LC_MESSAGES, "");
     CLI::App app{"Vireno - nośność pali fundamentowych (wiersz poleceń)"};
     Opcje o;
     app.add_option("projekt", o.projekt, "Plik projektu (.vrn)")->required();
