@@ -2,6 +2,7 @@
 
 #include "files/blad_pliku.hpp"
 #include "files/kodowanie.hpp"
+#include "files/plik.hpp"
 #include "files/wersja.hpp"
 #include "model/grunty.hpp"
 #include "model/pal.hpp"
@@ -383,6 +384,29 @@ std::optional<std::string> ostrzezenie_wersji(const std::filesystem::path& plik,
            "). Dane, których ta wersja nie zna, nie zostały wczytane i nie zostaną zapisane.";
 }
 
+// The file as it is before a save, for its copy; nothing when there is no such file.
+std::optional<std::string> poprzednia_wersja(const std::filesystem::path& plik) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(plik, ec)) return std::nullopt;
+    try {
+        return wczytaj_bajty(plik);
+    } catch (const BladPliku&) {
+        return std::nullopt;
+    }
+}
+
+// One generation: the version before this save, whatever the version before it was. It is
+// written once the save succeeded, so a refused save leaves no copy behind; where the copy
+// cannot be made (a shared folder that takes no new file) the save stands all the same.
+void zachowaj_poprzednia_wersje(const std::filesystem::path& plik, const std::string& bajty) {
+    std::filesystem::path kopia = plik;
+    kopia += ".bak";
+    try {
+        zapisz_atomowo(kopia, bajty);
+    } catch (const BladPliku&) {
+    }
+}
+
 } // namespace
 
 PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wyniki, Separator sep) {
@@ -398,7 +422,10 @@ PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wynik
 
 void zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
                     const std::vector<WynikDlugosci>& wyniki, Separator sep) {
-    projekt_do_ini(p, wyniki, sep).zapisz_do(plik);
+    const PlikIni ini = projekt_do_ini(p, wyniki, sep);
+    const std::optional<std::string> poprzednia = poprzednia_wersja(plik);
+    ini.zapisz_do(plik);
+    if (poprzednia) zachowaj_poprzednia_wersje(plik, *poprzednia);
 }
 
 std::optional<std::string> wczytaj_projekt(const std::filesystem::path& plik, Projekt& p,

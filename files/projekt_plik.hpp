@@ -23,7 +23,8 @@ struct WynikDlugosci {
 PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wyniki, Separator sep);
 
 // Writes the project file atomically: nothing is written when an input does not convert
-// (BladKonwersji) and a failed write (BladPliku) leaves the old file as it was.
+// (BladKonwersji) and a failed write (BladPliku) leaves the old file as it was. The file as
+// it was before is kept beside it as NAME.bak (one generation) where the folder allows.
 void zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
                     const std::vector<WynikDlugosci>& wyniki, Separator sep);
 

@@ -72,8 +72,10 @@ void OknoGlowne::showEvent(QShowEvent* e) {
     if (!pierwsze_pokazanie_) return;
     pierwsze_pokazanie_ = false;
     strony_->setCurrentIndex(strona_podloze);
-    if (!plik_startowy_.isEmpty())
-        QTimer::singleShot(0, this, [this] { otworz_projekt(plik_startowy_); });
+    // A copy a crash left comes first: the file named on the command line would replace it.
+    QTimer::singleShot(0, this, [this] {
+        if (!odzyskaj_autozapis() && !plik_startowy_.isEmpty()) otworz_projekt(plik_startowy_);
+    });
     activateWindow();
 }
 
