@@ -26,18 +26,24 @@ OpcjeWydruku opcje(const OpcjePdf& o, PrzedzialDlugosci zakres, double dlugosc) 
     return w;
 }
 
+// The length of the graphic page as the print window prefills it: the last computed one.
+std::string dlugosc_wydruku(const OpcjePdf& o, const Obliczenia& run, Separator sep) {
+    if (o.dlugosc) return *o.dlugosc;
+    const auto domyslny = przedzial_wynikow(run);
+    return domyslny ? liczba_na_tekst(0, domyslny->do_, sep) : std::string();
+}
+
 } // namespace
 
-std::vector<std::string> zapisz_pdf(const OpcjePdf& o, const Projekt& p, const Obliczenia& run,
-                                    PrzedzialDlugosci zakres, int dokladnosc, Separator sep) {
-    const auto domyslny = przedzial_wynikow(run);
-    const std::string dlugosc =
-        o.dlugosc ? *o.dlugosc
-                  : (domyslny ? liczba_na_tekst(0, domyslny->do_, sep) : std::string());
+std::vector<std::string> sprawdz_pdf(const OpcjePdf& o, const Obliczenia& run, Separator sep) {
+    return sprawdz_wydruk(false, {}, {}, opcje(o, {}, 0).grafika, dlugosc_wydruku(o, run, sep),
+                          run);
+}
+
+void zapisz_pdf(const OpcjePdf& o, const Projekt& p, const Obliczenia& run,
+                PrzedzialDlugosci zakres, int dokladnosc, Separator sep) {
     OpcjeWydruku w = opcje(o, zakres, 0);
-    auto komunikaty = sprawdz_wydruk(false, {}, {}, w.grafika, dlugosc, run);
-    if (!komunikaty.empty()) return komunikaty;
-    if (w.grafika) w.dlugosc = na_liczbe(dlugosc, sep);
+    if (w.grafika) w.dlugosc = na_liczbe(dlugosc_wydruku(o, run, sep), sep);
 
     const auto app = aplikacja_bez_ekranu();
     PlikPdf pdf(QString::fromStdString(o.plik));
@@ -49,11 +55,10 @@ std::vector<std::string> zapisz_pdf(const OpcjePdf& o, const Projekt& p, const O
     bool zapisany = false;
     try {
         zapisany = pdf.zamknij();
-    } catch (const BladDrukarki&) {
-        throw BladPliku("Nie można zapisać pliku ", o.plik);
+    } catch (const BladDrukarki& b) {
+        throw BladPliku("Nie można zapisać pliku ", o.plik, std::string(" (") + b.what() + ")");
     }
     if (!zapisany) throw BladPliku("Żadna z wybranych części wydruku nie dotyczy pliku ", o.plik);
-    return {};
 }
 
 } // namespace vireno

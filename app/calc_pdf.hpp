@@ -22,11 +22,14 @@ struct OpcjePdf {
 
 void dodaj_opcje_pdf(CLI::App& app, OpcjePdf& o);
 
-// Prints the chosen parts for the lengths `zakres` (already checked) into the file. Returns
-// the check's messages of the length (nothing is written then); empty when the file was
-// written. Throws BladPliku naming the file when it cannot be written or the printing fails,
+// The check of the graphic page's length, run before anything is written: its messages,
+// empty when it passes.
+std::vector<std::string> sprawdz_pdf(const OpcjePdf& o, const Obliczenia& run, Separator sep);
+
+// Prints the chosen parts for the lengths `zakres` and the length sprawdz_pdf passed into the
+// file. Throws BladPliku naming the file when it cannot be written or the printing fails,
 // BladKonwersji for an input that does not convert.
-std::vector<std::string> zapisz_pdf(const OpcjePdf& o, const Projekt& p, const Obliczenia& run,
-                                    PrzedzialDlugosci zakres, int dokladnosc, Separator sep);
+void zapisz_pdf(const OpcjePdf& o, const Projekt& p, const Obliczenia& run,
+                PrzedzialDlugosci zakres, int dokladnosc, Separator sep);
 
 } // namespace vireno

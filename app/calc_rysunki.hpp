@@ -29,8 +29,10 @@ bool zadane_rysunki(const OpcjePdf& pdf, const OpcjePng& png);
 
 // The drawing outputs this program writes itself; none in vireno-calc.
 struct Rysunki {
-    std::vector<std::string> (*pdf)(const OpcjePdf&, const Projekt&, const Obliczenia&,
-                                    PrzedzialDlugosci, int, Separator) = nullptr;
+    std::vector<std::string> (*sprawdz_pdf)(const OpcjePdf&, const Obliczenia&,
+                                            Separator) = nullptr;
+    void (*pdf)(const OpcjePdf&, const Projekt&, const Obliczenia&, PrzedzialDlugosci, int,
+                Separator) = nullptr;
     void (*png)(const OpcjePng&, const Projekt&, const Obliczenia&, int, Separator) = nullptr;
 };
 Rysunki rysunki();

@@ -7,7 +7,7 @@
 namespace vireno {
 
 Rysunki rysunki() {
-    return {&zapisz_pdf, &zapisz_png};
+    return {&sprawdz_pdf, &zapisz_pdf, &zapisz_png};
 }
 
 } // namespace vireno

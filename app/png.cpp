@@ -5,6 +5,7 @@
 #include "graphics/geometria.hpp"
 #include "graphics/przekroj.hpp"
 #include "graphics/wykresy.hpp"
+#include "graphics/zapis_pliku.hpp"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,8 +20,15 @@ namespace {
 // A picture is written whole or not at all.
 void zapisz_obraz(const QImage& obraz, const std::string& plik) {
     QSaveFile f(QString::fromStdString(plik));
-    if (!f.open(QIODevice::WriteOnly) || !obraz.save(&f, "PNG") || !f.commit())
-        throw BladPliku("Nie można zapisać pliku ", plik);
+    if (!f.open(QIODevice::WriteOnly))
+        throw BladPliku("Nie można zapisać pliku ", plik,
+                        " (" + f.errorString().toStdString() + ")");
+    const bool zapisany = obraz.save(&f, "PNG");
+    if (!zapisany) f.cancelWriting();
+    const QString powod = zakoncz_zapis(f);
+    if (!zapisany || !powod.isEmpty())
+        throw BladPliku("Nie można zapisać pliku ", plik,
+                        powod.isEmpty() ? std::string() : " (" + powod.toStdString() + ")");
 }
 
 QImage obraz_przekroju(const TabelaInput& input, Separator sep) {

@@ -1,10 +1,12 @@
 // vireno-calc: opens a project as the desktop program does, checks it, derives the layer
 // parameters, validates, calculates and prints the results. Exit status: 0 valid, 1 unreadable file
-// (or a report that cannot be written), 2 validation failed, 3 a number that does not convert,
-// 4 the range of the text report failed its check (nothing written).
+// (or a file or the standard output that cannot be written, or any other failure), 2 validation
+// failed, 3 a number that does not convert, 4 the range of a report or the printed length failed
+// its check. A failed check or write leaves no file this run created behind.
 
 #include "app/calc_office.hpp"
 #include "app/calc_pdf.hpp"
+#include "app/calc_pliki.hpp"
 #include "app/calc_rysunki.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
@@ -22,6 +24,7 @@
 #include "reports/tresc_raportu.hpp"
 
 #include <CLI/CLI.hpp>
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -250,23 +253,36 @@ std::optional<ParametryRaportu> parametry_raportu(const Opcje& o, const Obliczen
     return ParametryRaportu{{na_liczbe(od, sep), na_liczbe(do_, sep)}, dokladnosc, sep};
 }
 
-// The reports after a run. The range is checked first; when it fails its messages are printed
-// and nothing is written.
-int zapisz_raporty(const Opcje& o, const Rysunki& rysunki, const Projekt& p,
-                   const Obliczenia& run, int dokladnosc, Separator sep) {
+std::vector<std::string> pliki_wyjsciowe(const Opcje& o) {
+    return {o.txt,     o.office.docx, o.office.xlsx, o.pdf.plik,
+            o.autocad, o.png.profil,  o.png.nt,      o.png.nw};
+}
+
+// The files after a run. Every check comes first (the range, the printed length) and prints
+// its messages with nothing written; then the files, and a failure among them takes the files
+// this run created with it.
+int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Projekt& p, const Obliczenia& run,
+                 int dokladnosc, Separator sep) {
+    std::optional<ParametryRaportu> r;
     if (potrzebny_przedzial(o)) {
-        const auto r = parametry_raportu(o, run, dokladnosc, sep);
+        r = parametry_raportu(o, run, dokladnosc, sep);
         if (!r) return blad_przedzialu;
-        if (!o.txt.empty()) zapisz_do_TXT(o.txt, p, run, *r);
-        zapisz_raporty_office(o.office, p, run, *r);
         if (!o.pdf.plik.empty()) {
-            const auto komunikaty = rysunki.pdf(o.pdf, p, run, r->zakres, dokladnosc, sep);
+            const auto komunikaty = rysunki.sprawdz_pdf(o.pdf, run, sep);
             for (const auto& k : komunikaty)
                 std::cout << k << '\n';
             if (!komunikaty.empty()) return blad_przedzialu;
         }
     }
+    NowePliki nowe(pliki_wyjsciowe(o));
+    if (r) {
+        if (!o.txt.empty()) zapisz_do_TXT(o.txt, p, run, *r);
+        zapisz_raporty_office(o.office, p, run, *r);
+        if (!o.pdf.plik.empty()) rysunki.pdf(o.pdf, p, run, r->zakres, dokladnosc, sep);
+    }
     if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, p, sep);
+    if (rysunki.png) rysunki.png(o.png, p, run, dokladnosc, sep);
+    nowe.zachowaj();
     return poprawny;
 }
 
@@ -287,7 +303,8 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     const TablicaWspolczynnikow tablica = wczytaj_tablice(
         o.wspolczynniki.empty() ? tablica_dostarczona() : std::filesystem::path(o.wspolczynniki));
     Projekt p;
-    wczytaj_projekt(o.projekt, p, start.wsp_q_t, start.analysis, sep);
+    if (const auto ostrzezenie = wczytaj_projekt(o.projekt, p, start.wsp_q_t, start.analysis, sep))
+        std::cerr << *ostrzezenie << '\n';
 
     // As opening the calculation tab: the completeness check, then the derivation.
     const std::vector<std::string> braki = sprawdz_kompletnosc(p);
@@ -313,9 +330,8 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     const Obliczenia* run = valid ? &wynik.obliczenia : nullptr;
     const std::optional<Werdykt> w = valid ? werdykt_ostatniej(p, *run, sep) : std::nullopt;
     if (valid) {
-        const int status = zapisz_raporty(o, rysunki, p, *run, start.dokladnosc, sep);
+        const int status = zapisz_pliki(o, rysunki, p, *run, start.dokladnosc, sep);
         if (status != poprawny) return status;
-        if (rysunki.png) rysunki.png(o.png, p, *run, start.dokladnosc, sep);
     }
     if (o.json) {
         drukuj_json(valid, wynik.walidacja.komunikaty, &p.Input, run, w);
@@ -333,11 +349,42 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     return valid ? poprawny : niepoprawny;
 }
 
+// Every failure ends in a message and a status, never in an abort.
+int uruchom_i_zglos(const Opcje& o, const Rysunki& rysunki) {
+    try {
+        return uruchom(o, rysunki);
+    } catch (const BladPliku& b) {
+        std::cerr << b.what() << '\n';
+        return blad_pliku;
+    } catch (const BladTablicy& b) {
+        std::cerr << b.what() << '\n';
+        return blad_pliku;
+    } catch (const BladKonwersji& b) {
+        std::cerr << b.what() << '\n';
+        if (o.json)
+            std::cout << nlohmann::ordered_json{{"valid", false},
+                                                {"error", "conversion"},
+                                                {"messages", nlohmann::ordered_json::array()}}
+                             .dump()
+                      << '\n';
+        return blad_konwersji;
+    } catch (const std::exception& b) {
+        std::cerr << b.what() << '\n';
+        return blad_pliku;
+    } catch (...) {
+        std::cerr << "Nieoczekiwany błąd programu.\n";
+        return blad_pliku;
+    }
+}
+
 } // namespace
 } // namespace vireno
 
 int main(int argc, char** argv) {
     using namespace vireno;
+    // The system's reasons for a failed write in the user's language; numbers never depend
+    // on the locale.
+    std::setlocale(LC_MESSAGES, "");
     CLI::App app{"Vireno - nośność pali fundamentowych (wiersz poleceń)"};
     Opcje o;
     app.add_option("projekt", o.projekt, "Plik projektu (.vrn)")->required();
@@ -366,22 +413,10 @@ int main(int argc, char** argv) {
         return blad_pliku;
     }
 
-    try {
-        return uruchom(o, rysunki);
-    } catch (const BladPliku& b) {
-        std::cerr << b.what() << '\n';
-        return blad_pliku;
-    } catch (const BladTablicy& b) {
-        std::cerr << b.what() << '\n';
-        return blad_pliku;
-    } catch (const BladKonwersji& b) {
-        std::cerr << b.what() << '\n';
-        if (o.json)
-            std::cout << nlohmann::ordered_json{{"valid", false},
-                                                {"error", "conversion"},
-                                                {"messages", nlohmann::ordered_json::array()}}
-                             .dump()
-                      << '\n';
-        return blad_konwersji;
+    const int status = uruchom_i_zglos(o, rysunki);
+    if (!wyjscie_zapisane()) {
+        std::cerr << "Nie można zapisać wyników na standardowe wyjście.\n";
+        return status == poprawny ? blad_pliku : status;
     }
+    return status;
 }

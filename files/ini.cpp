@@ -59,10 +59,15 @@ PlikIni PlikIni::z_tekstu(std::string_view tekst) {
     std::size_t biezaca = 0;
     bool w_sekcji = false;
     while (!tekst.empty()) {
-        const std::size_t koniec = tekst.find('\n');
+        // CR LF, LF and CR alone each end a line; a file from an old Mac editor is one line
+        // per key, not one key.
+        const std::size_t koniec = tekst.find_first_of("\r\n");
         std::string_view linia = tekst.substr(0, koniec);
-        tekst.remove_prefix(koniec == std::string_view::npos ? tekst.size() : koniec + 1);
-        if (!linia.empty() && linia.back() == '\r') linia.remove_suffix(1);
+        std::size_t dalej = koniec == std::string_view::npos ? tekst.size() : koniec + 1;
+        if (koniec != std::string_view::npos && tekst[koniec] == '\r' && dalej < tekst.size() &&
+            tekst[dalej] == '\n')
+            ++dalej;
+        tekst.remove_prefix(dalej);
         linia = bez_blankow(linia);
         if (linia.empty()) continue;
         if (linia.front() == '[') {

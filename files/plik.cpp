@@ -2,12 +2,20 @@
 
 #include "files/blad_pliku.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
-#include <memory>
+#include <optional>
 #include <random>
+#include <sstream>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace vireno {
 
@@ -17,18 +25,71 @@ namespace {
 
 constexpr const char* blad_zapisu = "Nie można zapisać pliku ";
 
-struct ZamknijPlik {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-bool tylko_do_odczytu(fs::perms p) {
-    constexpr fs::perms zapis =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return (p & zapis) == fs::perms::none;
+// The system's own words for an error, in the user's language where the system has it.
+std::string powod(int blad) {
+    return std::error_code(blad, std::generic_category()).message();
 }
 
-// Creates a new, uniquely named file beside the target; never opens an existing one.
-std::FILE* utworz_tymczasowy(const fs::path& cel, fs::path& tymczasowy) {
+[[noreturn]] void nie_zapisano(const fs::path& plik, int blad) {
+    throw BladPliku(blad_zapisu, plik, " (" + powod(blad) + ").");
+}
+
+bool tylko_do_odczytu(mode_t tryb) {
+    return (tryb & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// A file descriptor closed on every path out.
+class Deskryptor {
+  public:
+    explicit Deskryptor(int fd) : fd_(fd) {}
+    ~Deskryptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Deskryptor(const Deskryptor&) = delete;
+    Deskryptor& operator=(const Deskryptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now; the error of the close, 0 when none.
+    int zamknij() {
+        const int wynik = ::close(fd_);
+        fd_ = -1;
+        return wynik == 0 ? 0 : errno;
+    }
+
+  private:
+    int fd_;
+};
+
+// Every byte from `od` on, or the error that stopped it (0 when none).
+int zapisz_wszystko(int fd, std::string_view bajty, off_t od = 0) {
+    while (!bajty.empty()) {
+        const ssize_t n = ::pwrite(fd, bajty.data(), bajty.size(), od);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        bajty.remove_prefix(static_cast<std::size_t>(n));
+        od += n;
+    }
+    return 0;
+}
+
+// The file a link leads to, followed to the end of a chain of links even when nothing is
+// there yet, as QSaveFile does for the printed report: every writer treats a link alike.
+fs::path cel_dowiazan(const fs::path& plik) {
+    fs::path cel = plik;
+    for (int glebokosc = 0; glebokosc < 128; ++glebokosc) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(cel, ec))) return cel;
+        const fs::path wskazany = fs::read_symlink(cel, ec);
+        if (ec) return plik;
+        cel = wskazany.is_absolute() ? wskazany : cel.parent_path() / wskazany;
+    }
+    return plik; // a loop of links: the rename will replace the link itself
+}
+
+constexpr std::size_t dlugosc_znacznika = 16;
+
+// Creates a new, uniquely named file `<target>.<16 hex digits>.tmp` beside the target; never
+// opens an existing one. The descriptor, or -1 with errno set.
+int utworz_tymczasowy(const fs::path& cel, fs::path& tymczasowy) {
     std::random_device los;
     for (int proba = 0; proba < 16; ++proba) {
         const unsigned long long znacznik = (static_cast<unsigned long long>(los()) << 32) ^ los();
@@ -36,14 +97,84 @@ std::FILE* utworz_tymczasowy(const fs::path& cel, fs::path& tymczasowy) {
         std::snprintf(przyrostek, sizeof przyrostek, ".%016llx.tmp", znacznik);
         tymczasowy = cel;
         tymczasowy += przyrostek;
-        if (std::FILE* f = std::fopen(tymczasowy.c_str(), "wbx")) return f;
-        if (errno != EEXIST) return nullptr;
+        const int fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
-    return nullptr;
+    errno = EEXIST;
+    return -1;
 }
 
-bool zapisz_calosc(std::FILE* f, std::string_view bajty) {
-    return std::fwrite(bajty.data(), 1, bajty.size(), f) == bajty.size() && std::fflush(f) == 0;
+bool tymczasowy_do(const fs::path& cel, const fs::path& kandydat) {
+    const std::string nazwa = kandydat.filename().string();
+    const std::string poczatek = cel.filename().string() + ".";
+    constexpr std::string_view koniec = ".tmp";
+    if (nazwa.size() != poczatek.size() + dlugosc_znacznika + koniec.size() ||
+        !nazwa.starts_with(poczatek) || !nazwa.ends_with(koniec))
+        return false;
+    for (std::size_t i = poczatek.size(); i < poczatek.size() + dlugosc_znacznika; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(nazwa[i]))) return false;
+    return true;
+}
+
+// When this process started: a temporary file older than that was left by a run that died
+// while saving, never by a save still going on in this program. Nothing where /proc is not.
+std::optional<fs::file_time_type> start_procesu() {
+    std::ifstream stat_procesu("/proc/self/stat");
+    std::string wiersz;
+    if (!std::getline(stat_procesu, wiersz)) return std::nullopt;
+    const std::size_t nawias = wiersz.rfind(')');
+    if (nawias == std::string::npos) return std::nullopt;
+    std::istringstream pola(wiersz.substr(nawias + 1));
+    std::string pole;
+    for (int pole_nr = 3; pole_nr <= 22; ++pole_nr) // field 22: start time in clock ticks
+        pola >> pole;
+    std::ifstream stat_systemu("/proc/stat");
+    long long rozruch = -1;
+    while (std::getline(stat_systemu, wiersz))
+        if (wiersz.starts_with("btime ")) rozruch = std::stoll(wiersz.substr(6));
+    const long takty = ::sysconf(_SC_CLK_TCK);
+    if (!pola || rozruch < 0 || takty <= 0) return std::nullopt;
+    const auto od_rozruchu = std::chrono::milliseconds(std::stoll(pole) * 1000 / takty);
+    const std::chrono::system_clock::time_point start{std::chrono::seconds(rozruch) + od_rozruchu};
+    return std::chrono::file_clock::from_sys(start);
+}
+
+// Temporary files of this target that a crash or a power cut left behind.
+void usun_stare_tymczasowe(const fs::path& cel) {
+    const auto start = start_procesu();
+    if (!start) return;
+    std::error_code ec;
+    const fs::path folder = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), koniec; !ec && it != koniec; it.increment(ec)) {
+        std::error_code bez_znaczenia; // another program may remove it first
+        if (tymczasowy_do(cel, it->path()) && it->is_regular_file(bez_znaczenia) &&
+            fs::last_write_time(it->path(), bez_znaczenia) < *start)
+            fs::remove(it->path(), bez_znaczenia);
+    }
+}
+
+// The rename is durable only once the folder that holds it is on disk.
+void zsynchronizuj_folder(const fs::path& cel) {
+    const fs::path folder = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
+    Deskryptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+// A folder the user may not create files in, holding a file the user may write: the file is
+// overwritten where it is, its old bytes kept in memory and put back should the write fail.
+void zapisz_w_miejscu(const fs::path& plik, const fs::path& cel, std::string_view bajty) {
+    const std::string kopia = wczytaj_bajty(cel, std::max(najwiekszy_plik, 16 * bajty.size()));
+    Deskryptor fd(::open(cel.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd.get() < 0) nie_zapisano(plik, errno);
+    int blad = zapisz_wszystko(fd.get(), bajty);
+    if (blad == 0 && ::ftruncate(fd.get(), static_cast<off_t>(bajty.size())) != 0) blad = errno;
+    if (blad == 0 && ::fsync(fd.get()) != 0) blad = errno;
+    if (blad != 0) {
+        zapisz_wszystko(fd.get(), kopia);
+        if (::ftruncate(fd.get(), static_cast<off_t>(kopia.size())) == 0) ::fsync(fd.get());
+        nie_zapisano(plik, blad);
+    }
+    if (const int b = fd.zamknij()) nie_zapisano(plik, b);
 }
 
 } // namespace
@@ -72,35 +203,40 @@ std::string wczytaj_bajty(const fs::path& plik, std::size_t limit) {
 }
 
 void zapisz_atomowo(const fs::path& plik, std::string_view bajty) {
-    std::error_code ec;
-    fs::path cel = plik;
-    if (fs::is_symlink(fs::symlink_status(cel, ec))) {
-        // Replace the file the link points to, not the link.
-        const fs::path wskazany = fs::canonical(cel, ec);
-        if (!ec) cel = wskazany;
-    }
-    const auto stan = fs::status(cel, ec);
-    const bool istnieje = fs::exists(stan);
-    if (istnieje && !fs::is_regular_file(stan))
+    const fs::path cel = cel_dowiazan(plik);
+    struct stat stan {};
+    const bool istnieje = ::stat(cel.c_str(), &stan) == 0;
+    if (istnieje && !S_ISREG(stan.st_mode))
         throw BladPliku(blad_zapisu, plik, " (to nie jest zwykły plik).");
-    if (istnieje && tylko_do_odczytu(stan.permissions()))
+    if (istnieje && tylko_do_odczytu(stan.st_mode))
         throw BladPliku(blad_zapisu, plik, " (plik tylko do odczytu).");
 
+    usun_stare_tymczasowe(cel);
     fs::path tymczasowy;
-    std::FILE* surowy = utworz_tymczasowy(cel, tymczasowy);
-    if (!surowy) throw BladPliku(blad_zapisu, plik);
-    std::unique_ptr<std::FILE, ZamknijPlik> f(surowy);
-    const bool zapisany = zapisz_calosc(f.get(), bajty);
-    const bool zamkniety = std::fclose(f.release()) == 0;
-    if (zapisany && zamkniety && istnieje) {
-        std::error_code bez_znaczenia; // a file with default permissions is still a good file
-        fs::permissions(tymczasowy, stan.permissions(), bez_znaczenia);
+    Deskryptor fd(utworz_tymczasowy(cel, tymczasowy));
+    if (fd.get() < 0) {
+        const int blad = errno;
+        if (istnieje && (blad == EACCES || blad == EPERM) && ::access(cel.c_str(), W_OK) == 0)
+            return zapisz_w_miejscu(plik, cel, bajty);
+        nie_zapisano(plik, blad);
     }
-    if (zapisany && zamkniety) fs::rename(tymczasowy, cel, ec);
-    if (!zapisany || !zamkniety || ec) {
-        fs::remove(tymczasowy, ec);
-        throw BladPliku(blad_zapisu, plik);
+    int blad = zapisz_wszystko(fd.get(), bajty);
+    if (blad == 0 && istnieje) {
+        // The owner and group where this process may set them (a file of a shared folder
+        // stays the group's), then the permissions, which a change of owner may have cut.
+        [[maybe_unused]] const int wlasciciel = ::fchown(fd.get(), stan.st_uid, stan.st_gid);
+        ::fchmod(fd.get(), stan.st_mode & 07777);
     }
+    // On disk before the rename: after a power cut the target holds the old or the new bytes,
+    // never an empty file.
+    if (blad == 0 && ::fsync(fd.get()) != 0) blad = errno;
+    if (const int b = fd.zamknij(); blad == 0) blad = b;
+    if (blad == 0 && ::rename(tymczasowy.c_str(), cel.c_str()) != 0) blad = errno;
+    if (blad != 0) {
+        ::unlink(tymczasowy.c_str());
+        nie_zapisano(plik, blad);
+    }
+    zsynchronizuj_folder(cel);
 }
 
 } // namespace vireno

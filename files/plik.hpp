@@ -15,9 +15,15 @@ constexpr std::size_t najwiekszy_plik = 4 * 1024 * 1024;
 // The bytes of a regular file. Throws BladPliku for a missing, unreadable or too large file.
 std::string wczytaj_bajty(const std::filesystem::path& plik, std::size_t limit = najwiekszy_plik);
 
-// Writes a temporary file beside the target and renames it over the target, so the target
-// holds either its old or its new content. A target without any write permission bit is
-// read-only and is not replaced. Throws BladPliku naming the target.
+// Writes a temporary file beside the target, syncs it to disk and renames it over the target,
+// then syncs the folder, so the target holds either its old or its new content even after a
+// crash or a power cut. The target keeps its permissions and, where the process may set them,
+// its owner and group. A link is followed to the end of its chain, even to a file not there
+// yet. Temporary files of the target that a run before this program's start left behind are
+// removed. In a folder where no file may be created, a writable target is overwritten in
+// place, its old bytes restored should the write fail. A target without any write permission
+// bit is read-only and is not replaced. Throws BladPliku naming the target and the system's
+// reason.
 void zapisz_atomowo(const std::filesystem::path& plik, std::string_view bajty);
 
 } // namespace vireno

@@ -35,8 +35,11 @@ bool wykonywalny(const std::filesystem::path& p) {
 std::optional<std::filesystem::path>
 znajdz_program_towarzyszacy(std::string_view ustawiona, std::string_view sciezka_szukania) {
     if (!ustawiona.empty()) {
-        std::filesystem::path p(ustawiona);
-        if (wykonywalny(p)) return p;
+        // Made absolute here, once: a bare name handed to the start would be looked up on
+        // the search path and could start another program than the one checked.
+        std::error_code ec;
+        const std::filesystem::path p = std::filesystem::absolute(ustawiona, ec);
+        if (!ec && wykonywalny(p)) return p.lexically_normal();
         return std::nullopt;
     }
     std::size_t poczatek = 0;

@@ -8,7 +8,9 @@
 
 namespace vireno {
 
-// The companion's executable. A non-empty `ustawiona` (the COMPANION setting) is the only
+// The companion's executable, always as an absolute path, so the program started is the one
+// found here. A non-empty `ustawiona` (the COMPANION setting; a relative one is taken from the
+// current folder) is the only
 // place looked at: a path the user set that does not lead to an executable is not replaced
 // by another program of the same name. Otherwise the absolute folders of `sciezka_szukania`
 // (the PATH variable) are searched in order; empty and relative entries are skipped so the

@@ -2,6 +2,7 @@
 
 #include "files/blad_pliku.hpp"
 #include "files/kodowanie.hpp"
+#include "files/plik.hpp"
 #include "files/wersja.hpp"
 #include "model/grunty.hpp"
 #include "model/pal.hpp"
@@ -180,32 +181,32 @@ class Czytnik {
 
     // raw text: put back unchanged; absent reads as empty
     void tekst(const char* sekcja, std::string_view klucz, std::string& pole) const {
-        pole = ini_.czytaj(sekcja, klucz);
+        pole = wartosc(sekcja, klucz);
     }
 
     // decimal or empty: shown with two decimals in the locale's separator
     void dziesietna(const char* sekcja, std::string_view klucz, std::string& pole) const {
-        const std::string w = ini_.czytaj(sekcja, klucz);
+        const std::string w = wartosc(sekcja, klucz);
         if (!w.empty()) pole = liczba_na_tekst(2, na_liczbe(w, sep_), sep_);
     }
 
     // decimal or empty into a table field: the number itself
     void dziesietna(const char* sekcja, std::string_view klucz, std::optional<double>& pole) const {
-        const std::string w = ini_.czytaj(sekcja, klucz);
+        const std::string w = wartosc(sekcja, klucz);
         if (!w.empty()) pole = na_liczbe(w, sep_);
     }
 
     // integer: a text that is not an integer gives the default
     int calkowita(const char* sekcja, std::string_view klucz, int domyslna) const {
         int w = domyslna;
-        return czytaj_calkowita(ini_.czytaj(sekcja, klucz), w) ? w : domyslna;
+        return czytaj_calkowita(wartosc(sekcja, klucz), w) ? w : domyslna;
     }
 
     // choice: only the listed values act
     void wybor(const char* sekcja, std::string_view klucz, std::optional<int>& pole,
                std::initializer_list<int> dozwolone) const {
         int w = 0;
-        if (!czytaj_calkowita(ini_.czytaj(sekcja, klucz), w)) return;
+        if (!czytaj_calkowita(wartosc(sekcja, klucz), w)) return;
         for (int d : dozwolone)
             if (w == d) pole = w;
     }
@@ -213,21 +214,30 @@ class Czytnik {
     // flag: "1" switches it on, anything else leaves the reset state
     void flaga(const char* sekcja, std::string_view klucz, bool& pole) const {
         int w = 0;
-        if (czytaj_calkowita(ini_.czytaj(sekcja, klucz), w) && w == 1) pole = true;
+        if (czytaj_calkowita(wartosc(sekcja, klucz), w) && w == 1) pole = true;
     }
 
     // change flag: strict integer conversion when not empty
     void zmiana(const char* sekcja, std::string_view klucz, std::optional<int>& pole) const {
-        const std::string w = ini_.czytaj(sekcja, klucz);
+        const std::string w = wartosc(sekcja, klucz);
         if (w.empty()) return;
         int liczba = 0;
         if (!czytaj_calkowita(w, liczba)) throw BladKonwersji(w);
         pole = liczba;
     }
 
+    // How many keys of the project format the file held: none means nothing was read.
+    int znalezione() const { return znalezione_; }
+
   private:
+    std::string wartosc(const char* sekcja, std::string_view klucz) const {
+        if (ini_.ma_klucz(sekcja, klucz)) ++znalezione_;
+        return ini_.czytaj(sekcja, klucz);
+    }
+
     const PlikIni& ini_;
     Separator sep_;
+    mutable int znalezione_ = 0;
 };
 
 void czytaj_main(const Czytnik& c, Projekt& p) {
@@ -342,15 +352,59 @@ void czytaj_zakres_wynikow(const Czytnik& c, Projekt& p) {
 }
 
 // What every caller must refuse before touching the project shown.
-void sprawdz_plik_projektu(const std::filesystem::path& plik, const PlikIni& ini,
-                           const Czytnik& c) {
+void sprawdz_plik_projektu(const std::filesystem::path& plik, const PlikIni& ini) {
     if (!ini.ma_sekcje(MAIN) && !ini.ma_sekcje(GROUND) && !ini.ma_sekcje(PILE) &&
         !ini.ma_sekcje(RESULTS))
         throw BladPliku("Plik ", plik, " nie jest plikiem projektu.");
-    if (liczba_warstw_w_pliku(c) > najwiecej_warstw)
+    // A count that is not a whole number in range would otherwise read as the default of
+    // one layer and drop every other layer without a word.
+    const std::string liczba = ini.czytaj(GROUND, "LAYERS_NO");
+    int n = 0;
+    if (!liczba.empty() && (!czytaj_calkowita(liczba, n) || n < 0 || n > najwiecej_warstw))
         throw BladPliku("Plik ", plik,
                         " zawiera błędną liczbę warstw gruntu (LAYERS_NO=" +
-                            ini.czytaj(GROUND, "LAYERS_NO") + ").");
+                            liczba + ").");
+}
+
+// A file of a later version may hold what this one cannot read; it opens, but the user is
+// told before saving over it.
+std::optional<std::string> ostrzezenie_wersji(const std::filesystem::path& plik,
+                                              const PlikIni& ini) {
+    const std::string zapisana = ini.czytaj(MAIN, "PROGRAM_VERSION");
+    if (zapisana.empty()) return std::nullopt;
+    double wersja = 0;
+    try {
+        wersja = na_liczbe(zapisana, Separator::kropka);
+    } catch (const BladKonwersji&) {
+        return std::nullopt;
+    }
+    if (zaokraglij(wersja, 1) <= wersjaQVR) return std::nullopt;
+    return "Plik " + plik.string() + " został zapisany w nowszej wersji programu (" + zapisana +
+           ") niż ta (" + wersja_do_pliku() +
+           "). Dane, których ta wersja nie zna, nie zostały wczytane i nie zostaną zapisane.";
+}
+
+// The file as it is before a save, for its copy; nothing when there is no such file.
+std::optional<std::string> poprzednia_wersja(const std::filesystem::path& plik) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(plik, ec)) return std::nullopt;
+    try {
+        return wczytaj_bajty(plik);
+    } catch (const BladPliku&) {
+        return std::nullopt;
+    }
+}
+
+// One generation: the version before this save, whatever the version before it was. It is
+// written once the save succeeded, so a refused save leaves no copy behind; where the copy
+// cannot be made (a shared folder that takes no new file) the save stands all the same.
+void zachowaj_poprzednia_wersje(const std::filesystem::path& plik, const std::string& bajty) {
+    std::filesystem::path kopia = plik;
+    kopia += ".bak";
+    try {
+        zapisz_atomowo(kopia, bajty);
+    } catch (const BladPliku&) {
+    }
 }
 
 } // namespace
@@ -368,26 +422,40 @@ PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wynik
 
 void zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
                     const std::vector<WynikDlugosci>& wyniki, Separator sep) {
-    projekt_do_ini(p, wyniki, sep).zapisz_do(plik);
+    const PlikIni ini = projekt_do_ini(p, wyniki, sep);
+    const std::optional<std::string> poprzednia = poprzednia_wersja(plik);
+    ini.zapisz_do(plik);
+    if (poprzednia) zachowaj_poprzednia_wersje(plik, *poprzednia);
 }
 
-void wczytaj_projekt(const std::filesystem::path& plik, Projekt& p, double wsp_q_t,
-                     int ustawienie_analysis, Separator sep) {
+std::optional<std::string> wczytaj_projekt(const std::filesystem::path& plik, Projekt& p,
+                                           double wsp_q_t, int ustawienie_analysis, Separator sep) {
     const PlikIni ini = PlikIni::wczytaj(plik);
     const Czytnik c(ini, sep);
-    sprawdz_plik_projektu(plik, ini, c);
+    sprawdz_plik_projektu(plik, ini);
 
-    p = nowy_projekt(wsp_q_t, ustawienie_analysis);
-    p.Input.clear();
-    czytaj_main(c, p);
-    czytaj_warstwy(c, p, wsp_q_t);
-    czytaj_pal(c, p);
-    czytaj_grunt_drugi_blok(c, p);
-    czytaj_grupe(c, p);
-    czytaj_poszerzenie(c, p);
-    czytaj_pal_uzytkownika(c, p);
-    czytaj_fundament(c, p);
-    czytaj_zakres_wynikow(c, p);
+    Projekt q = nowy_projekt(wsp_q_t, ustawienie_analysis);
+    q.Input.clear();
+    try {
+        czytaj_main(c, q);
+        czytaj_warstwy(c, q, wsp_q_t);
+        czytaj_pal(c, q);
+        czytaj_grunt_drugi_blok(c, q);
+        czytaj_grupe(c, q);
+        czytaj_poszerzenie(c, q);
+        czytaj_pal_uzytkownika(c, q);
+        czytaj_fundament(c, q);
+        czytaj_zakres_wynikow(c, q);
+    } catch (const BladKonwersji&) {
+        p = std::move(q);
+        throw;
+    }
+    // Sections with none of our keys (or keys that no line end separated) would open as an
+    // empty project and be saved over the file.
+    if (c.znalezione() == 0)
+        throw BladPliku("Plik ", plik, " nie zawiera żadnych danych projektu.");
+    p = std::move(q);
+    return ostrzezenie_wersji(plik, ini);
 }
 
 void sprawdz_zmiany(const std::filesystem::path& nazwapliku, const Projekt& p,

@@ -6,6 +6,7 @@
 #include "model/projekt.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ struct WynikDlugosci {
 PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wyniki, Separator sep);
 
 // Writes the project file atomically: nothing is written when an input does not convert
-// (BladKonwersji) and a failed write (BladPliku) leaves the old file as it was.
+// (BladKonwersji) and a failed write (BladPliku) leaves the old file as it was. The file as
+// it was before is kept beside it as NAME.bak (one generation) where the folder allows.
 void zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
                     const std::vector<WynikDlugosci>& wyniki, Separator sep);
 
@@ -30,12 +32,14 @@ void zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
 constexpr int najwiecej_warstw = 1000;
 
 // Reads a project file into `p`. A file that cannot be read, holds none of the sections
-// MAIN, GROUND, PILE, RESULTS, or declares more than najwiecej_warstw layers throws
-// BladPliku and leaves `p` untouched. Otherwise `p` is reset to the new project and the keys
-// are applied in order; a value that does not convert throws BladKonwersji, the keys read
-// before it staying applied.
-void wczytaj_projekt(const std::filesystem::path& plik, Projekt& p, double wsp_q_t,
-                     int ustawienie_analysis, Separator sep);
+// MAIN, GROUND, PILE, RESULTS, declares a layer count that is not a whole number from 0 to
+// najwiecej_warstw, or holds no key of the project format throws BladPliku and leaves `p`
+// untouched. Otherwise `p` is reset to the new project and the keys are applied in order; a
+// value that does not convert throws BladKonwersji, the keys read before it staying applied.
+// Returns a warning for the user when the file was written by a later version of the
+// program.
+std::optional<std::string> wczytaj_projekt(const std::filesystem::path& plik, Projekt& p,
+                                           double wsp_q_t, int ustawienie_analysis, Separator sep);
 
 // The change check: compares what the writer would write now with the file `nazwapliku`,
 // key by key, one way (a key only in the file is no change). With no file name nothing is

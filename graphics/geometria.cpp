@@ -9,8 +9,13 @@
 
 namespace vireno {
 
+// Far outside any picture or page yet far from int's limits, so sums of a few coordinates
+// cannot overflow. A NaN has no place at all; it is drawn at the origin rather than undefined.
+constexpr double najdalszy_piksel = 1'000'000;
+
 int piksel(double x) {
-    return static_cast<int>(std::nearbyint(x));
+    if (std::isnan(x)) return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(x, -najdalszy_piksel, najdalszy_piksel)));
 }
 
 double skala_pionowa(const TabelaInput& input, int margines) {
@@ -97,21 +102,25 @@ int krok_podzialki(double m) {
     return 1000;
 }
 
-std::vector<int> podzialki(double m) {
-    std::vector<int> v;
-    const int krok = krok_podzialki(m);
-    for (int sila = krok; sila < m; sila += krok)
+std::vector<long long> podzialki(double m) {
+    std::vector<long long> v;
+    if (!(m <= najwieksza_sila_podzialek)) return v;
+    long long krok = krok_podzialki(m);
+    // Beyond the table's last step the step grows tenfold until the ticks fit the axis.
+    while (m / static_cast<double>(krok) > najwiecej_podzialek)
+        krok *= 10;
+    for (long long sila = krok; static_cast<double>(sila) < m; sila += krok)
         v.push_back(sila);
     return v;
 }
 
-int x_opisu_podzialki(int v, int x0, double s) {
+int x_opisu_podzialki(long long v, int x0, double s) {
     return x_opisu_podzialki(v, x0, s, 4);
 }
 
-int x_opisu_podzialki(int v, int x0, double s, double szerokosc_znaku) {
+int x_opisu_podzialki(long long v, int x0, double s, double szerokosc_znaku) {
     const auto znaki = static_cast<double>(std::to_string(v).size());
-    return x0 + piksel(v * s - szerokosc_znaku * znaki);
+    return x0 + piksel(static_cast<double>(v) * s - szerokosc_znaku * znaki);
 }
 
 double najwieksza_sila_Nt(std::span<const WierszGraph> graph) {

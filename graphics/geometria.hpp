@@ -21,7 +21,8 @@ constexpr int margines_gorny = 15;
 // Distance of the force origin from the left edge; also the source of the 270-pixel span.
 constexpr int przesuniecie_sil = 100;
 
-// A real rounded to the nearest pixel, halves to even.
+// A real rounded to the nearest pixel, halves to even; clamped to a million pixels either
+// way (infinities included), a NaN gives 0.
 int piksel(double x);
 
 // Pixels per metre: (540 - 4 * margines) / D, D = H of the last layer; 0 when D <= 0 or
@@ -64,12 +65,18 @@ int x_sily(double N, int x0, double s);
 
 // The tick step (kN) for the largest force m.
 int krok_podzialki(double m);
-// The tick forces step, 2 step, ... below m.
-std::vector<int> podzialki(double m);
+// At most this many ticks: an axis with more would be unreadable and a runaway force
+// must not make the drawing run away with it.
+constexpr double najwiecej_podzialek = 100;
+// A largest force above this (or not finite) gets no ticks at all.
+constexpr double najwieksza_sila_podzialek = 1e15;
+// The tick forces step, 2 step, ... below m; for more than najwiecej_podzialek ticks the step
+// is multiplied by 10 until they fit.
+std::vector<long long> podzialki(double m);
 // Left edge of a tick's text: centred by a width of 4 pixels per character, not by the font.
-int x_opisu_podzialki(int v, int x0, double s);
+int x_opisu_podzialki(long long v, int x0, double s);
 // The same with the width of a character in device units.
-int x_opisu_podzialki(int v, int x0, double s, double szerokosc_znaku);
+int x_opisu_podzialki(long long v, int x0, double s, double szerokosc_znaku);
 
 // The largest force the ticks run to: over the first row's value and every listed column.
 double najwieksza_sila_Nt(std::span<const WierszGraph> graph);

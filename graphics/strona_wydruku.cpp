@@ -2,6 +2,8 @@
 
 #include "files/wersja.hpp"
 #include "graphics/czcionki.hpp"
+#include "graphics/geometria.hpp"
+#include "graphics/zapis_pliku.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
 
@@ -20,10 +22,6 @@ namespace {
 
 constexpr double szerokosc_a4 = 21.0;
 constexpr double wysokosc_a4 = 29.7;
-
-int zaokraglij_do_jednostek(double x) {
-    return static_cast<int>(std::nearbyint(x));
-}
 
 QPageLayout::Orientation orientacja_qt(Orientacja o) {
     return o == Orientacja::pionowa ? QPageLayout::Portrait : QPageLayout::Landscape;
@@ -95,16 +93,16 @@ Strona::Strona(double szerokosc, double wysokosc, Orientacja o)
 
 int Strona::x(double cm) const {
     const double arkusz = orientacja_ == Orientacja::pionowa ? szerokosc_a4 : wysokosc_a4;
-    return zaokraglij_do_jednostek(szerokosc_ / arkusz * cm);
+    return piksel(szerokosc_ / arkusz * cm);
 }
 
 int Strona::y(double cm) const {
     const double arkusz = orientacja_ == Orientacja::pionowa ? wysokosc_a4 : szerokosc_a4;
-    return zaokraglij_do_jednostek(wysokosc_ / arkusz * cm);
+    return piksel(wysokosc_ / arkusz * cm);
 }
 
 int Strona::wciecie(double cm) const {
-    return zaokraglij_do_jednostek(szerokosc_ / szerokosc_a4 * cm);
+    return piksel(szerokosc_ / szerokosc_a4 * cm);
 }
 
 QRect Strona::prostokat(double x1, double y1, double x2, double y2) const {
@@ -336,8 +334,9 @@ bool PlikPdf::zamknij() {
     malarz_->end();
     malarz_.reset();
     pdf_.reset();
-    if (!zapis_->commit()) throw BladDrukarki(plik_.toStdString());
+    const QString powod = zakoncz_zapis(*zapis_);
     zapis_.reset();
+    if (!powod.isEmpty()) throw BladDrukarki(powod.toStdString());
     return true;
 }
 

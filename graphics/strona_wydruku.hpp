@@ -210,8 +210,8 @@ class PlikPdf : public Drukarka {
     bool otwarta() const override { return otwarty_dokument_; }
     QPainter& malarz() override;
     Strona strona() const override;
-    // Writes the file; false when no page was drawn. Throws BladDrukarki when it cannot be
-    // written.
+    // Writes the file; false when no page was drawn. Throws BladDrukarki with the system's
+    // reason when it cannot be written (the old file is then left as it was).
     bool zamknij();
     int liczba_stron() const { return stron_; }
 

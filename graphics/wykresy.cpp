@@ -245,8 +245,8 @@ void rysuj_osie(QPainter& p, const UkladWykresu& u, int x0, int y_head) {
 }
 
 void rysuj_podzialki(QPainter& p, const UkladWykresu& u, double m, int x0, double s, int y_head) {
-    for (int v : podzialki(m)) {
-        const int x = x_sily(v, x0, s);
+    for (const long long v : podzialki(m)) {
+        const int x = x_sily(static_cast<double>(v), x0, s);
         p.setPen(QPen(kolor_osi, u.cienkie));
         p.drawLine(x, y_head - u.kreska_pionowa, x, y_head + u.kreska_pionowa);
         p.setPen(Qt::black);

@@ -15,8 +15,10 @@ namespace {
 
 bool cyfra(char c) { return c >= '0' && c <= '9'; }
 
-// The locale's number format: [-]digits[sep digits][(E|e)[+|-]digits], at least one digit
-// in the mantissa. Returns the text with the separator as a dot, or false.
+// The locale's number format as engineers write it: [-]digits[sep digits], at least one
+// digit. No exponent and no plus sign: a field never holds them, and read tolerantly they
+// turned into other numbers (1e300 into 1.3, +3 into 0.3). Returns the text with the
+// separator as a dot, or false.
 bool postac_liczby(std::string_view t, char sep, std::string& wynik) {
     wynik.clear();
     std::size_t i = 0;
@@ -28,16 +30,7 @@ bool postac_liczby(std::string_view t, char sep, std::string& wynik) {
         ++i;
         while (i < t.size() && cyfra(t[i])) { wynik += t[i++]; ++cyfry; }
     }
-    if (cyfry == 0) return false;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-        wynik += 'e';
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) wynik += t[i++];
-        std::size_t wykladnik = 0;
-        while (i < t.size() && cyfra(t[i])) { wynik += t[i++]; ++wykladnik; }
-        if (wykladnik == 0) return false;
-    }
-    return i == t.size();
+    return cyfry > 0 && i == t.size();
 }
 
 } // namespace
@@ -46,11 +39,15 @@ bool postac_liczby(std::string_view t, char sep, std::string& wynik) {
 double na_liczbe(std::string_view tekst, Separator s) {
     const char sep = znak(s);
     std::string t(tekst);
+    // The other locale's separator typed or stored stands for ours; any other character
+    // (a blank of digit grouping, a plus, an exponent) is left to fail the parse rather
+    // than be read as a decimal point.
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
         const char c = t[i];
         if (c == '-' || cyfra(c) || c == sep) continue;
-        for (char& d : t)
-            if (d == c) d = sep;
+        if (c == ',' || c == '.')
+            for (char& d : t)
+                if (d == c) d = sep;
         break;
     }
     std::string postac;

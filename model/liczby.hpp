@@ -48,7 +48,10 @@ inline double zaokraglij_001(double x) { return zaokraglij(x, 2); }
 inline double zaokraglij_01(double x) { return zaokraglij(x, 1); }
 inline double zaokraglij_0001(double x) { return zaokraglij(x, 3); }
 
-// Tolerant conversion of a typed or stored number; throws BladKonwersji.
+// Tolerant conversion of a typed or stored number: "," and "." both serve as the decimal
+// separator; anything that would convert into another number than the one written (a
+// plus sign, an exponent, digit grouping) throws BladKonwersji, as does a result that is
+// not finite.
 double na_liczbe(std::string_view tekst, Separator sep);
 
 // x rounded to four decimals, then written with exactly n decimals (halves to even both times).

@@ -64,6 +64,7 @@ class Walidacja {
         pal_uzytkownika_dane();
         granice_danych();
         brakujace_wspolczynniki();
+        liczby_warstw_calkowite();
         return wynik_;
     }
 
@@ -400,6 +401,25 @@ class Walidacja {
                 blad("Warstwa " + tekst(0, static_cast<double>(i + 1)) + " (" + w.Nazwa +
                      "): brak współczynnika technologicznego " + brak + ".");
         }
+    }
+
+    // A count of layers counts whole layers from the top; 1,5 or -1 would silently take
+    // another count than the one written. A count of n or more has its own message above.
+    void liczby_warstw_calkowite() {
+        const auto zla = [&](const std::optional<int>& opcja, const std::string& t) {
+            if (opcja != 1 || t.empty()) return false;
+            const double x = liczba(t);
+            return x < n_ && (x < 0 || x != std::floor(x));
+        };
+        const std::string zakres = "liczbą całkowitą od 0 do " + tekst(0, n_ - 1) + ").";
+        if (zla(p_.RECENT_SOIL_LAYER, p_.RECENT_SOIL_LAYER_NO))
+            blad("Błędna liczba warstw gruntu stanowiących świeży nasyp gruntowy (liczba warstw "
+                 "musi być " +
+                 zakres);
+        if (zla(p_.NEGATIVE_FRICTION, p_.NEGATIVE_FRICTION_NO))
+            blad(
+                "Błędna liczba warstw gruntu objętych tarciem negatywnym (liczba warstw musi być " +
+                zakres);
     }
 
     bool uzytkownika_ujemne() const {

@@ -181,6 +181,7 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     model_wynikow_ = new ModelWynikow(sep_, this);
     niepelne_dane_ = new OknoNiepelneDane(this);
     buduj_okna_pomocnicze();
+    uruchom_autozapis();
 
     buduj_menu();
     auto* srodek = new QWidget(this);

@@ -158,6 +158,14 @@ class OknoGlowne : public QMainWindow {
     DialogZapisDanych* dialog_zapis_danych() const { return zapis_danych_; }
     const QString& nazwapliku() const { return nazwapliku_; }
 
+    // Autosave (okno_glowne_autozapis.cpp): every two minutes while there are unsaved changes
+    // the project is copied into the configuration folder; a save or a clean end removes the
+    // copy, so a copy found at start is what a crash left.
+    static constexpr int okres_autozapisu_ms = 2 * 60 * 1000;
+    void autozapisz();
+    // The question before a copy is recovered; empty: a message box. Tests set it.
+    std::function<bool(const QString&)> pytaj_o_odzyskanie;
+
   protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -174,6 +182,10 @@ class OknoGlowne : public QMainWindow {
     void wczytaj_projekt_z_dialogu(bool import);
     void nowy_projekt_okna();
     void sprawdz_zmiany_projektu();
+    bool zmiany_wzgledem_pliku();
+    void uruchom_autozapis();
+    bool odzyskaj_autozapis();
+    void usun_autozapis_projektu();
     void zamknij_program();
     void zapytaj_o_zapis(Oczekujace akcja);
     void odpowiedz_na_zapis(OdpowiedzZapisu o);

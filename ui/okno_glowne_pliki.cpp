@@ -84,6 +84,7 @@ void OknoGlowne::closeEvent(QCloseEvent* e) {
         pozwol_zamknac_ = true;
     }
     QMainWindow::closeEvent(e);
+    if (e->isAccepted()) usun_autozapis_projektu();
 }
 
 void OknoGlowne::zamknij_program() {
@@ -142,6 +143,7 @@ bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
     }
     nazwapliku_ = plik;
     setWindowTitle(QString::fromStdString(tytul_okna(sciezka(nazwapliku_))));
+    usun_autozapis_projektu();
     if (z_dialogu) zapisz_katalog(nazwapliku_);
     return true;
 }
@@ -207,16 +209,21 @@ void OknoGlowne::nowy_projekt_okna() {
 void OknoGlowne::sprawdz_zmiany_projektu() {
     DBGrid->zatwierdz_edycje();
     DBGrid5->zatwierdz_edycje();
+    dane_zmienione_ = zmiany_wzgledem_pliku();
+}
+
+// The change check without committing an edit in progress, so a timer may ask it too.
+bool OknoGlowne::zmiany_wzgledem_pliku() {
     try {
-        if (nazwapliku_.isEmpty()) {
-            dane_zmienione_ = projekt_do_ini(projekt_, {}, sep_).bajty() != wzor_nowego_;
-            return;
-        }
+        if (nazwapliku_.isEmpty())
+            return projekt_do_ini(projekt_, {}, sep_).bajty() != wzor_nowego_;
+        bool zmienione = dane_zmienione_;
         sprawdz_zmiany(sciezka(nazwapliku_), projekt_,
                        run_ ? wyniki_do_pliku(*run_) : std::vector<WynikDlugosci>{}, sep_,
-                       dane_zmienione_);
+                       zmienione);
+        return zmienione;
     } catch (const BladKonwersji&) {
-        dane_zmienione_ = true;
+        return true;
     }
 }
 

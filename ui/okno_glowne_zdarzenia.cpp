@@ -72,16 +72,19 @@ void OknoGlowne::showEvent(QShowEvent* e) {
     if (!pierwsze_pokazanie_) return;
     pierwsze_pokazanie_ = false;
     strony_->setCurrentIndex(strona_podloze);
-    if (!plik_startowy_.isEmpty())
-        QTimer::singleShot(0, this, [this] { otworz_projekt(plik_startowy_); });
+    // A copy a crash left comes first: the file named on the command line would replace it.
+    QTimer::singleShot(0, this, [this] {
+        if (!odzyskaj_autozapis() && !plik_startowy_.isEmpty()) otworz_projekt(plik_startowy_);
+    });
     activateWindow();
 }
 
 bool OknoGlowne::otworz_projekt(const QString& plik) {
     Projekt wczytany = projekt_;
     bool wczytano = true;
+    std::optional<std::string> ostrzezenie;
     try {
-        wczytaj_projekt(plik.toStdString(), wczytany, wsp_q_t_, analysis_, sep_);
+        ostrzezenie = wczytaj_projekt(plik.toStdString(), wczytany, wsp_q_t_, analysis_, sep_);
     } catch (const BladPliku& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
         return false;
@@ -99,6 +102,9 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
     pal_uzytkownika_->pokaz_projekt();
     rysuj_profil();
     notatnik_->setCurrentIndex(zakladka_dane);
+    if (ostrzezenie)
+        QMessageBox::warning(this, QString::fromUtf8(nazwaprogramu),
+                             QString::fromStdString(*ostrzezenie));
     return wczytano;
 }
 

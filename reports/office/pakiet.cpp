@@ -3,8 +3,10 @@
 #include "files/blad_pliku.hpp"
 #include "files/plik.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <zip.h>
 
 namespace vireno {
@@ -14,6 +16,21 @@ namespace {
 struct ZamknijZrodlo {
     void operator()(zip_source_t* z) const { zip_source_free(z); }
 };
+
+// A part's name as a package may hold it: relative, with no step up and no backslash, so
+// that the package written from a template never names a place outside itself.
+bool bezpieczna_nazwa(std::string_view n) {
+    if (n.empty() || n.front() == '/' || n.find('\\') != std::string_view::npos ||
+        n.find(':') != std::string_view::npos)
+        return false;
+    std::size_t od = 0;
+    while (od <= n.size()) {
+        const std::size_t do_ = std::min(n.find('/', od), n.size());
+        if (n.substr(od, do_ - od) == "..") return false;
+        od = do_ + 1;
+    }
+    return true;
+}
 
 // libzip reports errors on its objects; one message is enough for a file the user cannot fix.
 [[noreturn]] void blad_zip(const char* co) {
@@ -65,22 +82,30 @@ std::vector<CzescPakietu> rozpakuj(const std::string& bajty, const std::filesyst
         throw BladPliku("Nie można odczytać pliku ", zrodlo);
     }
     std::vector<CzescPakietu> czesci;
+    std::size_t razem = 0;
+    const auto odrzuc = [&](const std::string& powod) {
+        zip_discard(archiwum);
+        throw BladPliku("Nie można odczytać pliku ", zrodlo, powod);
+    };
     const zip_int64_t n = zip_get_num_entries(archiwum, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
-        zip_file_t* f = nullptr;
-        if (zip_stat_index(archiwum, i, 0, &st) == 0) f = zip_fopen_index(archiwum, i, 0);
-        if (!f) {
-            zip_discard(archiwum);
-            throw BladPliku("Nie można odczytać pliku ", zrodlo);
-        }
+        if (zip_stat_index(archiwum, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
+            !(st.valid & ZIP_STAT_SIZE))
+            odrzuc("");
+        if (!bezpieczna_nazwa(st.name))
+            odrzuc(std::string(" (niedozwolona nazwa części: ") + st.name + ")");
+        // The declared size is checked before anything is allocated for it.
+        if (st.size > najwiekszy_pakiet - razem)
+            odrzuc(" (rozpakowany przekracza " + std::to_string(najwiekszy_pakiet / (1024 * 1024)) +
+                   " MB)");
+        razem += static_cast<std::size_t>(st.size);
+        zip_file_t* f = zip_fopen_index(archiwum, i, 0);
+        if (!f) odrzuc("");
         CzescPakietu c{st.name, std::string(static_cast<std::size_t>(st.size), '\0')};
         const zip_int64_t przeczytane = zip_fread(f, c.tresc.data(), c.tresc.size());
         zip_fclose(f);
-        if (przeczytane != static_cast<zip_int64_t>(c.tresc.size())) {
-            zip_discard(archiwum);
-            throw BladPliku("Nie można odczytać pliku ", zrodlo);
-        }
+        if (przeczytane != static_cast<zip_int64_t>(c.tresc.size())) odrzuc("");
         czesci.push_back(std::move(c));
     }
     zip_discard(archiwum);

@@ -77,8 +77,9 @@ std::string tekst_wezla(pugi::xml_node wezel) {
     return t;
 }
 
+// Every text of the document passes here, so nothing XML forbids reaches the file.
 void ustaw_tekst(pugi::xml_node t, const std::string& tekst) {
-    t.text().set(tekst.c_str());
+    t.text().set(tekst_dla_xml(tekst).c_str());
     if (!t.attribute("xml:space")) t.append_attribute("xml:space") = "preserve";
 }
 
@@ -240,7 +241,7 @@ std::string z_separatorem(std::string tekst, Separator sep) {
 
 Wiersz warstwa(const Tresc& t, const Warstwa& w) {
     return {
-        {"grunt.Nr", std::to_string(w.Nr), {}},    {"grunt.Nazwa", tekst_dla_xml(w.Nazwa), {}},
+        {"grunt.Nr", std::to_string(w.Nr), {}},    {"grunt.Nazwa", w.Nazwa, {}},
         {"grunt.H", t.liczba(w.H, 2), {}},         {"grunt.IDIL", t.liczba(w.IDIL, 2), {}},
         {"grunt.Gamma", t.liczba(w.Gamma, 1), {}}, {"grunt.Gamma_p", t.liczba(w.Gamma_p, 1), {}},
         {"grunt.Gm", t.liczba(w.Gm, 2), {}},       {"grunt.Q", t.liczba(w.Q, 1), {}},
@@ -251,11 +252,11 @@ Wiersz warstwa(const Tresc& t, const Warstwa& w) {
 Wiersz parametry(const Tresc& t) {
     const Projekt& p = t.p_;
     Wiersz w = {
-        {"tytul", tekst_dla_xml(p.FILE_TITLE), {}},
+        {"tytul", p.FILE_TITLE, {}},
         {"nasyp", fraza_nasypu(p, RodzajRaportu::word), {}},
         {"tarcie_negatywne", fraza_tarcia_negatywnego(p), {}},
         {"woda", fraza_wody(p, t.r_.separator), {}},
-        {"rodzaj_pala", tekst_dla_xml(fraza_rodzaju_pala(p)), {}},
+        {"rodzaj_pala", fraza_rodzaju_pala(p), {}},
         {"technologia", fraza_technologii(p), {}},
         {"dlugosc_w_zwienczeniu", t.pole(p.PILE_HEAD_IN_FOUNDATION, 2) + " m", {}},
         {"rzedna_zwienczenia", t.pole(p.PILE_HEAD_Z, 2) + " m ppt", {}},
@@ -264,7 +265,7 @@ Wiersz parametry(const Tresc& t) {
         {"pojedynczy_grupa", fraza_pojedynczy_grupa(p), {}},
     };
     if (p.PILE_GROUP == 1) {
-        w.push_back({"grupa.liczba_pali", tekst_dla_xml(p.PILE_GROUP_NO), {}});
+        w.push_back({"grupa.liczba_pali", p.PILE_GROUP_NO, {}});
         w.push_back({"grupa.rozstaw", t.pole(p.PILE_GROUP_DISTANCE, 2) + " m", {}});
         w.push_back({"grupa.dlugosc", t.pole(p.PILE_GROUP_LENGTH, 2) + " m", {}});
         w.push_back({"grupa.szerokosc", t.pole(p.PILE_GROUP_WIDTH, 2) + " m", {}});
@@ -322,7 +323,7 @@ Wiersz wiersz_analizy_grupy(const Tresc& t, std::size_t nr, const WierszOutput& 
 
 Wiersz obrys(const Tresc& t) {
     const ObrysGrupy g = obrys_grupy(t.p_, t.o_, t.r_.separator);
-    return {{"obrys.n", tekst_dla_xml(t.p_.PILE_GROUP_NO), {}},
+    return {{"obrys.n", t.p_.PILE_GROUP_NO, {}},
             {"obrys.A", t.liczba(g.A, 2), {}},
             {"obrys.B", t.liczba(g.B, 2), {}},
             {"obrys.etykieta_d", g.etykieta_d ? *g.etykieta_d + ":" : std::string(), {}},

@@ -15,8 +15,9 @@ std::string tekst_czesci(const pugi::xml_document& d);
 // `zrodlo` and the part when the XML is broken.
 void czytaj_czesc(pugi::xml_document& d, const std::string& tresc, const std::string& zrodlo);
 
-// Text typed by the user as XML may hold it: control characters other than the tab, which XML
-// 1.0 forbids and which would make the whole document unreadable, are left out.
+// Text as XML may hold it. What XML 1.0 forbids would make the whole document unreadable, so
+// it is left out: control characters other than the tab, U+FFFE and U+FFFF, surrogates and
+// bytes that are not UTF-8.
 std::string tekst_dla_xml(std::string_view t);
 
 } // namespace vireno

@@ -22,11 +22,6 @@ inline std::string w_lokalu(std::string t, Separator s) {
     return t;
 }
 
-inline void zapisz_bajty(const std::filesystem::path& p, std::string_view bajty) {
-    std::ofstream wy(p, std::ios::binary);
-    wy.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
-}
-
 inline std::filesystem::path fixture(std::string_view nazwa) {
     return std::filesystem::path(VIRENO_FIXTURES) / "files" / nazwa;
 }

@@ -43,6 +43,24 @@ TEST_F(ProgramTowarzyszacyTest, UstawionaSciezkaRozstrzyga) {
     EXPECT_EQ(znajdz_program_towarzyszacy("", path), na_sciezce);
 }
 
+// A relative setting names the file the check found, by its absolute path: a bare name handed
+// to the start would be looked up on the search path instead.
+TEST_F(ProgramTowarzyszacyTest, WzglednaUstawionaSciezkaStajeSieBezwzgledna) {
+    const fs::path tutaj = plik("praca", "Dubrel", true);
+    const std::string path = folder("bin");
+    plik("bin", "Dubrel", true); // another program of the same name on the search path
+    const fs::path poprzedni = fs::current_path();
+    fs::current_path(tmp_ / "praca");
+    for (const char* ustawiona : {"Dubrel", "./Dubrel", "../praca/Dubrel"}) {
+        const auto znaleziony = znajdz_program_towarzyszacy(ustawiona, path);
+        ASSERT_TRUE(znaleziony) << ustawiona;
+        EXPECT_TRUE(znaleziony->is_absolute()) << ustawiona;
+        EXPECT_TRUE(fs::equivalent(*znaleziony, tutaj)) << ustawiona;
+        EXPECT_EQ(*znaleziony, znaleziony->lexically_normal()) << ustawiona;
+    }
+    fs::current_path(poprzedni);
+}
+
 TEST_F(ProgramTowarzyszacyTest, SciezkaSzukaniaWKolejnosciTylkoFolderyBezwzgledne) {
     plik("a", "Dubrel", false); // not executable: skipped
     plik("a", "dubrel", true);  // another name

@@ -421,7 +421,7 @@ TEST(ProjektOdczyt, LiczbaWarstw) {
     const struct {
         const char* layers_no;
         std::size_t warstwy;
-    } przypadki[] = {{"0", 0}, {"-4", 0}, {"abc", 1}, {"", 1}, {"2", 2}, {"99999999999", 1}};
+    } przypadki[] = {{"0", 0}, {"", 1}, {"2", 2}};
     for (const auto& c : przypadki)
         EXPECT_EQ(z_tekstu(f, std::string("[GROUND]\r\nLAYERS_NO=") + c.layers_no + "\r\n",
                            Separator::przecinek)
@@ -514,8 +514,13 @@ TEST(ProjektOdczyt, ZlePlikiToBladPlikuBezZmianyProjektu) {
     oczekuj_bledu_pliku(f / "setup.ini", "nie jest plikiem projektu");
     test::zapisz_bajty(f / "warstwy.vrn", "[GROUND]\r\nLAYERS_NO=1000001\r\n");
     oczekuj_bledu_pliku(f / "warstwy.vrn", "błędną liczbę warstw");
-    test::zapisz_bajty(f / "warstwy.vrn", "[GROUND]\r\nLAYERS_NO=2147483647\r\n");
-    oczekuj_bledu_pliku(f / "warstwy.vrn", "błędną liczbę warstw");
+    // Not a whole count in range: refused, not read as one layer.
+    for (const char* liczba :
+         {"2147483647", "2147483648", "99999999999", "-4", "abc", "+3", "2.0", "1e3"}) {
+        test::zapisz_bajty(f / "warstwy.vrn", std::string("[GROUND]\r\nLAYERS_NO=") + liczba +
+                                                  "\r\nLAYER1_KEY=8\r\nLAYER1_Z=2\r\n");
+        oczekuj_bledu_pliku(f / "warstwy.vrn", "błędną liczbę warstw");
+    }
     test::zapisz_bajty(f / "duzy.vrn", "[MAIN]\r\n" + std::string(5 * 1024 * 1024, 'x'));
     oczekuj_bledu_pliku(f / "duzy.vrn", "zbyt duży");
 }
@@ -614,6 +619,53 @@ TEST(NazwyPlikow, RozszerzenieVrnPrzyZapisieJako) {
 TEST(NazwyPlikow, TytulOkna) {
     EXPECT_EQ(tytul_okna("/home/jan/projekty/most.vrn"), "Vireno wersja 1.0 - most.vrn");
     EXPECT_EQ(tytul_okna(""), "Vireno wersja 1.0");
+}
+
+// Files the program did not fully read are never taken for projects: every line end style
+// reads the same project; a file with none of our keys is refused; a later version's file
+// opens with a warning.
+TEST(ProjektOdczyt, KoncaLiniiPustePlikiINowszaWersja) {
+    Folder f;
+    const Separator s = Separator::przecinek;
+    const Projekt p = bogaty_projekt(s);
+    const std::string crlf = projekt_do_ini(p, {}, s).bajty();
+    const auto zamien = [&](const std::string& koniec) {
+        std::string t;
+        for (std::size_t i = 0; i < crlf.size(); ++i)
+            if (crlf.compare(i, 2, "\r\n") == 0)
+                t += koniec, ++i;
+            else
+                t += crlf[i];
+        return t;
+    };
+    for (const std::string koniec : {"\r\n", "\n", "\r"})
+        EXPECT_EQ(projekt_do_ini(z_tekstu(f, zamien(koniec), s), {}, s).bajty(), crlf)
+            << static_cast<int>(koniec.back());
+
+    for (const char* bez_kluczy :
+         {"[MAIN]\r\nTITLE=most\r\n", "[GROUND]\r\n[PILE]\r\n", "[MAIN]\rFILE_TITLE\r"}) {
+        test::zapisz_bajty(f / "obcy.vrn", bez_kluczy);
+        oczekuj_bledu_pliku(f / "obcy.vrn", "nie zawiera żadnych danych projektu");
+    }
+
+    struct Wersja {
+        const char* zapisana;
+        bool ostrzezenie;
+    };
+    for (const Wersja w : {Wersja{"1.0", false}, Wersja{"", false}, Wersja{"0.9", false},
+                           Wersja{"1.1", true}, Wersja{"2.0", true}, Wersja{"x", false}}) {
+        PlikIni ini = projekt_do_ini(p, {}, s);
+        ini.zapisz("MAIN", "PROGRAM_VERSION", w.zapisana);
+        test::zapisz_bajty(f / "p.vrn", ini.bajty());
+        Projekt q;
+        const auto ostrzezenie = wczytaj_projekt(f / "p.vrn", q, 0.9, 1, s);
+        EXPECT_EQ(ostrzezenie.has_value(), w.ostrzezenie) << w.zapisana;
+        if (ostrzezenie) {
+            EXPECT_NE(ostrzezenie->find("nowszej wersji programu"), std::string::npos);
+            EXPECT_NE(ostrzezenie->find((f / "p.vrn").string()), std::string::npos);
+        }
+        EXPECT_EQ(q.FILE_TITLE, p.FILE_TITLE) << w.zapisana; // opened all the same
+    }
 }
 
 } // namespace

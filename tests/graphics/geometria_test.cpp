@@ -1,6 +1,8 @@
 #include "graphics/geometria.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vireno {
 namespace {
@@ -84,7 +86,7 @@ TEST(SkalaNt, PrzykladZUjemnaSila) {
     EXPECT_EQ(x_sily(1230, s.x0, s.sx), 370);
     EXPECT_DOUBLE_EQ(najwieksza_sila_Nt(graph), 1230);
     EXPECT_EQ(krok_podzialki(1230), 250);
-    EXPECT_EQ(podzialki(1230), (std::vector<int>{250, 500, 750, 1000}));
+    EXPECT_EQ(podzialki(1230), (std::vector<long long>{250, 500, 750, 1000}));
 }
 
 TEST(SkalaNt, SameZeraDajaJedenPikselNaKiloniuton) {
@@ -125,14 +127,53 @@ TEST(KrokPodzialki, Progi) {
 }
 
 TEST(KrokPodzialki, PodzialkiPonizejNajwiekszejSily) {
-    EXPECT_EQ(podzialki(50), (std::vector<int>{10, 20, 30, 40}));
-    EXPECT_EQ(podzialki(60), (std::vector<int>{20, 40}));
-    EXPECT_EQ(podzialki(10), (std::vector<int>{}));
-    EXPECT_EQ(podzialki(-300), (std::vector<int>{}));
-    EXPECT_EQ(podzialki(1000), (std::vector<int>{200, 400, 600, 800}));
+    EXPECT_EQ(podzialki(50), (std::vector<long long>{10, 20, 30, 40}));
+    EXPECT_EQ(podzialki(60), (std::vector<long long>{20, 40}));
+    EXPECT_EQ(podzialki(10), (std::vector<long long>{}));
+    EXPECT_EQ(podzialki(-300), (std::vector<long long>{}));
+    EXPECT_EQ(podzialki(1000), (std::vector<long long>{200, 400, 600, 800}));
     // The text is centred by 4 pixels per digit: 250 at 124 + 50 - 12.
     EXPECT_EQ(x_opisu_podzialki(250, 124, 0.2), 162);
     EXPECT_EQ(x_opisu_podzialki(1000, 124, 0.2), 308);
+}
+
+TEST(KrokPodzialki, OgromnaSilaDajeOgraniczonaLiczbePodzialek) {
+    struct Przypadek {
+        double m;
+        std::size_t liczba;
+        long long krok;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Przypadek przypadki[] = {
+        {100000, 99, 1000},         // the table's last step still fits
+        {100001, 10, 10000},        // one more kN: ten times the step
+        {2.1e12, 20, 100000000000}, // an expanded base of 99999 m
+        {1e15, 99, 10000000000000}, {1.01e15, 0, 0}, {inf, 0, 0}, {std::nan(""), 0, 0},
+    };
+    for (const auto& p : przypadki) {
+        const auto v = podzialki(p.m);
+        ASSERT_EQ(v.size(), p.liczba) << "m = " << p.m;
+        if (v.empty()) continue;
+        EXPECT_EQ(v.front(), p.krok) << "m = " << p.m;
+        EXPECT_LT(static_cast<double>(v.back()), p.m);
+    }
+}
+
+TEST(Piksel, PozaObrazemIBezLiczbyOgraniczony) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Przypadek {
+        double x;
+        int piksel;
+    };
+    const Przypadek przypadki[] = {
+        {1e300, 1000000},  {-1e300, -1000000},  {inf, 1000000},   {-inf, -1000000},
+        {std::nan(""), 0}, {999999.5, 1000000}, {-3e9, -1000000},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(piksel(p.x), p.piksel) << p.x;
+    // A force that overflows int in pixels still lands at a point a sum cannot overflow.
+    EXPECT_EQ(x_sily(2e12, 100, 1.35e-10), 370);
+    EXPECT_EQ(x_sily(inf, 100, 1), 1000100);
 }
 
 TEST(PolozenieDlugosci, PalIPodstawa) {

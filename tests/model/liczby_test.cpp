@@ -53,8 +53,7 @@ TEST(NaLiczbe, TolerancyjnaKonwersja) {
     };
     // Written for a comma locale; each case is run with the separator swapped as well.
     const Przypadek przypadki[] = {
-        {"12,5", 12.5}, {"0", 0},        {"-3,25", -3.25}, {",5", 0.5}, {"7", 7},
-        {"5,", 5},      {"1;5", 1.5},    {"1 5", 1.5},
+        {"12,5", 12.5}, {"0", 0}, {"-3,25", -3.25}, {",5", 0.5}, {"7", 7}, {"5,", 5},
     };
     for (Separator s : oba)
         for (const auto& p : przypadki)
@@ -62,10 +61,19 @@ TEST(NaLiczbe, TolerancyjnaKonwersja) {
     // The other separator is taken as the decimal mark.
     EXPECT_DOUBLE_EQ(na_liczbe("12.5", Separator::przecinek), 12.5);
     EXPECT_DOUBLE_EQ(na_liczbe("12,5", Separator::kropka), 12.5);
+    EXPECT_DOUBLE_EQ(na_liczbe("-0.75", Separator::przecinek), -0.75);
+    // Both marks at once are grouping and a decimal point: which is which is not guessed.
+    EXPECT_THROW(na_liczbe("1.234,5", Separator::przecinek), BladKonwersji);
+    EXPECT_THROW(na_liczbe("1,234.5", Separator::kropka), BladKonwersji);
 }
 
 TEST(NaLiczbe, BledyKonwersji) {
-    const char* zle[] = {"", "-", ",", "1,2,3", "abc", "--5", "5-", "1e", "1,5x"};
+    // A character other than "," or "." is never taken for the decimal point: a plus, an
+    // exponent or digit grouping would otherwise read as another number (+3 as 0.3, 1e300 as
+    // 1.3, "1 500" as 1.5).
+    const char* zle[] = {"",      "-",     ",",   "1,2,3", "abc",  "--5",  "5-",  "1e",
+                         "1,5x",  "+3",    "1e3", "1e300", "1E+3", "1 5",  "1;5", " 5",
+                         "1 500", "2,5e1", "0x1", "inf",   "nan",  "1'000"};
     for (Separator s : oba)
         for (const char* t : zle)
             EXPECT_THROW(na_liczbe(z_separatorem(t, s), s), BladKonwersji) << t;

@@ -449,6 +449,35 @@ TEST(Walidacja, PalUzytkownika) {
     }
 }
 
+// Counts of top layers are whole numbers from 0 to n - 1; a count of n or more keeps its
+// message, and the new one comes after every existing check.
+TEST(Walidacja, LiczbyWarstwCalkowite) {
+    const std::string nasyp = "Błędna liczba warstw gruntu stanowiących świeży nasyp gruntowy "
+                              "(liczba warstw musi być liczbą całkowitą od 0 do 4).";
+    const std::string tarcie = "Błędna liczba warstw gruntu objętych tarciem negatywnym (liczba "
+                               "warstw musi być liczbą całkowitą od 0 do 4).";
+    struct Przypadek {
+        const char* liczba;
+        bool poprawna;
+    };
+    const Przypadek przypadki[] = {{"0", true},   {"2", true},    {"4", true},    {"1,5", false},
+                                   {"-1", false}, {"0,3", false}, {"3,99", false}};
+    for (Separator s : oba_separatory)
+        for (const auto& c : przypadki) {
+            Projekt p = projekt_z_warstwami(5, s);
+            p.RECENT_SOIL_LAYER = 1;
+            p.RECENT_SOIL_LAYER_NO = w_formacie(c.liczba, s);
+            p.NEGATIVE_FRICTION = 1;
+            p.NEGATIVE_FRICTION_NO = w_formacie(c.liczba, s);
+            const Komunikaty oczekiwane = c.poprawna ? Komunikaty{} : Komunikaty{nasyp, tarcie};
+            EXPECT_EQ(komunikaty(p, s), oczekiwane) << c.liczba;
+            // Only with the option that takes a count.
+            p.RECENT_SOIL_LAYER = 0;
+            p.NEGATIVE_FRICTION = 0;
+            EXPECT_TRUE(komunikaty(p, s).empty()) << c.liczba;
+        }
+}
+
 // Values no input field lets through, read from a project file.
 TEST(Walidacja, GraniceDanychZPliku) {
     for (Separator s : oba_separatory) {
@@ -469,7 +498,7 @@ TEST(Walidacja, GraniceDanychZPliku) {
         EXPECT_EQ(bez_warstw.front(), bledne_podloze);
 
         p = poprawny_projekt(s);
-        p.PILE_HEAD_Z = w_formacie("-1e300", s);
+        p.PILE_HEAD_Z = "-1" + std::string(300, '0');
         EXPECT_EQ(komunikaty(p, s), Komunikaty{"Błędna wartość rzędnej spodu zwieńczenia pala. "
                                                "Rzędna nie może być ujemna."});
         p.PILE_HEAD_Z = "0";

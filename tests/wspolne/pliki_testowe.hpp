@@ -46,4 +46,9 @@ inline std::string bajty_pliku(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>()};
 }
 
+inline void zapisz_bajty(const std::filesystem::path& p, std::string_view bajty) {
+    std::ofstream wy(p, std::ios::binary);
+    wy.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
+}
+
 } // namespace vireno::test

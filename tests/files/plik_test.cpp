@@ -1,0 +1,137 @@
+// The atomic writer on a bad day: a full disk, a crash that left temporary files, a shared
+// folder, links, and errors in the system's words.
+
+#include "../wspolne/limit_pliku.hpp"
+#include "files/blad_pliku.hpp"
+#include "files/plik.hpp"
+#include "pomoc.hpp"
+
+#include <chrono>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vireno::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string stare = "stara zawartość\r\n";
+const std::string nowe(20000, 'n');
+
+// The message of the failed write, empty when it succeeded.
+std::string blad_zapisu(const fs::path& plik, std::string_view bajty) {
+    try {
+        zapisz_atomowo(plik, bajty);
+    } catch (const BladPliku& b) {
+        return b.what();
+    }
+    return {};
+}
+
+TEST(ZapisAtomowy, PelnyDyskZostawiaStaryPlikINicWiecej) {
+    Folder f;
+    zapisz_bajty(f / "p.vrn", stare);
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{4096}, static_cast<rlim_t>(nowe.size() - 1)}) {
+        const int status = z_limitem_pliku(limit, [&] {
+            const std::string b = blad_zapisu(f / "p.vrn", nowe);
+            // The reason is the system's: the file grew beyond what it may.
+            return b.find(std::error_code(EFBIG, std::generic_category()).message()) !=
+                           std::string::npos
+                       ? 1
+                       : 0;
+        });
+        EXPECT_EQ(status, 1) << limit;
+        EXPECT_EQ(bajty_pliku(f / "p.vrn"), stare) << limit;
+        EXPECT_EQ(f.liczba_plikow(), 1u) << limit;
+    }
+    EXPECT_EQ(z_limitem_pliku(nowe.size(), [&] { return blad_zapisu(f / "p.vrn", nowe).empty(); }),
+              1);
+    EXPECT_EQ(bajty_pliku(f / "p.vrn"), nowe);
+}
+
+TEST(ZapisAtomowy, StarePlikiTymczasoweUsuniete) {
+    Folder f;
+    const auto godzina_temu = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    struct Plik {
+        const char* nazwa;
+        bool stary;
+        bool zostaje;
+    };
+    const Plik pliki[] = {
+        {"p.vrn.0123456789abcdef.tmp", true, false}, // left by a crash
+        {"p.vrn.fedcba9876543210.tmp", false, true}, // a save of a program started since
+        {"p.vrn.0123456789abcdeg.tmp", true, true},  // not a name of ours
+        {"q.vrn.0123456789abcdef.tmp", true, true},  // another file's
+        {"p.vrn.0123456789abcdef.tmp.bak", true, true},
+    };
+    for (const Plik& p : pliki) {
+        zapisz_bajty(f / p.nazwa, "x");
+        if (p.stary) fs::last_write_time(f / p.nazwa, godzina_temu);
+    }
+    zapisz_atomowo(f / "p.vrn", nowe);
+    for (const Plik& p : pliki)
+        EXPECT_EQ(fs::exists(f / p.nazwa), p.zostaje) << p.nazwa;
+}
+
+TEST(ZapisAtomowy, DowiazanieJednaRegulaDlaWszystkichPiszacych) {
+    Folder f;
+    fs::create_directory(f / "dane");
+    // A dangling link is written through, to the file it names, as the PDF writer does.
+    fs::create_symlink("dane/p.vrn", f / "link.vrn");
+    zapisz_atomowo(f / "link.vrn", nowe);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(f / "link.vrn")));
+    EXPECT_EQ(bajty_pliku(f / "dane" / "p.vrn"), nowe);
+    // A chain of links, the last one dangling.
+    fs::create_symlink(f / "link2.vrn", f / "link1.vrn");
+    fs::create_symlink("dane/q.vrn", f / "link2.vrn");
+    zapisz_atomowo(f / "link1.vrn", stare);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(f / "link1.vrn")));
+    EXPECT_EQ(bajty_pliku(f / "dane" / "q.vrn"), stare);
+}
+
+TEST(ZapisAtomowy, PrawaIWlascicielZachowane) {
+    Folder f;
+    zapisz_bajty(f / "p.vrn", stare);
+    fs::permissions(f / "p.vrn", fs::perms::owner_read | fs::perms::owner_write |
+                                     fs::perms::group_read | fs::perms::group_write);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown((f / "p.vrn").c_str(), 4321, 4322), 0);
+    }
+    zapisz_atomowo(f / "p.vrn", nowe);
+    struct stat s {};
+    ASSERT_EQ(::stat((f / "p.vrn").c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 07777, 0660u);
+    if (root) {
+        EXPECT_EQ(s.st_uid, 4321u);
+        EXPECT_EQ(s.st_gid, 4322u);
+    }
+}
+
+TEST(ZapisAtomowy, FolderBezPrawaZapisuPlikZPrawem) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write in any folder";
+    Folder f;
+    fs::create_directory(f / "wspolny");
+    zapisz_bajty(f / "wspolny" / "p.vrn", stare);
+    fs::permissions(f / "wspolny", fs::perms::owner_read | fs::perms::owner_exec);
+    zapisz_atomowo(f / "wspolny" / "p.vrn", nowe);
+    EXPECT_EQ(bajty_pliku(f / "wspolny" / "p.vrn"), nowe);
+    // Shorter than before: nothing of the old bytes is left at the end.
+    zapisz_atomowo(f / "wspolny" / "p.vrn", stare);
+    EXPECT_EQ(bajty_pliku(f / "wspolny" / "p.vrn"), stare);
+    // A new file cannot be made there, and the message says why.
+    const std::string b = blad_zapisu(f / "wspolny" / "nowy.vrn", nowe);
+    EXPECT_NE(b.find(std::error_code(EACCES, std::generic_category()).message()), std::string::npos)
+        << b;
+    fs::permissions(f / "wspolny", fs::perms::owner_all);
+}
+
+TEST(ZapisAtomowy, KomunikatPodajePowodSystemu) {
+    Folder f;
+    const std::string b = blad_zapisu(f / "brak" / "p.vrn", nowe);
+    EXPECT_EQ(b, "Nie można zapisać pliku " + (f / "brak" / "p.vrn").string() + " (" +
+                     std::error_code(ENOENT, std::generic_category()).message() + ").");
+}
+
+} // namespace
+} // namespace vireno::test

@@ -1,0 +1,86 @@
+// The autosave of the open project and its recovery after a crash.
+
+#include "engine/wyniki_pliku.hpp"
+#include "files/autozapis.hpp"
+#include "files/blad_pliku.hpp"
+#include "files/projekt_plik.hpp"
+#include "files/wersja.hpp"
+#include "ui/okno_glowne.hpp"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <chrono>
+
+namespace vireno {
+
+namespace {
+
+std::filesystem::path sciezka(const QString& plik) {
+    return std::filesystem::path(plik.toStdString());
+}
+
+QString czas_zapisu(std::filesystem::file_time_type czas) {
+    const auto systemowy = std::chrono::file_clock::to_sys(czas);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(systemowy.time_since_epoch());
+    return QDateTime::fromMSecsSinceEpoch(ms.count()).toString("dd.MM.yyyy HH:mm");
+}
+
+} // namespace
+
+void OknoGlowne::uruchom_autozapis() {
+    auto* zegar = new QTimer(this);
+    zegar->setObjectName("autozapis");
+    zegar->setInterval(okres_autozapisu_ms);
+    connect(zegar, &QTimer::timeout, this, &OknoGlowne::autozapisz);
+    zegar->start();
+}
+
+// A copy that cannot be written (a number being typed, a full disk) is skipped: the user is
+// working and is not interrupted; the next tick tries again.
+void OknoGlowne::autozapisz() {
+    if (!zmiany_wzgledem_pliku()) {
+        usun_autozapis_projektu();
+        return;
+    }
+    try {
+        zapisz_autozapis(sciezka(srodowisko_.katalog_ustawien), projekt_,
+                         run_ ? wyniki_do_pliku(*run_) : std::vector<WynikDlugosci>{}, sep_,
+                         sciezka(nazwapliku_));
+    } catch (const BladPliku&) {
+    } catch (const BladKonwersji&) {
+    }
+}
+
+void OknoGlowne::usun_autozapis_projektu() {
+    usun_autozapis(sciezka(srodowisko_.katalog_ustawien));
+}
+
+// The recovered project keeps the name of its own file, so Save writes there, and counts as
+// changed until it is saved.
+bool OknoGlowne::odzyskaj_autozapis() {
+    const auto a = znajdz_autozapis(sciezka(srodowisko_.katalog_ustawien));
+    if (!a) return false;
+    QString opis = czas_zapisu(a->czas);
+    if (!a->plik_projektu.empty())
+        opis +=
+            " (" + QFileInfo(QString::fromStdString(a->plik_projektu.string())).fileName() + ")";
+    const QString pytanie = QString::fromUtf8("Odzyskać niezapisany projekt z ") + opis + "?";
+    const bool odzyskac = pytaj_o_odzyskanie
+                              ? pytaj_o_odzyskanie(pytanie)
+                              : QMessageBox::question(this, QString::fromUtf8(nazwaprogramu),
+                                                      pytanie) == QMessageBox::Yes;
+    if (!odzyskac) {
+        usun_autozapis_projektu();
+        return false;
+    }
+    otworz_projekt(QString::fromStdString(a->kopia.string()));
+    nazwapliku_ = QString::fromStdString(a->plik_projektu.string());
+    setWindowTitle(QString::fromStdString(tytul_okna(sciezka(nazwapliku_))));
+    dane_zmienione_ = true;
+    return true;
+}
+
+} // namespace vireno
