@@ -28,7 +28,7 @@ endforeach()
 # Manual pages and the package's changelog, compressed as Debian wants them (-n: no time stamp,
 # so the package is the same from build to build).
 set(skompresowane)
-foreach(plik vireno.1 vireno-calc.1 changelog)
+foreach(plik vireno.1 vireno-calc.1 vireno-calc-grafika.1 changelog)
   add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pakowanie/${plik}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/pakowanie
     COMMAND sh -c "gzip -9n < '${pakowanie}/${plik}' > '${CMAKE_CURRENT_BINARY_DIR}/pakowanie/${plik}.gz'"
@@ -37,9 +37,10 @@ foreach(plik vireno.1 vireno-calc.1 changelog)
 endforeach()
 # Everything the install rules take from the build folder.
 add_custom_target(vireno_pakowanie ALL DEPENDS ${skompresowane})
-add_dependencies(vireno_pakowanie vireno vireno-calc vireno_dane)
+add_dependencies(vireno_pakowanie vireno vireno-calc vireno-calc-grafika vireno_dane)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pakowanie/vireno.1.gz
   ${CMAKE_CURRENT_BINARY_DIR}/pakowanie/vireno-calc.1.gz
+  ${CMAKE_CURRENT_BINARY_DIR}/pakowanie/vireno-calc-grafika.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pakowanie/changelog.gz ${pakowanie}/copyright
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vireno)
