@@ -26,7 +26,7 @@ TEST(WrogieProjekty, WykresyIWydrukKonczaSie) {
         zapisz_bajty(f / "p.vrn", ze_zmianami(przyklad("pal_pojedynczy.vrn"), p.zmiany));
         const Wynik w =
             uruchom("'" + (f / "p.vrn") + "' --png-nt '" + (f / "nt.png") + "' --png-nw '" +
-                    (f / "nw.png") + "' --pdf '" + (f / "r.pdf") + "' --parts 5");
+                    (f / "nw.png") + "' --pdf '" + (f / "r.pdf") + "' --parts=5");
         // Either refused (nothing drawn) or drawn whole; never a crash.
         EXPECT_TRUE(w.status == 0 || w.status == 2) << p.opis << ": " << w.status;
         for (const char* plik : {"nt.png", "nw.png", "r.pdf"})
