@@ -23,7 +23,6 @@ bool zadany_raport_office(const OpcjeOffice& o);
 
 // Writes the requested reports under the names given (no extension is appended). Throws
 // BladPliku, BladKonwersji.
-void zapisz_raporty_office(const OpcjeOffice& o, const Projekt& p, const Obliczenia& run,
-                           const ParametryRaportu& r);
+void zapisz_raporty_office(const OpcjeOffice& o, const Obliczenia& run, const ParametryRaportu& r);
 
 } // namespace vireno

@@ -40,8 +40,8 @@ std::vector<std::string> sprawdz_pdf(const OpcjePdf& o, const Obliczenia& run, S
                           run);
 }
 
-void zapisz_pdf(const OpcjePdf& o, const Projekt& p, const Obliczenia& run,
-                PrzedzialDlugosci zakres, int dokladnosc, Separator sep) {
+void zapisz_pdf(const OpcjePdf& o, const Obliczenia& run, PrzedzialDlugosci zakres, int dokladnosc,
+                Separator sep) {
     OpcjeWydruku w = opcje(o, zakres, 0);
     if (w.grafika) w.dlugosc = na_liczbe(dlugosc_wydruku(o, run, sep), sep);
 
@@ -49,7 +49,7 @@ void zapisz_pdf(const OpcjePdf& o, const Projekt& p, const Obliczenia& run,
     PlikPdf pdf(QString::fromStdString(o.plik));
     std::string blad;
     const bool wydrukowany =
-        drukuj_raport(pdf, {p, run, dokladnosc, sep}, w,
+        drukuj_raport(pdf, {run, dokladnosc, sep}, w,
                       [&](const QString&, const QString& tekst) { blad = tekst.toStdString(); });
     if (!wydrukowany) throw BladPliku("Nie można zapisać pliku ", o.plik, ": " + blad);
     bool zapisany = false;

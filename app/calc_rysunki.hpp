@@ -31,9 +31,8 @@ bool zadane_rysunki(const OpcjePdf& pdf, const OpcjePng& png);
 struct Rysunki {
     std::vector<std::string> (*sprawdz_pdf)(const OpcjePdf&, const Obliczenia&,
                                             Separator) = nullptr;
-    void (*pdf)(const OpcjePdf&, const Projekt&, const Obliczenia&, PrzedzialDlugosci, int,
-                Separator) = nullptr;
-    void (*png)(const OpcjePng&, const Projekt&, const Obliczenia&, int, Separator) = nullptr;
+    void (*pdf)(const OpcjePdf&, const Obliczenia&, PrzedzialDlugosci, int, Separator) = nullptr;
+    void (*png)(const OpcjePng&, const Obliczenia&, int, Separator) = nullptr;
 };
 Rysunki rysunki();
 

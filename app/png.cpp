@@ -49,14 +49,14 @@ std::unique_ptr<AplikacjaBezEkranu> aplikacja_bez_ekranu() {
     return aplikacja;
 }
 
-void zapisz_png(const OpcjePng& o, const Projekt& p, const Obliczenia& run, int dokladnosc,
-                Separator sep) {
+void zapisz_png(const OpcjePng& o, const Obliczenia& run, int dokladnosc, Separator sep) {
+    const Projekt& p = wejscie(run).projekt;
     if (o.profil.empty() && o.nt.empty() && o.nw.empty()) return;
     const auto app = aplikacja_bez_ekranu();
 
     if (!o.profil.empty()) zapisz_obraz(obraz_przekroju(p.Input, sep), o.profil);
     if (o.nt.empty() && o.nw.empty()) return;
-    const Wykresy wykresy(p.Input, dane_wykresu(p, run, dokladnosc, sep));
+    const Wykresy wykresy(p.Input, dane_wykresu(run, dokladnosc, sep));
     if (!o.nt.empty()) zapisz_obraz(wykresy.obraz_Nt(), o.nt);
     if (!o.nw.empty()) zapisz_obraz(wykresy.obraz_Nw(), o.nw);
 }

@@ -28,8 +28,7 @@ struct AplikacjaBezEkranu {
 std::unique_ptr<AplikacjaBezEkranu> aplikacja_bez_ekranu();
 
 // Writes the requested pictures; does nothing when none is requested. Throws BladPliku when a
-// file cannot be written, BladKonwersji for a head or water input that does not convert.
-void zapisz_png(const OpcjePng& o, const Projekt& p, const Obliczenia& run, int dokladnosc,
-                Separator sep);
+// file cannot be written.
+void zapisz_png(const OpcjePng& o, const Obliczenia& run, int dokladnosc, Separator sep);
 
 } // namespace vireno

@@ -261,8 +261,8 @@ std::vector<std::string> pliki_wyjsciowe(const Opcje& o) {
 // The files after a run. Every check comes first (the range, the printed length) and prints
 // its messages with nothing written; then the files, and a failure among them takes the files
 // this run created with it.
-int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Projekt& p, const Obliczenia& run,
-                 int dokladnosc, Separator sep) {
+int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Obliczenia& run, int dokladnosc,
+                 Separator sep) {
     std::optional<ParametryRaportu> r;
     if (potrzebny_przedzial(o)) {
         r = parametry_raportu(o, run, dokladnosc, sep);
@@ -276,12 +276,12 @@ int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Projekt& p, const
     }
     NowePliki nowe(pliki_wyjsciowe(o));
     if (r) {
-        if (!o.txt.empty()) zapisz_do_TXT(o.txt, p, run, *r);
-        zapisz_raporty_office(o.office, p, run, *r);
-        if (!o.pdf.plik.empty()) rysunki.pdf(o.pdf, p, run, r->zakres, dokladnosc, sep);
+        if (!o.txt.empty()) zapisz_do_TXT(o.txt, run, *r);
+        zapisz_raporty_office(o.office, run, *r);
+        if (!o.pdf.plik.empty()) rysunki.pdf(o.pdf, run, r->zakres, dokladnosc, sep);
     }
-    if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, p, sep);
-    if (rysunki.png) rysunki.png(o.png, p, run, dokladnosc, sep);
+    if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, wejscie(run), sep);
+    if (rysunki.png) rysunki.png(o.png, run, dokladnosc, sep);
     nowe.zachowaj();
     return poprawny;
 }
@@ -330,7 +330,7 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     const Obliczenia* run = valid ? &wynik.obliczenia : nullptr;
     const std::optional<Werdykt> w = valid ? werdykt_ostatniej(p, *run, sep) : std::nullopt;
     if (valid) {
-        const int status = zapisz_pliki(o, rysunki, p, *run, start.dokladnosc, sep);
+        const int status = zapisz_pliki(o, rysunki, *run, start.dokladnosc, sep);
         if (status != poprawny) return status;
     }
     if (o.json) {

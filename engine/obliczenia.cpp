@@ -45,6 +45,35 @@ void sprawdz_zalozenia(const Obliczenia& o, const DaneObliczen& d) {
 
 } // namespace
 
+std::shared_ptr<const WejscieObliczen> utworz_wejscie(const Projekt& p, Separator sep) {
+    auto w = std::make_shared<WejscieObliczen>();
+    w->projekt = p;
+    w->separator = sep;
+    const auto jesli = [&](bool wlaczone, const std::string& tekst) -> std::optional<double> {
+        if (!wlaczone) return std::nullopt;
+        return na_liczbe(tekst, sep);
+    };
+    w->rzedna_zwienczenia = na_liczbe(p.PILE_HEAD_Z, sep);
+    w->dlugosc_w_zwienczeniu = na_liczbe(p.PILE_HEAD_IN_FOUNDATION, sep);
+    w->poziom_wody = jesli(p.GROUND_WATER == 1, p.GROUND_WATER_Z);
+    w->rzedna_terenu = jesli(!p.GROUND_LEVEL.empty(), p.GROUND_LEVEL);
+    const bool uzytkownika = p.PILE_TYPE == pal_uzytkownika;
+    w->srednica_podstawy =
+        jesli(!uzytkownika && p.PILE_WITH_EXPANDED_BASE == 1, p.PILE_EXPANDED_DIAMETER);
+    w->obwod_uzytkownika = jesli(uzytkownika, p.PILE_USER_CIRCUMFERENCE);
+    w->pole_uzytkownika = jesli(uzytkownika, p.PILE_USER_BASE_AREA);
+    const bool grupa = p.PILE_GROUP == 1;
+    w->rozstaw_grupy = jesli(grupa, p.PILE_GROUP_DISTANCE);
+    w->dlugosc_grupy = jesli(grupa, p.PILE_GROUP_LENGTH);
+    w->szerokosc_grupy = jesli(grupa, p.PILE_GROUP_WIDTH);
+    return w;
+}
+
+const WejscieObliczen& wejscie(const Obliczenia& o) {
+    if (!o.wejscie) throw std::logic_error("obliczenia bez danych wejściowych");
+    return *o.wejscie;
+}
+
 double odcinek_redukcji(const Obliczenia& o, const DaneObliczen& d) {
     return d.rodzaj_pala == pal_uzytkownika ? d.dlugosc_redukcji_uzytkownika
                                             : 2 * o.srednica_sprowadzona;
@@ -104,17 +133,20 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnik
     WynikWalidacji walidacja = waliduj(p, sep);
     if (!walidacja.poprawny) return walidacja;
 
-    const GeometriaPala g = geometria_pala(p, sep);
+    // The stages read the run's own copy, so the run and everything shown from it agree.
+    auto kopia = utworz_wejscie(p, sep);
+    const GeometriaPala g = geometria_pala(kopia->projekt, sep);
     o.srednica = g.srednica;
     o.srednica_sprowadzona = g.srednica_sprowadzona;
     o.pole_podstawy = g.pole_podstawy;
     o.obwod_trzonu = g.obwod_trzonu;
     o.srednica_wewnetrzna_rury = g.srednica_wewnetrzna_rury;
 
-    const DaneObliczen d = czytaj_dane(p, t, sep);
+    const DaneObliczen d = czytaj_dane(kopia->projekt, t, sep);
     sprawdz_zalozenia(o, d);
     // A single pile sees its neighbours 100 m away; the project keeps its own text.
-    o.rozstaw_pali = d.grupa ? na_liczbe(p.PILE_GROUP_DISTANCE, sep) : 100.0;
+    o.rozstaw_pali = kopia->rozstaw_grupy.value_or(100.0);
+    o.wejscie = std::move(kopia);
 
     wyznacz_spag_nasypu(o, d);
     buduj_siatke(o, d);

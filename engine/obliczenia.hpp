@@ -7,7 +7,9 @@
 //                         Separator sep);
 //     Validates; when invalid returns the messages and leaves `run` untouched. Otherwise
 //     fills `run` (tables emptied and rebuilt; the group values stay from the last group
-//     run, as the results windows expect). The project is only read: a single pile is
+//     run, as the results windows expect) and gives it its own copy of the inputs
+//     (`wejscie`), which the stages read and every report, drawing and results window reads
+//     after them. The project is only read: a single pile is
 //     computed with the spacing 100 m through the run value `rozstaw_pali`, never by
 //     changing PILE_GROUP_DISTANCE. A text that does not convert throws BladKonwersji; the
 //     run may then hold a partial result and the caller discards it.
@@ -24,13 +26,41 @@
 #include "model/tablica_wspolczynnikow.hpp"
 #include "model/walidacja.hpp"
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace vireno {
 
+// The inputs a run was computed from, converted once when the run starts. Reports, drawings
+// and results windows read these and never the live project, which the user may have edited
+// since: what they print is always the input of the numbers they print.
+struct WejscieObliczen {
+    Projekt projekt;                            // texts, choices and the layer table as they were
+    Separator separator = Separator::przecinek; // of the numbers typed in `projekt`
+
+    // Typed numbers the reports print, as entered (unrounded).
+    double rzedna_zwienczenia = 0;           // PILE_HEAD_Z
+    double dlugosc_w_zwienczeniu = 0;        // PILE_HEAD_IN_FOUNDATION
+    std::optional<double> poziom_wody;       // GROUND_WATER_Z, option on
+    std::optional<double> rzedna_terenu;     // GROUND_LEVEL, when given
+    std::optional<double> srednica_podstawy; // PILE_EXPANDED_DIAMETER, option on
+    std::optional<double> obwod_uzytkownika; // PILE_USER_CIRCUMFERENCE, user pile
+    std::optional<double> pole_uzytkownika;  // PILE_USER_BASE_AREA, user pile
+    std::optional<double> rozstaw_grupy;     // PILE_GROUP_DISTANCE, group
+    std::optional<double> dlugosc_grupy;     // PILE_GROUP_LENGTH, group
+    std::optional<double> szerokosc_grupy;   // PILE_GROUP_WIDTH, group
+};
+
+// Converts the inputs the reports print (each only where its option is on, as the reports
+// read it). Throws BladKonwersji.
+std::shared_ptr<const WejscieObliczen> utworz_wejscie(const Projekt& p, Separator sep);
+
 struct Obliczenia {
+    // The inputs of this run; empty until a run is computed.
+    std::shared_ptr<const WejscieObliczen> wejscie;
+
     // Pile geometry of this run.
     double srednica = 0;
     double srednica_sprowadzona = 0;
@@ -129,6 +159,9 @@ struct DaneObliczen {
 // The length above the base over which skin friction is neglected (when
 // redukcja_nad_podstawa): the user pile's own length, else two equivalent diameters.
 double odcinek_redukcji(const Obliczenia& o, const DaneObliczen& d);
+
+// The inputs of a computed run. Throws std::logic_error for a run that was never computed.
+const WejscieObliczen& wejscie(const Obliczenia& o);
 
 // Converts the inputs the run reads. Throws BladKonwersji.
 DaneObliczen czytaj_dane(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep);

@@ -53,7 +53,8 @@ std::vector<std::string> sprawdz_wydruk(bool tekst, std::string_view od, std::st
 
 bool drukuj_raport(Drukarka& d, const DaneWydruku& dane, const OpcjeWydruku& o,
                    const ZglaszanieBledu& zglos) {
-    const bool grupa = dane.projekt.PILE_GROUP == 1;
+    const Projekt& p = wejscie(dane.obliczenia).projekt;
+    const bool grupa = p.PILE_GROUP == 1;
     if (o.tekst &&
         !wykonaj_zadanie(
             d, Orientacja::pionowa,
@@ -61,18 +62,16 @@ bool drukuj_raport(Drukarka& d, const DaneWydruku& dane, const OpcjeWydruku& o,
             zglos))
         return false;
 
-    const Projekt& p = dane.projekt;
     const Obliczenia& run = dane.obliczenia;
     const Separator sep = dane.separator;
     if (o.grafika &&
         !wykonaj_zadanie(
             d, Orientacja::pozioma,
-            [&](Drukarka& dr) { drukuj_wykres(dr, p, run, o.dlugosc, dane.dokladnosc, sep); },
-            zglos))
+            [&](Drukarka& dr) { drukuj_wykres(dr, run, o.dlugosc, dane.dokladnosc, sep); }, zglos))
         return false;
     const auto tabela = [&](TabelaParametrow t) {
         return wykonaj_zadanie(
-            d, Orientacja::pozioma, [&](Drukarka& dr) { drukuj_parametry(dr, t, p, run, sep); },
+            d, Orientacja::pozioma, [&](Drukarka& dr) { drukuj_parametry(dr, t, run, sep); },
             zglos);
     };
     if (o.parametry_pala && !tabela(TabelaParametrow::pal)) return false;

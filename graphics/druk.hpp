@@ -11,10 +11,9 @@
 
 namespace vireno {
 
-// What the jobs read: the project, the run, the decimals of capacities (PRECISION) and the
-// decimal separator of the numbers typed and printed.
+// What the jobs read: the run with the inputs it was computed from, the decimals of
+// capacities (PRECISION) and the decimal separator of the numbers printed.
 struct DaneWydruku {
-    const Projekt& projekt;
     const Obliczenia& obliczenia;
     int dokladnosc = 2;
     Separator separator = Separator::przecinek;

@@ -282,10 +282,10 @@ const WierszOutput* wiersz_dlugosci(std::span<const WierszOutput> output, double
     return nullptr;
 }
 
-void drukuj_wykres(Drukarka& d, const Projekt& p, const Obliczenia& o, double L, int dokladnosc,
-                   Separator sep) {
+void drukuj_wykres(Drukarka& d, const Obliczenia& o, double L, int dokladnosc, Separator sep) {
     const Strona s = d.strona();
-    DaneStrony dane{p, dane_wykresu(p, o, dokladnosc, sep), {}, L, p.PILE_TYPE == pal_rura_otwarta};
+    const Projekt& p = wejscie(o).projekt;
+    DaneStrony dane{p, dane_wykresu(o, dokladnosc, sep), {}, L, p.PILE_TYPE == pal_rura_otwarta};
     dane.pion = pion_wykresu(s, p.Input, dane.wykres.hz, dane.wykres.hf, L);
 
     QPainter& m = d.malarz();

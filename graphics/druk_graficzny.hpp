@@ -57,8 +57,7 @@ const WierszOutput* wiersz_dlugosci(std::span<const WierszOutput> output, double
                                     double hf);
 
 // Draws the page on the open document `d` (the job begins and ends it): the chosen length L
-// is a total pile length in metres. Throws BladKonwersji for an input that does not convert.
-void drukuj_wykres(Drukarka& d, const Projekt& p, const Obliczenia& o, double L, int dokladnosc,
-                   Separator sep);
+// is a total pile length in metres; the run's own inputs describe the ground and the pile.
+void drukuj_wykres(Drukarka& d, const Obliczenia& o, double L, int dokladnosc, Separator sep);
 
 } // namespace vireno

@@ -346,11 +346,11 @@ std::size_t pierwszy_wiersz_parametrow(const Obliczenia& o, double hz) {
     return o.Calc.najblizszy(zaokraglij_001(hz));
 }
 
-void drukuj_parametry(Drukarka& d, TabelaParametrow t, const Projekt& p, const Obliczenia& o,
-                      Separator sep) {
+void drukuj_parametry(Drukarka& d, TabelaParametrow t, const Obliczenia& o, Separator sep) {
+    const Projekt& p = wejscie(o).projekt;
     const bool rura = p.PILE_TYPE == pal_rura_otwarta;
-    const double hz = na_liczbe(p.PILE_HEAD_Z, sep);
-    const double hf = na_liczbe(p.PILE_HEAD_IN_FOUNDATION, sep);
+    const double hz = wejscie(o).rzedna_zwienczenia;
+    const double hf = wejscie(o).dlugosc_w_zwienczeniu;
     const SiatkaTabeli tabela{kolumny_parametrow(t, rura), szerokosc_kolumny(t, rura)};
     const std::vector<LiniaLegendy> legenda = legenda_parametrow(t, rura, sep);
     const std::size_t od = pierwszy_wiersz_parametrow(o, hz);

@@ -70,9 +70,7 @@ RozkladTabeli rozklad_tabeli(const Strona& s, std::size_t wiersze, std::size_t l
 std::size_t pierwszy_wiersz_parametrow(const Obliczenia& o, double hz);
 
 // Draws the document's pages on the open document `d` (the job begins and ends it).
-// Throws BladKonwersji for a cap depth that does not convert, BladDrukarki for a page
-// the printer refuses.
-void drukuj_parametry(Drukarka& d, TabelaParametrow t, const Projekt& p, const Obliczenia& o,
-                      Separator sep);
+// Throws BladDrukarki for a page the printer refuses.
+void drukuj_parametry(Drukarka& d, TabelaParametrow t, const Obliczenia& o, Separator sep);
 
 } // namespace vireno

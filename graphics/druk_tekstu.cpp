@@ -47,9 +47,9 @@ struct Parametr {
 class CzescTekstowa {
   public:
     CzescTekstowa(Drukarka& d, const DaneWydruku& dane, PrzedzialDlugosci zakres, bool porownanie)
-        : d_(d), dane_(dane), p_(dane.projekt), o_(dane.obliczenia), s_(d.strona()),
-          k_(s_, granica_pionowa, poczatek_pionowej, 0), porownanie_(porownanie),
-          grupa_(p_.PILE_GROUP == 1), wiersze_(wiersze_raportu(o_, p_, zakres, dane.separator)) {}
+        : d_(d), dane_(dane), w_(wejscie(dane.obliczenia)), p_(w_.projekt), o_(dane.obliczenia),
+          s_(d.strona()), k_(s_, granica_pionowa, poczatek_pionowej, 0), porownanie_(porownanie),
+          grupa_(p_.PILE_GROUP == 1), wiersze_(wiersze_raportu(o_, zakres)) {}
 
     void drukuj() {
         rysuj_rame_pionowa(m(), s_);
@@ -237,21 +237,19 @@ class CzescTekstowa {
     }
 
     std::vector<Parametr> wymiary_pala() const {
-        const Separator sep = dane_.separator;
         const auto metry = [&](double x) { return liczba(2, x) + " m"; };
         if (p_.PILE_TYPE == pal_uzytkownika)
-            return {{QString::fromUtf8("Obwód trzonu pala:"),
-                     metry(na_liczbe(p_.PILE_USER_CIRCUMFERENCE, sep))},
+            return {{QString::fromUtf8("Obwód trzonu pala:"), metry(wartosc(w_.obwod_uzytkownika))},
                     {QString::fromUtf8("Pole podstawy stopy pala:"),
-                     liczba(2, na_liczbe(p_.PILE_USER_BASE_AREA, sep)) + " m2"}};
+                     liczba(2, wartosc(w_.pole_uzytkownika)) + " m2"}};
         const bool bok = p_.PILE_TYPE == pal_prefabrykowany;
-        if (p_.PILE_WITH_EXPANDED_BASE == 1)
+        if (w_.srednica_podstawy)
             return {
                 {QString::fromUtf8(bok ? "Szerokość boku trzonu pala:" : "Średnica trzonu pala:"),
                  metry(o_.srednica)},
                 {QString::fromUtf8(bok ? "Szerokość boku podstawy pala:"
                                        : "Średnica podstawy pala:"),
-                 metry(na_liczbe(p_.PILE_EXPANDED_DIAMETER, sep))}};
+                 metry(*w_.srednica_podstawy)}};
         return {{QString::fromUtf8(bok ? "Szerokość boku pala:" : "Średnica pala:"),
                  metry(o_.srednica)}};
     }
@@ -261,16 +259,16 @@ class CzescTekstowa {
         std::vector<Parametr> l{
             {QString::fromUtf8("Świeży nasyp gruntowy:"), q(fraza_nasypu(p_, RodzajRaportu::word))},
             {QString::fromUtf8("Tarcie negatywne gruntu:"), q(fraza_tarcia_negatywnego(p_))},
-            {QString::fromUtf8("Woda gruntowa:"), z_separatorem(fraza_wody(p_, sep), sep)},
+            {QString::fromUtf8("Woda gruntowa:"), z_separatorem(fraza_wody(w_), sep)},
             {QString::fromUtf8("Rodzaj pala:"), q(fraza_rodzaju_pala(p_))},
             {QString::fromUtf8("Technologia wykonania pala:"), q(fraza_technologii(p_))},
         };
         for (Parametr& w : wymiary_pala())
             l.push_back(std::move(w));
         l.push_back({QString::fromUtf8("Długość pala w zwieńczeniu:"),
-                     liczba(2, na_liczbe(p_.PILE_HEAD_IN_FOUNDATION, sep)) + " m"});
+                     liczba(2, w_.dlugosc_w_zwienczeniu) + " m"});
         l.push_back({QString::fromUtf8("Rzędna spodu zwieńczenia pala:"),
-                     liczba(2, na_liczbe(p_.PILE_HEAD_Z, sep)) + " m ppt"});
+                     liczba(2, w_.rzedna_zwienczenia) + " m ppt"});
         l.push_back(
             {QString::fromUtf8("Oparcie fundamentu na palach:"), q(fraza_fundamentu(p_, sep))});
         l.push_back({QString::fromUtf8("Współczynnik materiałowy dla tn:"),
@@ -281,13 +279,11 @@ class CzescTekstowa {
     }
 
     std::vector<Parametr> linie_grupy() const {
-        const auto metry = [&](const std::string& pole) {
-            return liczba(2, na_liczbe(pole, dane_.separator)) + " m";
-        };
+        const auto metry = [&](std::optional<double> x) { return liczba(2, wartosc(x)) + " m"; };
         return {{QString::fromUtf8("Liczba pali w grupie:"), q(p_.PILE_GROUP_NO)},
-                {QString::fromUtf8("Rozstaw osiowy pali:"), metry(p_.PILE_GROUP_DISTANCE)},
-                {QString::fromUtf8("Długość grupy pali:"), metry(p_.PILE_GROUP_LENGTH)},
-                {QString::fromUtf8("Szerokość grupy pali:"), metry(p_.PILE_GROUP_WIDTH)}};
+                {QString::fromUtf8("Rozstaw osiowy pali:"), metry(w_.rozstaw_grupy)},
+                {QString::fromUtf8("Długość grupy pali:"), metry(w_.dlugosc_grupy)},
+                {QString::fromUtf8("Szerokość grupy pali:"), metry(w_.szerokosc_grupy)}};
     }
 
     void parametry() {
@@ -429,7 +425,7 @@ class CzescTekstowa {
     }
 
     std::vector<Parametr> linie_obrysu() const {
-        const ObrysGrupy g = obrys_grupy(p_, o_, dane_.separator);
+        const ObrysGrupy g = obrys_grupy(o_);
         const auto metry = [&](double x) { return liczba(2, x) + " m"; };
         std::vector<Parametr> l{
             {QString::fromUtf8("Liczba pali w grupie:"), "n = " + q(p_.PILE_GROUP_NO)},
@@ -493,6 +489,7 @@ class CzescTekstowa {
 
     Drukarka& d_;
     const DaneWydruku& dane_;
+    const WejscieObliczen& w_;
     const Projekt& p_;
     const Obliczenia& o_;
     Strona s_;

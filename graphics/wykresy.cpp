@@ -300,15 +300,16 @@ void rysuj_opisy_osi(QPainter& p, const UkladWykresu& u, const QString& opis_sil
     pisz(p, u.x_opisu_sily, y_head - u.uniesienie_opisu_sily, opis_sily);
 }
 
-DaneWykresu dane_wykresu(const Projekt& p, const Obliczenia& o, int dokladnosc, Separator sep) {
+DaneWykresu dane_wykresu(const Obliczenia& o, int dokladnosc, Separator sep) {
+    const WejscieObliczen& w = wejscie(o);
     DaneWykresu d;
     d.Graph = std::span<const WierszGraph>(o.Graph.begin(), o.Graph.end());
     d.Output = o.Output.widoczne();
-    d.k = skala_pionowa(p.Input, margines_gorny);
-    d.hz = na_liczbe(p.PILE_HEAD_Z, sep);
-    d.hf = na_liczbe(p.PILE_HEAD_IN_FOUNDATION, sep);
-    if (p.GROUND_WATER == 1) d.poziom_wody = na_liczbe(p.GROUND_WATER_Z, sep);
-    d.grupa = p.PILE_GROUP == 1;
+    d.k = skala_pionowa(w.projekt.Input, margines_gorny);
+    d.hz = w.rzedna_zwienczenia;
+    d.hf = w.dlugosc_w_zwienczeniu;
+    d.poziom_wody = w.poziom_wody;
+    d.grupa = w.projekt.PILE_GROUP == 1;
     d.dokladnosc = dokladnosc;
     d.sep = sep;
     return d;

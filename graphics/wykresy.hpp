@@ -78,8 +78,8 @@ void rysuj_opisy_osi(QPainter& p, const UkladWykresu& u, const QString& opis_sil
 // The square outline of a result marker around (x, y).
 void rysuj_kwadrat(QPainter& p, const UkladWykresu& u, int x, int y, const QColor& kolor);
 
-// Reads the chart inputs of a computed project. Throws BladKonwersji.
-DaneWykresu dane_wykresu(const Projekt& p, const Obliczenia& o, int dokladnosc, Separator sep);
+// The chart inputs of a computed run, from the inputs it was computed with.
+DaneWykresu dane_wykresu(const Obliczenia& o, int dokladnosc, Separator sep);
 
 // Draw a chart over the profile already in the picture (not cleared) and return its scale.
 SkalaNt rysuj_wykres_Nt(QPainter& p, const DaneWykresu& d);

@@ -16,9 +16,11 @@ struct Warstwa {
     int Nr = 0;
     std::string Nazwa;
     std::optional<double> H, IDIL, Gm, Gamma, Gamma_p, Q, T, Tn, Sp, Ss, Sw;
-    std::optional<int> ZmianaGamma, ZmianaGamma_p, ZmianaQ, ZmianaT, ZmianaTn, ZmianaSp,
-        ZmianaSs, ZmianaSw;
+    std::optional<int> ZmianaGamma, ZmianaGamma_p, ZmianaQ, ZmianaT, ZmianaTn, ZmianaSp, ZmianaSs,
+        ZmianaSw;
     std::optional<int> WystepujeTn;
+
+    bool operator==(const Warstwa&) const = default;
 };
 
 using TabelaInput = std::vector<Warstwa>;
@@ -86,6 +88,8 @@ struct Projekt {
     bool RESULTS_LOAD_CAPACITY_ANALYSIS = false;
 
     TabelaInput Input;
+
+    bool operator==(const Projekt&) const = default;
 };
 
 // The project-file key of each user coefficient, in table order.

@@ -77,30 +77,30 @@ class Parametry {
 };
 
 // Lines 16 and 17: the numbered parameters and the group's sizes.
-void parametry(Linie& l, const Projekt& p, const Obliczenia& o, Separator sep) {
+void parametry(Linie& l, const Obliczenia& o) {
+    const WejscieObliczen& we = wejscie(o);
+    const Projekt& p = we.projekt;
     Parametry n(l);
     n.dodaj("Świeży nasyp gruntowy:", fraza_nasypu(p, RodzajRaportu::tekstowy));
     n.dodaj("Tarcie negatywne gruntu:", fraza_tarcia_negatywnego(p));
-    n.dodaj("Woda gruntowa:", fraza_wody(p, sep));
+    n.dodaj("Woda gruntowa:", fraza_wody(we));
     n.dodaj("Rodzaj pala:", fraza_rodzaju_pala(p));
     n.dodaj("Technologia wykonania pala:", fraza_technologii(p));
-    for (const LiniaParametru& w : linie_wymiarow_pala(p, o, sep))
+    for (const LiniaParametru& w : linie_wymiarow_pala(o))
         n.dodaj(w.etykieta, w.wartosc);
-    n.dodaj("Długość pala w zwieńczeniu:",
-            tekst_wartosci(na_liczbe(p.PILE_HEAD_IN_FOUNDATION, sep)) + " m");
-    n.dodaj("Rzędna spodu zwieńczenia pala:",
-            tekst_wartosci(na_liczbe(p.PILE_HEAD_Z, sep)) + " m ppt");
+    n.dodaj("Długość pala w zwieńczeniu:", tekst_wartosci(we.dlugosc_w_zwienczeniu) + " m");
+    n.dodaj("Rzędna spodu zwieńczenia pala:", tekst_wartosci(we.rzedna_zwienczenia) + " m ppt");
     n.dodaj("Oparcie fundamentu na palach:", fraza_fundamentu(p, Separator::kropka));
     n.dodaj("Współczynnik materiałowy dla tn:", "1.1 - dla tarcia negatywnego");
     n.dodaj("Pal pojedynczy/grupa pali:", fraza_pojedynczy_grupa(p));
     if (p.PILE_GROUP == 1) {
-        const auto metry = [&](const std::string& pole) {
-            return tekst_wartosci(na_liczbe(pole, sep)) + " m";
+        const auto metry = [](std::optional<double> x) {
+            return tekst_wartosci(wartosc(x)) + " m";
         };
         l.push_back("      - Liczba pali w grupie:           " + p.PILE_GROUP_NO);
-        l.push_back("      - Rozstaw osiowy pali:            " + metry(p.PILE_GROUP_DISTANCE));
-        l.push_back("      - Długość grupy pali:             " + metry(p.PILE_GROUP_LENGTH));
-        l.push_back("      - Szerokość grupy pali:           " + metry(p.PILE_GROUP_WIDTH));
+        l.push_back("      - Rozstaw osiowy pali:            " + metry(we.rozstaw_grupy));
+        l.push_back("      - Długość grupy pali:             " + metry(we.dlugosc_grupy));
+        l.push_back("      - Szerokość grupy pali:           " + metry(we.szerokosc_grupy));
     }
 }
 
@@ -165,7 +165,7 @@ void analiza(Linie& l, std::span<const WierszOutput> wiersze) {
 
 // Line 32: the replacement foundation of a group.
 void fundament_zastepczy(Linie& l, const Projekt& p, const Obliczenia& o,
-                         std::span<const WierszOutput> wiersze, int d, Separator sep) {
+                         std::span<const WierszOutput> wiersze, int d) {
     puste(l, 2);
     l.emplace_back(" Wyniki nośności fundamentu zastępczego");
     puste(l);
@@ -184,7 +184,7 @@ void fundament_zastepczy(Linie& l, const Projekt& p, const Obliczenia& o,
                     pole(w.NNtgr, 13, d) + pole(w.NtFz, 13, d) + pole(w.Nwgr, 10, d) +
                     pole(w.NNwgr, 13, d) + pole(w.NwFz, 12, d));
 
-    const ObrysGrupy g = obrys_grupy(p, o, sep);
+    const ObrysGrupy g = obrys_grupy(o);
     puste(l);
     l.push_back(" Liczba pali w grupie:              n = " + p.PILE_GROUP_NO);
     l.push_back(" Długość grupy pali:                A = " + tekst_wartosci(g.A) + " m");
@@ -212,24 +212,24 @@ void fundament_zastepczy(Linie& l, const Projekt& p, const Obliczenia& o,
 
 } // namespace
 
-std::vector<std::string> linie_TXT(const Projekt& p, const Obliczenia& o,
-                                   const ParametryRaportu& r) {
-    const auto wiersze = wiersze_raportu(o, p, r.zakres, r.separator);
+std::vector<std::string> linie_TXT(const Obliczenia& o, const ParametryRaportu& r) {
+    const Projekt& p = wejscie(o).projekt;
+    const auto wiersze = wiersze_raportu(o, r.zakres);
     Linie l;
     naglowek(l, p);
     podloze(l, p);
-    parametry(l, p, o, r.separator);
+    parametry(l, o);
     puste(l, 2);
     nosnosc(l, p, wiersze, r.dokladnosc);
     puste(l, 2);
     analiza(l, wiersze);
-    if (p.PILE_GROUP == 1) fundament_zastepczy(l, p, o, wiersze, r.dokladnosc, r.separator);
+    if (p.PILE_GROUP == 1) fundament_zastepczy(l, p, o, wiersze, r.dokladnosc);
     return l;
 }
 
-void zapisz_do_TXT(const std::filesystem::path& plik, const Projekt& p, const Obliczenia& o,
+void zapisz_do_TXT(const std::filesystem::path& plik, const Obliczenia& o,
                    const ParametryRaportu& r) {
-    zapisz_linie(plik, linie_TXT(p, o, r));
+    zapisz_linie(plik, linie_TXT(o, r));
 }
 
 std::filesystem::path nazwa_pliku_TXT(const std::filesystem::path& wybrana) {

@@ -19,17 +19,16 @@ inline constexpr std::string_view linia_autora = "Vireno - obliczenia nośności
 struct ParametryRaportu {
     PrzedzialDlugosci zakres;                   // total pile lengths that passed sprawdz_przedzial
     int dokladnosc = 2;                         // decimals of the capacities (setting PRECISION)
-    Separator separator = Separator::przecinek; // of the numbers typed in the project
+    Separator separator = Separator::przecinek; // of the numbers written
 };
 
-// The report's lines (UTF-8, without line ends). Throws BladKonwersji for an input field that
-// should hold a number and does not; nothing is written then.
-std::vector<std::string> linie_TXT(const Projekt& p, const Obliczenia& o,
-                                   const ParametryRaportu& r);
+// The report's lines (UTF-8, without line ends), from the run and the inputs it was computed
+// from.
+std::vector<std::string> linie_TXT(const Obliczenia& o, const ParametryRaportu& r);
 
-// Writes the report to `plik` as it is named. Throws BladKonwersji before writing anything,
-// BladPliku naming the file when it cannot be written (an existing file is then unchanged).
-void zapisz_do_TXT(const std::filesystem::path& plik, const Projekt& p, const Obliczenia& o,
+// Writes the report to `plik` as it is named. Throws BladPliku naming the file when it cannot
+// be written (an existing file is then unchanged).
+void zapisz_do_TXT(const std::filesystem::path& plik, const Obliczenia& o,
                    const ParametryRaportu& r);
 
 // The name chosen in the save dialog with ".txt" appended unless it ends in exactly ".txt".

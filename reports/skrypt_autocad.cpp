@@ -75,8 +75,7 @@ void podzialka(Linie& l, Jednostki x0, Jednostki x_metr, Jednostki x_krotka, Jed
     puste(l);
 }
 
-void woda(Linie& l, const Projekt& p, Separator sep) {
-    const double z = na_liczbe(p.GROUND_WATER_Z, sep);
+void woda(Linie& l, double z, Separator sep) {
     const Jednostki w = jednostki(z);
     dodaj(l, {"_-layer", "_m", "QVR_woda", "_c", "5"});
     puste(l, 4);
@@ -93,14 +92,14 @@ void woda(Linie& l, const Projekt& p, Separator sep) {
 
 } // namespace
 
-std::vector<std::string> linie_skryptu(const Projekt& p, Separator sep) {
+std::vector<std::string> linie_skryptu(const WejscieObliczen& we, Separator sep) {
+    const Projekt& p = we.projekt;
     std::vector<Jednostki> h;
     for (const Warstwa& w : p.Input)
         h.push_back(jednostki(w.H.value_or(0)));
     const Jednostki D = h.empty() ? 0 : h.back();
-    // Read before anything is built: a level that is not a number stops the script.
-    const bool jest_poziom_terenu = !p.GROUND_LEVEL.empty();
-    const double poziom_terenu = jest_poziom_terenu ? na_liczbe(p.GROUND_LEVEL, sep) : 0;
+    const bool jest_poziom_terenu = we.rzedna_terenu.has_value();
+    const double poziom_terenu = we.rzedna_terenu.value_or(0);
 
     Linie l;
     dodaj(l, {"-layout", "_s", "model", "_-style", "QVR_opis", "simplex", "20", "0.65", "15", "n",
@@ -131,7 +130,7 @@ std::vector<std::string> linie_skryptu(const Projekt& p, Separator sep) {
     }
     puste(l, 2);
 
-    if (p.GROUND_WATER == 1) woda(l, p, sep);
+    if (we.poziom_wody) woda(l, *we.poziom_wody, sep);
 
     dodaj(l, {"_-style", "QVR_podziałka", "simplex", "20", "0.7", "15", "n", "n"});
     puste(l);
@@ -166,12 +165,13 @@ std::vector<std::string> linie_skryptu(const Projekt& p, Separator sep) {
     return l;
 }
 
-std::string skrypt_autocad(const Projekt& p, Separator sep) {
-    return cp1250_na_utf8(utf8_na_cp1250(polacz_linie(linie_skryptu(p, sep))));
+std::string skrypt_autocad(const WejscieObliczen& w, Separator sep) {
+    return cp1250_na_utf8(utf8_na_cp1250(polacz_linie(linie_skryptu(w, sep))));
 }
 
-void zapisz_skrypt_autocad(const std::filesystem::path& plik, const Projekt& p, Separator sep) {
-    zapisz_linie(plik, linie_skryptu(p, sep));
+void zapisz_skrypt_autocad(const std::filesystem::path& plik, const WejscieObliczen& w,
+                           Separator sep) {
+    zapisz_linie(plik, linie_skryptu(w, sep));
 }
 
 } // namespace vireno

@@ -48,10 +48,9 @@ std::vector<std::string> sprawdz_przedzial(std::string_view od, std::string_view
     return komunikaty;
 }
 
-std::span<const WierszOutput> wiersze_raportu(const Obliczenia& o, const Projekt& p,
-                                              PrzedzialDlugosci zakres, Separator sep) {
-    const double head_z = na_liczbe(p.PILE_HEAD_Z, sep);
-    const double embed = na_liczbe(p.PILE_HEAD_IN_FOUNDATION, sep);
+std::span<const WierszOutput> wiersze_raportu(const Obliczenia& o, PrzedzialDlugosci zakres) {
+    const double head_z = wejscie(o).rzedna_zwienczenia;
+    const double embed = wejscie(o).dlugosc_w_zwienczeniu;
     // Total lengths turned into base depths.
     const double z_od = zaokraglij_001(zakres.od + head_z - embed);
     const double z_do = zaokraglij_001(zakres.do_ + head_z - embed);
@@ -80,10 +79,9 @@ std::string fraza_tarcia_negatywnego(const Projekt& p) {
     return "brak tarcia negatywnego gruntu";
 }
 
-std::string fraza_wody(const Projekt& p, Separator sep) {
-    if (p.GROUND_WATER != 1) return "brak wody gruntowej";
-    return "poziom ustabilizowanego zwierciadła " +
-           tekst_wartosci(na_liczbe(p.GROUND_WATER_Z, sep)) + " m ppt";
+std::string fraza_wody(const WejscieObliczen& w) {
+    if (!w.poziom_wody) return "brak wody gruntowej";
+    return "poziom ustabilizowanego zwierciadła " + tekst_wartosci(*w.poziom_wody) + " m ppt";
 }
 
 std::string fraza_fundamentu(const Projekt& p, Separator separator_m) {
@@ -116,16 +114,16 @@ std::string fraza_technologii(const Projekt& p) {
     return t.empty() ? "-" : std::string(t);
 }
 
-std::vector<LiniaParametru> linie_wymiarow_pala(const Projekt& p, const Obliczenia& o,
-                                                Separator sep) {
+std::vector<LiniaParametru> linie_wymiarow_pala(const Obliczenia& o) {
+    const WejscieObliczen& w = wejscie(o);
+    const Projekt& p = w.projekt;
     const auto metry = [](double x) { return tekst_wartosci(x) + " m"; };
     if (p.PILE_TYPE == pal_uzytkownika)
-        return {{"Obwód trzonu pala:", metry(na_liczbe(p.PILE_USER_CIRCUMFERENCE, sep))},
-                {"Pole podstawy stopy pala:",
-                 tekst_wartosci(na_liczbe(p.PILE_USER_BASE_AREA, sep)) + " m2"}};
-    if (p.PILE_WITH_EXPANDED_BASE == 1)
+        return {{"Obwód trzonu pala:", metry(wartosc(w.obwod_uzytkownika))},
+                {"Pole podstawy stopy pala:", tekst_wartosci(wartosc(w.pole_uzytkownika)) + " m2"}};
+    if (w.srednica_podstawy)
         return {{"Średnica trzonu pala:", metry(o.srednica)},
-                {"Średnica podstawy pala:", metry(na_liczbe(p.PILE_EXPANDED_DIAMETER, sep))}};
+                {"Średnica podstawy pala:", metry(*w.srednica_podstawy)}};
     if (p.PILE_TYPE == pal_prefabrykowany) return {{"Szerokość boku pala:", metry(o.srednica)}};
     return {{"Średnica pala:", metry(o.srednica)}};
 }
@@ -140,10 +138,12 @@ std::vector<std::string> linie_wzorow(const Projekt& p) {
     return linie;
 }
 
-ObrysGrupy obrys_grupy(const Projekt& p, const Obliczenia& o, Separator sep) {
+ObrysGrupy obrys_grupy(const Obliczenia& o) {
+    const WejscieObliczen& w = wejscie(o);
+    const Projekt& p = w.projekt;
     ObrysGrupy g;
-    g.A = na_liczbe(p.PILE_GROUP_LENGTH, sep);
-    g.B = na_liczbe(p.PILE_GROUP_WIDTH, sep);
+    g.A = wartosc(w.dlugosc_grupy);
+    g.B = wartosc(w.szerokosc_grupy);
     g.d = o.srednica;
     g.L = 2 * (g.B + g.d) + 2 * (g.A + g.d);
     g.P = (g.B + g.d) * (g.A + g.d);

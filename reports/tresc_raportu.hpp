@@ -1,8 +1,9 @@
 #pragma once
 // What every report of the results says (text, Word, Excel, print): the range of pile lengths
 // and its check, the rows it selects, the phrases describing the ground and the pile, the
-// pile-size lines, the formula lines and the group outline. Reports only read the project,
-// the run and the settings; nothing here recomputes the engine's values.
+// pile-size lines, the formula lines and the group outline. Reports read the run, with the
+// inputs it was computed from, and the settings; nothing here recomputes the engine's values
+// or converts a typed text again.
 
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
@@ -36,10 +37,9 @@ std::vector<std::string> sprawdz_przedzial(std::string_view od, std::string_view
                                            const Obliczenia& o, Separator sep);
 
 // The visible Output rows whose base depth lies in the range of total lengths turned into
-// base depths with PILE_HEAD_Z and PILE_HEAD_IN_FOUNDATION; a report numbers them 1, 2, 3, ….
-// Throws BladKonwersji.
-std::span<const WierszOutput> wiersze_raportu(const Obliczenia& o, const Projekt& p,
-                                              PrzedzialDlugosci zakres, Separator sep);
+// base depths with the run's PILE_HEAD_Z and PILE_HEAD_IN_FOUNDATION; a report numbers them
+// 1, 2, 3, ….
+std::span<const WierszOutput> wiersze_raportu(const Obliczenia& o, PrzedzialDlugosci zakres);
 
 // Verdict colour ---------------------------------------------------------------------------
 
@@ -63,8 +63,7 @@ enum class RodzajRaportu { tekstowy, word };
 // field that is not an integer throws BladKonwersji when the option is on.
 std::string fraza_nasypu(const Projekt& p, RodzajRaportu r);
 std::string fraza_tarcia_negatywnego(const Projekt& p);
-// Throws BladKonwersji.
-std::string fraza_wody(const Projekt& p, Separator sep);
+std::string fraza_wody(const WejscieObliczen& w);
 // The coefficient m with two decimals and `separator_m` (a dot in the text report); empty for
 // "m=1.0" or no choice.
 std::string fraza_fundamentu(const Projekt& p, Separator separator_m);
@@ -78,14 +77,13 @@ struct LiniaParametru {
     std::string wartosc;
 };
 
-// One or two lines describing the pile's size. Throws BladKonwersji.
-std::vector<LiniaParametru> linie_wymiarow_pala(const Projekt& p, const Obliczenia& o,
-                                                Separator sep);
+// One or two lines describing the pile's size.
+std::vector<LiniaParametru> linie_wymiarow_pala(const Obliczenia& o);
 
 // The formula line, and for a group the second one.
 std::vector<std::string> linie_wzorow(const Projekt& p);
 
-// The outline of the group (replacement foundation). Throws BladKonwersji.
+// The outline of the group (replacement foundation) of a group run.
 struct ObrysGrupy {
     double A = 0, B = 0, d = 0;
     double L = 0; // 2·(B + d) + 2·(A + d)
@@ -94,7 +92,7 @@ struct ObrysGrupy {
     // a user pile without a cross-section shape.
     std::optional<std::string> etykieta_d;
 };
-ObrysGrupy obrys_grupy(const Projekt& p, const Obliczenia& o, Separator sep);
+ObrysGrupy obrys_grupy(const Obliczenia& o);
 
 // A number as the reports' parameter and group lines write it: two decimals and a dot.
 inline std::string tekst_wartosci(double x) {

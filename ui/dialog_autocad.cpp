@@ -80,11 +80,11 @@ DialogAutocad::DialogAutocad(const Ustawienia& ustawienia, QWidget* rodzic)
     uklad->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void DialogAutocad::utworz(const Projekt& p, Separator sep) {
+void DialogAutocad::utworz(const WejscieObliczen& w, Separator sep) {
     try {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(skrypt_autocad(p, sep)));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(skrypt_autocad(w, sep)));
         if (ustawienia_.autocad() == 1) return;
-    } catch (const std::exception& b) { // BladKonwersji, NaruszenieZalozen, BladPliku
+    } catch (const std::exception& b) { // NaruszenieZalozen, BladPliku
         blad(QString::fromUtf8(b.what()));
         return;
     }
@@ -93,13 +93,13 @@ void DialogAutocad::utworz(const Projekt& p, Separator sep) {
     activateWindow();
 }
 
-void DialogAutocad::zapisz_do_pliku(const Projekt& p, Separator sep) {
+void DialogAutocad::zapisz_do_pliku(const WejscieObliczen& w, Separator sep) {
     const auto plik =
         wybierz_plik_do_zapisu(okna_zapisu, QString::fromUtf8("Zapis skryptu AutoCad"),
                                "Skrypt AutoCad (scr) (*.scr)", nazwa_pliku_SCR);
     if (!plik) return;
     try {
-        zapisz_skrypt_autocad(*plik, p, sep);
+        zapisz_skrypt_autocad(*plik, w, sep);
     } catch (const std::exception& b) {
         blad(QString::fromUtf8(b.what()));
     }

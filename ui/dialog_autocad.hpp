@@ -5,12 +5,12 @@
 //
 // Use from the main window:
 //   auto* d = new DialogAutocad(ustawienia, this);  // once, kept while running; not modal
-//   d->utworz(projekt, sep);                        // "Utwórz profil gruntowy"
-//   d->zapisz_do_pliku(projekt, sep);               // "Zapisz skrypt do pliku"
+//   d->utworz(wejscie(run), sep);                   // "Utwórz profil gruntowy"
+//   d->zapisz_do_pliku(wejscie(run), sep);          // "Zapisz skrypt do pliku"
 
+#include "engine/obliczenia.hpp"
 #include "files/ustawienia.hpp"
 #include "model/liczby.hpp"
-#include "model/projekt.hpp"
 #include "ui/zapis_pliku.hpp"
 
 #include <QDialog>
@@ -31,9 +31,9 @@ class DialogAutocad : public QDialog {
 
     // The script on the clipboard, then this window unless AUTOCAD is 1. A field that does
     // not convert shows the error and leaves the clipboard as it was.
-    void utworz(const Projekt& p, Separator sep);
+    void utworz(const WejscieObliczen& w, Separator sep);
     // The script in a file of the user's choice (Windows-1250, CR LF).
-    void zapisz_do_pliku(const Projekt& p, Separator sep);
+    void zapisz_do_pliku(const WejscieObliczen& w, Separator sep);
 
     OknaZapisu okna_zapisu;
     std::function<void(const QString& tekst)> blad;

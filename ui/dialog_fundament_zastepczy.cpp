@@ -132,13 +132,12 @@ QWidget* DialogFundamentZastepczy::buduj_grupe() {
     return grupa;
 }
 
-void DialogFundamentZastepczy::pokaz(const Projekt& p, const Obliczenia& run, int dokladnosc,
-                                     int wiersz) {
-    const ObrysGrupy o = obrys_grupy(p, run, sep_);
+void DialogFundamentZastepczy::pokaz(const Obliczenia& run, int dokladnosc, int wiersz) {
+    const ObrysGrupy o = obrys_grupy(run);
     auto tekst = [this](double x) { return QString::fromStdString(liczba_na_tekst(2, x, sep_)); };
-    n_->setText(QString::fromStdString(p.PILE_GROUP_NO));
-    A_->setText(QString::fromStdString(p.PILE_GROUP_LENGTH));
-    B_->setText(QString::fromStdString(p.PILE_GROUP_WIDTH));
+    n_->setText(QString::fromStdString(wejscie(run).projekt.PILE_GROUP_NO));
+    A_->setText(tekst(o.A));
+    B_->setText(tekst(o.B));
     d_->setText(tekst(o.d));
     L_->setText(tekst(o.L));
     P_->setText(tekst(o.P));

@@ -31,9 +31,9 @@ class DialogFundamentZastepczy : public QDialog {
   public:
     explicit DialogFundamentZastepczy(Separator sep, QWidget* rodzic = nullptr);
 
-    // Fills the group outline from the inputs and `srednica`, selects the row and shows the
-    // window. Throws BladKonwersji when A or B does not convert (before showing anything).
-    void pokaz(const Projekt& p, const Obliczenia& run, int dokladnosc, int wiersz);
+    // Fills the group outline from the run's inputs and `srednica`, selects the row and shows
+    // the window.
+    void pokaz(const Obliczenia& run, int dokladnosc, int wiersz);
     int wiersz() const;
     void wybierz_wiersz(int wiersz);
 

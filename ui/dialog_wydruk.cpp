@@ -177,7 +177,7 @@ bool DialogWydruk::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 void DialogWydruk::pokaz() {
     const auto d = dane ? dane() : std::nullopt;
     if (!d) return;
-    const bool grupa = d->projekt.PILE_GROUP == 1;
+    const bool grupa = wejscie(d->obliczenia).projekt.PILE_GROUP == 1;
     CheckBox[1]->setVisible(grupa);
     CheckBox[3]->setVisible(grupa);
     if (const auto zakres = przedzial_wynikow(d->obliczenia)) {
@@ -237,7 +237,7 @@ void DialogWydruk::drukuj() {
         return;
     }
     const OpcjeWydruku o = opcje_wydruku();
-    const bool grupa = d->projekt.PILE_GROUP == 1;
+    const bool grupa = wejscie(d->obliczenia).projekt.PILE_GROUP == 1;
     const bool cokolwiek =
         o.tekst || o.grafika || o.parametry_pala || (o.parametry_fundamentu && grupa);
     hide();

@@ -39,8 +39,9 @@ class DialogWydruk : public QDialog {
     DialogWydruk(const Ustawienia& ustawienia, Separator sep, OknoNiepelneDane* niepelne_dane,
                  QWidget* rodzic = nullptr);
 
-    // What is printed: the project and its current run, read again at every use, since the run
-    // may be replaced while the window is open; nothing when no run exists.
+    // What is printed: the current run with its inputs, read again at every use, since the run
+    // may be replaced while the window is open; nothing when no run exists or its inputs have
+    // been changed since (the provider has then said so).
     std::function<std::optional<DaneWydruku>()> dane;
 
     // Shows the window for the computed project: the replacement-foundation options only for

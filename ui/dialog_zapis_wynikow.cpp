@@ -170,7 +170,7 @@ FormatWynikow DialogZapisWynikow::format() const {
 
 void DialogZapisWynikow::zapisz() {
     const DaneRaportu d = dane ? dane() : DaneRaportu{};
-    if (!d.projekt || !d.obliczenia) {
+    if (!d.obliczenia) {
         close();
         return;
     }
@@ -203,16 +203,16 @@ void DialogZapisWynikow::zapisz_plik(FormatWynikow f, const fs::path& plik, cons
     try {
         switch (f) {
         case FormatWynikow::tekst:
-            zapisz_do_TXT(plik, *d.projekt, *d.obliczenia, r);
+            zapisz_do_TXT(plik, *d.obliczenia, r);
             break;
         case FormatWynikow::word:
             postep_->zacznij();
-            zapisz_do_DOCX(plik, *d.projekt, *d.obliczenia, r, szablony_, postep);
+            zapisz_do_DOCX(plik, *d.obliczenia, r, szablony_, postep);
             postep_->zakoncz();
             break;
         case FormatWynikow::excel:
             postep_->zacznij();
-            zapisz_do_XLSX(plik, *d.projekt, *d.obliczenia, r, szablony_, postep);
+            zapisz_do_XLSX(plik, *d.obliczenia, r, szablony_, postep);
             postep_->zakoncz();
             break;
         }

@@ -5,7 +5,7 @@
 //
 // Use from the main window ("Zapisz wyniki"):
 //   auto* d = new DialogZapisWynikow(sep, niepelne_dane, szablony, this);  // once; not modal
-//   d->dane = [&] { return DaneRaportu{&projekt, run.get(), dokladnosc}; };
+//   d->dane = [&] { return DaneRaportu{run.get(), dokladnosc}; };
 //   d->pokaz(*run);
 // The run is asked for when the button is pressed: a calculation made while the window stays
 // open replaces it.
@@ -30,8 +30,9 @@ class DialogPostep;
 class OknoNiepelneDane;
 
 struct DaneRaportu {
-    const Projekt* projekt = nullptr;
-    const Obliczenia* obliczenia = nullptr; // nothing when no calculation has been made
+    // Nothing when no calculation has been made, or when its inputs were changed since (the
+    // provider has then said so).
+    const Obliczenia* obliczenia = nullptr;
     int dokladnosc = 2;
 };
 

@@ -27,7 +27,8 @@ std::optional<QChar> filtruj_znak(QChar c, RodzajFiltru rodzaj, Separator sep,
                                   const QString& tekst = {}, int pozycja = 0);
 
 // Applies the filter to a line edit. `po_znaku` runs after every accepted character other
-// than Backspace: typing into a field selects the option it belongs to.
+// than Backspace, and after a paste: typing into a field selects the option it belongs to.
+// A pasted text is taken only when every character of it would be.
 void ustaw_filtr(QLineEdit* pole, RodzajFiltru rodzaj, Separator sep,
                  std::function<void()> po_znaku = {});
 

@@ -515,6 +515,17 @@ QWidget* OknoGlowne::buduj_wyniki() {
     connect(DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& i) { wiersz_wynikow_zmieniony(i.row()); });
 
+    // Beside the frame's title, above the grid; shown while the inputs differ from the run's.
+    linia_nieaktualnych_ = etykieta(strona, QString::fromUtf8(komunikat_nieaktualnych), 120, 4);
+    linia_nieaktualnych_->setObjectName("linia_nieaktualnych");
+    linia_nieaktualnych_->setAutoFillBackground(true);
+    QPalette czerwony = linia_nieaktualnych_->palette();
+    czerwony.setColor(QPalette::WindowText, Qt::red);
+    linia_nieaktualnych_->setPalette(czerwony);
+    pogrub(linia_nieaktualnych_);
+    linia_nieaktualnych_->adjustSize();
+    linia_nieaktualnych_->hide();
+
     wzor_Nt_ = etykieta(tabela, {}, 10, 176, 240);
     wzor_Ntgr_ = etykieta(tabela, {}, 10, 196, 240);
     wzor_Nw_ = etykieta(tabela, {}, 262, 176, 240);
@@ -676,6 +687,13 @@ void OknoGlowne::polacz_pola() {
         przycisk_przywroc_->setVisible(sa_zmiany(projekt_.Input));
     };
     model_danych_->blad = model_parametrow_->blad = [this](const QString& t) { pokaz_blad(t); };
+    // A layer added, removed or edited in either grid may leave the results behind.
+    for (ModelWarstw* m : {model_danych_, model_parametrow_}) {
+        connect(m, &QAbstractItemModel::dataChanged, this, &OknoGlowne::odswiez_aktualnosc);
+        connect(m, &QAbstractItemModel::modelReset, this, &OknoGlowne::odswiez_aktualnosc);
+        connect(m, &QAbstractItemModel::rowsInserted, this, &OknoGlowne::odswiez_aktualnosc);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, &OknoGlowne::odswiez_aktualnosc);
+    }
     DBGrid->na_koncu = [this] { nowa_warstwa(); };
     DBGrid->po_klawiszu = [this] { strony_->setCurrentIndex(0); };
 }

@@ -5,6 +5,7 @@
 // Projekt at once).
 
 #include "engine/obliczenia.hpp"
+#include "files/projekt_plik.hpp"
 #include "files/ustawienia.hpp"
 #include "graphics/wykresy.hpp"
 #include "model/liczby.hpp"
@@ -49,6 +50,11 @@ class OknoNiepelneDane;
 class SiatkaWarstw;
 
 // Where the window finds its files, and the number format it shows.
+// Above results whose inputs have been changed since they were computed, and the answer of
+// every command that would publish them.
+inline constexpr const char* komunikat_nieaktualnych =
+    "Dane zostały zmienione – wykonaj obliczenia ponownie.";
+
 struct Srodowisko {
     QString katalog_zrodlowy; // read-only data: pictures, manuals, szablony/ (Word templates)
     QString katalog_ustawien; // writable data: setup.ini, the coefficient table
@@ -127,6 +133,18 @@ class OknoGlowne : public QMainWindow {
     void wiersz_wynikow_zmieniony(int wiersz);
     void wybierz_dlugosc_na_wykresie(int y);
     void pokaz_wykresy();
+
+    // Results and their inputs (okno_glowne_aktualnosc.cpp). Results are current while the
+    // inputs equal those of the run: the project, the coefficient table and the separator.
+    bool wyniki_aktualne() const;
+    // After any change of an input: greys the results and their windows when they no longer
+    // match, restores them when the inputs are back to those of the run.
+    void odswiez_aktualnosc();
+    // The run for a report, a print, the script or the export; nothing, after saying so,
+    // when no results are current.
+    const Obliczenia* wyniki_do_raportu();
+    // The results rows a saved project carries: none while they are out of date.
+    std::vector<WynikDlugosci> wyniki_projektu() const;
 
     void buduj_okna_pomocnicze();
     void otworz_podstawe();
@@ -235,6 +253,9 @@ class OknoGlowne : public QMainWindow {
     Projekt projekt_;
     TablicaWspolczynnikow tablica_;
     std::unique_ptr<Obliczenia> run_;
+    TablicaWspolczynnikow tablica_przebiegu_;
+    bool wyniki_nieaktualne_ = false;
+    QLabel* linia_nieaktualnych_ = nullptr;
     std::unique_ptr<Wykresy> wykresy_;
     bool grupa_przebiegu_ = false;
     bool analiza_przebiegu_ = false;

@@ -46,8 +46,7 @@ void OknoGlowne::autozapisz() {
         return;
     }
     try {
-        zapisz_autozapis(sciezka(srodowisko_.katalog_ustawien), projekt_,
-                         run_ ? wyniki_do_pliku(*run_) : std::vector<WynikDlugosci>{}, sep_,
+        zapisz_autozapis(sciezka(srodowisko_.katalog_ustawien), projekt_, wyniki_projektu(), sep_,
                          sciezka(nazwapliku_));
     } catch (const BladPliku&) {
     } catch (const BladKonwersji&) {

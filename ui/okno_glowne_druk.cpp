@@ -12,8 +12,9 @@ DialogWydruk* OknoGlowne::okno_wydruku() {
     if (wydruk_) return wydruk_;
     wydruk_ = new DialogWydruk(ustawienia_, sep_, niepelne_dane_, this);
     wydruk_->dane = [this]() -> std::optional<DaneWydruku> {
-        if (!run_) return std::nullopt;
-        return DaneWydruku{projekt_, *run_, dokladnosc_, sep_};
+        const Obliczenia* run = wyniki_do_raportu();
+        if (!run) return std::nullopt;
+        return DaneWydruku{*run, dokladnosc_, sep_};
     };
     wydruk_->po_wydruku = [this] {
         if (!run_) return;
@@ -29,7 +30,7 @@ void OknoGlowne::ustaw_opcje_wydruku(const std::array<bool, 5>& opcje) {
 }
 
 void OknoGlowne::drukuj_wyniki() {
-    if (!run_) return;
+    if (!wyniki_do_raportu()) return;
     okno_wydruku()->pokaz();
 }
 

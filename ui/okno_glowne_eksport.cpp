@@ -16,27 +16,27 @@ void OknoGlowne::buduj_okna_eksportu() {
     const std::filesystem::path szablony =
         QDir(srodowisko_.katalog_zrodlowy).filePath("szablony").toStdString();
     zapis_wynikow_ = new DialogZapisWynikow(sep_, niepelne_dane_, szablony, this);
-    zapis_wynikow_->dane = [this] { return DaneRaportu{&projekt_, run_.get(), dokladnosc_}; };
+    zapis_wynikow_->dane = [this] { return DaneRaportu{wyniki_do_raportu(), dokladnosc_}; };
     autocad_ = new DialogAutocad(ustawienia_, this);
     eksport_ = new DialogEksport(ustawienia_, srodowisko_.katalog_zrodlowy, this);
     eksport_->zapisz_projekt = [this] { return zapisz_plik_roboczy(); };
 }
 
 void OknoGlowne::zapisz_wyniki() {
-    if (!run_) return;
-    zapis_wynikow_->pokaz(*run_);
+    if (const Obliczenia* run = wyniki_do_raportu()) zapis_wynikow_->pokaz(*run);
 }
 
+// The script draws the profile of the results it stands beside.
 void OknoGlowne::utworz_profil_gruntowy() {
-    autocad_->utworz(projekt_, sep_);
+    if (const Obliczenia* run = wyniki_do_raportu()) autocad_->utworz(wejscie(*run), sep_);
 }
 
 void OknoGlowne::zapisz_skrypt_do_pliku() {
-    autocad_->zapisz_do_pliku(projekt_, sep_);
+    if (const Obliczenia* run = wyniki_do_raportu()) autocad_->zapisz_do_pliku(wejscie(*run), sep_);
 }
 
 void OknoGlowne::oblicz_sily_przekrojowe() {
-    if (!run_) return;
+    if (!wyniki_do_raportu()) return;
     eksport_->eksportuj();
 }
 

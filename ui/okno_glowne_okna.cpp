@@ -74,6 +74,7 @@ void OknoGlowne::pokaz_srednice() {
     ladowanie_ = false;
     przycisk_podstawy_->setIcon(
         QIcon(QDir(srodowisko_.katalog_zrodlowy).filePath(obrazek_podstawy(projekt_))));
+    odswiez_aktualnosc();
 }
 
 void OknoGlowne::otworz_ustawienia() {
@@ -114,13 +115,12 @@ void OknoGlowne::otworz_dokument(const char* plik) {
 
 void OknoGlowne::pokaz_wyniki_szczegolowe() {
     if (!run_) return;
-    wyniki_szczegolowe_->pokaz(projekt_.PILE_TYPE);
+    wyniki_szczegolowe_->pokaz(wejscie(*run_).projekt.PILE_TYPE);
 }
 
 void OknoGlowne::pokaz_fundament_zastepczy() {
     if (!run_ || !grupa_przebiegu_) return;
-    fundament_zastepczy_->pokaz(projekt_, *run_, dokladnosc_,
-                                std::max(DBGrid3->currentIndex().row(), 0));
+    fundament_zastepczy_->pokaz(*run_, dokladnosc_, std::max(DBGrid3->currentIndex().row(), 0));
 }
 
 void OknoGlowne::jeszcze_niedostepne() {

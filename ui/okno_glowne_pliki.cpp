@@ -132,8 +132,7 @@ bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
         plik = QString::fromStdString(nazwa_z_rozszerzeniem(sciezka(wybrany)).string());
     }
     try {
-        zapisz_projekt(sciezka(plik), projekt_,
-                       run_ ? wyniki_do_pliku(*run_) : std::vector<WynikDlugosci>{}, sep_);
+        zapisz_projekt(sciezka(plik), projekt_, wyniki_projektu(), sep_);
     } catch (const BladPliku& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
         return false;
@@ -218,9 +217,7 @@ bool OknoGlowne::zmiany_wzgledem_pliku() {
         if (nazwapliku_.isEmpty())
             return projekt_do_ini(projekt_, {}, sep_).bajty() != wzor_nowego_;
         bool zmienione = dane_zmienione_;
-        sprawdz_zmiany(sciezka(nazwapliku_), projekt_,
-                       run_ ? wyniki_do_pliku(*run_) : std::vector<WynikDlugosci>{}, sep_,
-                       zmienione);
+        sprawdz_zmiany(sciezka(nazwapliku_), projekt_, wyniki_projektu(), sep_, zmienione);
         return zmienione;
     } catch (const BladKonwersji&) {
         return true;

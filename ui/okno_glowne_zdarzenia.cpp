@@ -122,6 +122,7 @@ void OknoGlowne::zapisz_kontrolki() {
                                               ? std::nullopt
                                               : std::optional<int>(ComboBox1->currentIndex()));
     projekt_.PILE_TECHNOLOGY = ComboBox2->currentIndex() < 0 ? 0 : ComboBox2->currentData().toInt();
+    odswiez_aktualnosc();
 }
 
 void OknoGlowne::pokaz_projekt() {
@@ -332,6 +333,7 @@ void OknoGlowne::oblicz_nosnosc() {
     wyniki_szczegolowe_->ustaw_obliczenia(nullptr, false);
     fundament_zastepczy_->hide();
     run_ = std::move(nowy);
+    tablica_przebiegu_ = tablica_;
     grupa_przebiegu_ = projekt_.PILE_GROUP == 1;
     analiza_przebiegu_ = projekt_.RESULTS_LOAD_CAPACITY_ANALYSIS;
     pokaz_wyniki();
@@ -348,7 +350,7 @@ void OknoGlowne::pokaz_wyniki() {
     DBGrid3->show();
     DBGrid3->setColumnHidden(kol_Ntgr, !grupa_przebiegu_);
     DBGrid3->setColumnHidden(kol_Nwgr, !grupa_przebiegu_);
-    const bool rura = projekt_.PILE_TYPE == pal_rura_otwarta;
+    const bool rura = wejscie(*run_).projekt.PILE_TYPE == pal_rura_otwarta;
     wzor_Nt_->setText(rura ? "Nt = m·(a1·Np+a2·Ns)–a2·Tn" : "Nt = m·(Np+Ns)–Tn");
     wzor_Ntgr_->setText(rura ? "Ntgr = m·m2·(a1·Np+m1·a2·Ns)–mn·a2·Tn"
                              : "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn");
@@ -368,12 +370,13 @@ void OknoGlowne::pokaz_wyniki() {
     else
         wiersz_wynikow_zmieniony(-1);
     DBGrid3->setFocus();
+    odswiez_aktualnosc();
 }
 
 void OknoGlowne::pokaz_wykresy() {
     try {
-        wykresy_ = std::make_unique<Wykresy>(projekt_.Input,
-                                             dane_wykresu(projekt_, *run_, dokladnosc_, sep_));
+        wykresy_ = std::make_unique<Wykresy>(wejscie(*run_).projekt.Input,
+                                             dane_wykresu(*run_, dokladnosc_, sep_));
     } catch (const BladKonwersji& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
         return;
@@ -396,6 +399,7 @@ void OknoGlowne::ukryj_wyniki() {
         g->hide();
     for (QLabel* obraz : {Image2, Image3})
         obraz->clear();
+    odswiez_aktualnosc();
 }
 
 void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
@@ -466,6 +470,7 @@ void OknoGlowne::wczytaj_tablice_wspolczynnikow() {
 // A saved table reaches the layer parameters shown at once.
 void OknoGlowne::zastosuj_tablice(const TablicaWspolczynnikow& t) {
     tablica_ = t;
+    odswiez_aktualnosc();
     if (notatnik_->currentIndex() == zakladka_obliczenia) otworz_obliczenia();
 }
 

@@ -213,7 +213,8 @@ class Postep {
 
 class Tresc {
   public:
-    Tresc(const Projekt& p, const Obliczenia& o, const ParametryRaportu& r) : p_(p), o_(o), r_(r) {}
+    Tresc(const Obliczenia& o, const ParametryRaportu& r)
+        : w_(wejscie(o)), p_(w_.projekt), o_(o), r_(r) {}
 
     std::string liczba(double x, int miejsca) const {
         return liczba_na_tekst(miejsca, x, r_.separator);
@@ -221,11 +222,9 @@ class Tresc {
     std::string liczba(const std::optional<double>& x, int miejsca) const {
         return liczba(wartosc(x), miejsca);
     }
-    std::string pole(const std::string& typed, int miejsca) const {
-        return liczba(na_liczbe(typed, r_.separator), miejsca);
-    }
     std::string nosnosc(const std::optional<double>& x) const { return liczba(x, r_.dokladnosc); }
 
+    const WejscieObliczen& w_;
     const Projekt& p_;
     const Obliczenia& o_;
     const ParametryRaportu& r_;
@@ -255,27 +254,27 @@ Wiersz parametry(const Tresc& t) {
         {"tytul", p.FILE_TITLE, {}},
         {"nasyp", fraza_nasypu(p, RodzajRaportu::word), {}},
         {"tarcie_negatywne", fraza_tarcia_negatywnego(p), {}},
-        {"woda", fraza_wody(p, t.r_.separator), {}},
+        {"woda", fraza_wody(t.w_), {}},
         {"rodzaj_pala", fraza_rodzaju_pala(p), {}},
         {"technologia", fraza_technologii(p), {}},
-        {"dlugosc_w_zwienczeniu", t.pole(p.PILE_HEAD_IN_FOUNDATION, 2) + " m", {}},
-        {"rzedna_zwienczenia", t.pole(p.PILE_HEAD_Z, 2) + " m ppt", {}},
+        {"dlugosc_w_zwienczeniu", t.liczba(t.w_.dlugosc_w_zwienczeniu, 2) + " m", {}},
+        {"rzedna_zwienczenia", t.liczba(t.w_.rzedna_zwienczenia, 2) + " m ppt", {}},
         {"oparcie_fundamentu", fraza_fundamentu(p, t.r_.separator), {}},
         {"wspolczynnik_tn", t.liczba(1.1, 1) + " - dla tarcia negatywnego", {}},
         {"pojedynczy_grupa", fraza_pojedynczy_grupa(p), {}},
     };
     if (p.PILE_GROUP == 1) {
         w.push_back({"grupa.liczba_pali", p.PILE_GROUP_NO, {}});
-        w.push_back({"grupa.rozstaw", t.pole(p.PILE_GROUP_DISTANCE, 2) + " m", {}});
-        w.push_back({"grupa.dlugosc", t.pole(p.PILE_GROUP_LENGTH, 2) + " m", {}});
-        w.push_back({"grupa.szerokosc", t.pole(p.PILE_GROUP_WIDTH, 2) + " m", {}});
+        w.push_back({"grupa.rozstaw", t.liczba(t.w_.rozstaw_grupy, 2) + " m", {}});
+        w.push_back({"grupa.dlugosc", t.liczba(t.w_.dlugosc_grupy, 2) + " m", {}});
+        w.push_back({"grupa.szerokosc", t.liczba(t.w_.szerokosc_grupy, 2) + " m", {}});
     }
     return w;
 }
 
 std::vector<Wiersz> wymiary_pala(const Tresc& t) {
     std::vector<Wiersz> w;
-    for (const LiniaParametru& l : linie_wymiarow_pala(t.p_, t.o_, t.r_.separator))
+    for (const LiniaParametru& l : linie_wymiarow_pala(t.o_))
         w.push_back({{"wymiar_pala.etykieta", l.etykieta, {}},
                      {"wymiar_pala.wartosc", z_separatorem(l.wartosc, t.r_.separator), {}}});
     return w;
@@ -322,7 +321,7 @@ Wiersz wiersz_analizy_grupy(const Tresc& t, std::size_t nr, const WierszOutput& 
 }
 
 Wiersz obrys(const Tresc& t) {
-    const ObrysGrupy g = obrys_grupy(t.p_, t.o_, t.r_.separator);
+    const ObrysGrupy g = obrys_grupy(t.o_);
     return {{"obrys.n", t.p_.PILE_GROUP_NO, {}},
             {"obrys.A", t.liczba(g.A, 2), {}},
             {"obrys.B", t.liczba(g.B, 2), {}},
@@ -403,19 +402,19 @@ std::string nazwa_szablonu_DOCX(const Projekt& p) {
 
 namespace {
 
-std::vector<CzescPakietu> dokument_DOCX(const Projekt& p, const Obliczenia& o,
-                                        const ParametryRaportu& r,
+std::vector<CzescPakietu> dokument_DOCX(const Obliczenia& o, const ParametryRaportu& r,
                                         const std::filesystem::path& szablony,
                                         const std::function<void(int)>& postep) {
+    const Projekt& p = wejscie(o).projekt;
     const std::filesystem::path szablon = szablony / nazwa_szablonu_DOCX(p);
     std::vector<CzescPakietu> czesci = rozpakuj(wczytaj_bajty(szablon), szablon);
-    const auto wybrane = wiersze_raportu(o, p, r.zakres, r.separator);
+    const auto wybrane = wiersze_raportu(o, r.zakres);
     Postep pasek(postep, p.PILE_GROUP == 1 ? 200 : 333);
     for (CzescPakietu& c : czesci) {
         if (c.nazwa != czesc_dokumentu) continue;
         pugi::xml_document d;
         czytaj_czesc(d, c.tresc, szablon.string() + " (" + c.nazwa + ")");
-        wypelnij(d.document_element(), Tresc(p, o, r), wybrane, pasek);
+        wypelnij(d.document_element(), Tresc(o, r), wybrane, pasek);
         c.tresc = tekst_czesci(d);
         return czesci;
     }
@@ -424,10 +423,10 @@ std::vector<CzescPakietu> dokument_DOCX(const Projekt& p, const Obliczenia& o,
 
 } // namespace
 
-void zapisz_do_DOCX(const std::filesystem::path& plik, const Projekt& p, const Obliczenia& o,
+void zapisz_do_DOCX(const std::filesystem::path& plik, const Obliczenia& o,
                     const ParametryRaportu& r, const std::filesystem::path& szablony,
                     const std::function<void(int)>& postep) {
-    const auto czesci = dokument_DOCX(p, o, r, szablony, postep);
+    const auto czesci = dokument_DOCX(o, r, szablony, postep);
     zapisz_pakiet(plik, czesci);
     if (postep) postep(1000);
 }

@@ -12,10 +12,9 @@
 namespace vireno {
 
 // Writes the Word report. `szablony`: the folder holding the four templates. `postep` gets the
-// progress bar's value 0..1000 as the report is written (may be empty). Throws BladKonwersji
-// before writing anything, BladPliku naming the file when it cannot be written or a template
-// is missing (an existing file is then unchanged).
-void zapisz_do_DOCX(const std::filesystem::path& plik, const Projekt& p, const Obliczenia& o,
+// progress bar's value 0..1000 as the report is written (may be empty). Throws BladPliku naming the
+// file when it cannot be written or a template is missing (an existing file is then unchanged).
+void zapisz_do_DOCX(const std::filesystem::path& plik, const Obliczenia& o,
                     const ParametryRaportu& r, const std::filesystem::path& szablony,
                     const std::function<void(int)>& postep = {});
 

@@ -284,11 +284,11 @@ class Postep {
     int wartosc_ = 0;
 };
 
-std::vector<CzescPakietu> skoroszyt(const Projekt& p, const Obliczenia& o,
-                                    const ParametryRaportu& r,
+std::vector<CzescPakietu> skoroszyt(const Obliczenia& o, const ParametryRaportu& r,
                                     const std::function<void(int)>& postep) {
+    const Projekt& p = wejscie(o).projekt;
     const bool grupa = p.PILE_GROUP == 1;
-    const auto wybrane = wiersze_raportu(o, p, r.zakres, r.separator);
+    const auto wybrane = wiersze_raportu(o, r.zakres);
     const double oczekiwane = r.zakres.do_ - r.zakres.od + 1;
     Postep pasek(postep, oczekiwane > 0
                              ? static_cast<int>(zaokraglij((grupa ? 500 : 1000) / oczekiwane, 0))
@@ -331,10 +331,10 @@ std::vector<CzescPakietu> skoroszyt(const Projekt& p, const Obliczenia& o,
 
 } // namespace
 
-void zapisz_do_XLSX(const std::filesystem::path& plik, const Projekt& p, const Obliczenia& o,
+void zapisz_do_XLSX(const std::filesystem::path& plik, const Obliczenia& o,
                     const ParametryRaportu& r, const std::filesystem::path&,
                     const std::function<void(int)>& postep) {
-    zapisz_pakiet(plik, skoroszyt(p, o, r, postep));
+    zapisz_pakiet(plik, skoroszyt(o, r, postep));
     if (postep) postep(1000);
 }
 

@@ -12,9 +12,9 @@ namespace vireno {
 
 // Writes the Excel report. `szablony` is kept for symmetry with the Word report: the workbook
 // needs no template. `postep` gets the progress bar's value 0..1000 (may be empty). Throws
-// BladKonwersji before writing anything, BladPliku naming the file when it cannot be written
+// BladPliku naming the file when it cannot be written
 // (an existing file is then unchanged).
-void zapisz_do_XLSX(const std::filesystem::path& plik, const Projekt& p, const Obliczenia& o,
+void zapisz_do_XLSX(const std::filesystem::path& plik, const Obliczenia& o,
                     const ParametryRaportu& r, const std::filesystem::path& szablony,
                     const std::function<void(int)>& postep = {});
 

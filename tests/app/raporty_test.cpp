@@ -42,7 +42,7 @@ Przebieg oblicz_przyklad(const char* nazwa) {
 
 std::string plik_raportu(const Przebieg& r, double od, double do_) {
     return utf8_na_cp1250(
-        polacz_linie(linie_TXT(r.p, r.w.obliczenia, {{od, do_}, 2, Separator::przecinek})));
+        polacz_linie(linie_TXT(r.w.obliczenia, {{od, do_}, 2, Separator::przecinek})));
 }
 
 TEST(VirenoCalcRaporty, TxtZPrzedzialuIDomyslnegoZakresu) {
@@ -92,7 +92,8 @@ TEST(VirenoCalcRaporty, SkryptAutoCAD) {
     const Wynik w = uruchom(przyklad("pal_pojedynczy.vrn") + " --autocad " + folder / "skrypt.txt");
     EXPECT_EQ(w.status, 0);
     const std::string zapisany = bajty(folder / "skrypt.txt");
-    EXPECT_EQ(zapisany, utf8_na_cp1250(polacz_linie(linie_skryptu(r.p, Separator::przecinek))));
+    EXPECT_EQ(zapisany, utf8_na_cp1250(polacz_linie(
+                            linie_skryptu(wejscie(r.w.obliczenia), Separator::przecinek))));
     EXPECT_NE(zapisany.find("\r\n+102,35 [m npm]\r\n"), std::string::npos);
 }
 

@@ -145,7 +145,7 @@ class StronaWykresu : public ::testing::TestWithParam<const char*> {
   protected:
     std::vector<std::string> drukuj(const Przyklad& p, double L) {
         drukuj_pdf(plik.sciezka(), [&](Drukarka& d) {
-            drukuj_wykres(d, p.projekt, p.wynik.obliczenia, L, p.dokladnosc, sep);
+            drukuj_wykres(d, p.wynik.obliczenia, L, p.dokladnosc, sep);
         });
         return strony_pdf(plik.sciezka());
     }
@@ -197,6 +197,7 @@ TEST_P(StronaWykresu, PanelePolaIWynikiWybranejDlugosci) {
 TEST_P(StronaWykresu, BezWodyNicNiebieskiego) {
     Przyklad p = oblicz_przyklad(GetParam(), sep);
     p.projekt.GROUND_WATER = 0;
+    przyjmij_zmiany(p, sep);
     drukuj(p, 10);
     EXPECT_EQ(niebieskie(obraz_pdf(plik.sciezka())), 0);
 }
@@ -204,6 +205,7 @@ TEST_P(StronaWykresu, BezWodyNicNiebieskiego) {
 TEST_P(StronaWykresu, RuraOtwartaWzoryZA1A2) {
     Przyklad p = oblicz_przyklad(GetParam(), sep);
     p.projekt.PILE_TYPE = pal_rura_otwarta;
+    przyjmij_zmiany(p, sep);
     const std::string s = drukuj(p, 10).at(0);
     EXPECT_TRUE(po_kolei(s, {"Nt = m·(a1·Np+a2·Ns)–a2·Tn", "Nw = m·a2·Nsw"}));
     EXPECT_FALSE(zawiera(s, "Nt = m·(Np+Ns)–Tn"));
@@ -220,7 +222,7 @@ TEST_P(StronaWykresu, ZadaniaPoziomeWKolejnosci) {
     {
         PlikPdf pdf(QString::fromStdString(plik.sciezka().string()));
         ASSERT_TRUE(drukuj_raport(
-            pdf, {p.projekt, p.wynik.obliczenia, p.dokladnosc, sep}, opcje,
+            pdf, {p.wynik.obliczenia, p.dokladnosc, sep}, opcje,
             [](const QString&, const QString& t) { ADD_FAILURE() << t.toStdString(); }));
         ASSERT_TRUE(pdf.zamknij());
     }

@@ -213,7 +213,8 @@ class DrukTabel : public ::testing::Test {
     }
 
     std::vector<std::string> drukuj(TabelaParametrow t) {
-        drukuj_pdf(plik.sciezka(), [&](Drukarka& d) { drukuj_parametry(d, t, p, o, sep); });
+        o.wejscie = utworz_wejscie(p, sep);
+        drukuj_pdf(plik.sciezka(), [&](Drukarka& d) { drukuj_parametry(d, t, o, sep); });
         return strony_pdf(plik.sciezka());
     }
 

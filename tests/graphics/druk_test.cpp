@@ -246,7 +246,7 @@ struct Wydruk {
 Wydruk drukuj(const Przyklad& p, const OpcjeWydruku& o, const fs::path& plik) {
     Wydruk w;
     PlikPdf pdf(QString::fromStdString(plik.string()));
-    drukuj_raport(pdf, {p.projekt, p.wynik.obliczenia, p.dokladnosc, sep}, o,
+    drukuj_raport(pdf, {p.wynik.obliczenia, p.dokladnosc, sep}, o,
                   [&](const QString&, const QString& t) { w.bledy.push_back(t); });
     EXPECT_TRUE(pdf.zamknij());
     w.strony = strony_tekstu(plik);
@@ -386,7 +386,7 @@ TEST(DrukTekstu, CzerwoneWierszeWedlugWarunkow) {
     Przyklad p = oblicz_przyklad("pal_pojedynczy.vrn", sep);
     ASSERT_TRUE(p.wynik.walidacja.poprawny);
     const auto zakres = *przedzial_wynikow(p.wynik.obliczenia);
-    const auto wiersze = wiersze_raportu(p.wynik.obliczenia, p.projekt, zakres, sep);
+    const auto wiersze = wiersze_raportu(p.wynik.obliczenia, zakres);
     ASSERT_GE(wiersze.size(), 2u);
     // The first row incorrect, the second not recommended (black).
     auto& output = p.wynik.obliczenia.Output;
@@ -397,6 +397,7 @@ TEST(DrukTekstu, CzerwoneWierszeWedlugWarunkow) {
     drugi.Warunek = 1;
     drugi.Warunek2 = 2;
     p.projekt.RESULTS_LOAD_CAPACITY_ANALYSIS = 0;
+    przyjmij_zmiany(p, sep);
 
     PlikTymczasowy plik(".pdf");
     drukuj(p, tekst_calosci(p, false), plik.sciezka());
@@ -480,7 +481,7 @@ TEST(BladDrukarki, KomunikatZNazwaDokumentZakonczonyResztaPominieta) {
     o.grafika = o.parametry_pala = true;
     o.dlugosc = o.zakres.do_;
     const bool wynik =
-        drukuj_raport(d, {p.projekt, p.wynik.obliczenia, p.dokladnosc, sep}, o,
+        drukuj_raport(d, {p.wynik.obliczenia, p.dokladnosc, sep}, o,
                       [&](const QString& t, const QString& k) { zgloszenia.emplace_back(t, k); });
     EXPECT_FALSE(wynik);
     ASSERT_EQ(zgloszenia.size(), 1u);

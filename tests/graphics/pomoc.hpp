@@ -114,4 +114,9 @@ inline Przyklad oblicz_przyklad(const std::string& nazwa, Separator sep) {
     return p;
 }
 
+// Inputs a test changed after the run, taken into the run as if it had been computed with them.
+inline void przyjmij_zmiany(Przyklad& p, Separator sep) {
+    p.wynik.obliczenia.wejscie = utworz_wejscie(p.projekt, sep);
+}
+
 } // namespace vireno::testy_grafiki

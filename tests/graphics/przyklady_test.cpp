@@ -61,7 +61,7 @@ TEST_P(Przyklady, ProfilIWykresyJakWProgramie) {
     ASSERT_TRUE(p.wynik.walidacja.poprawny);
     const Obliczenia& run = p.wynik.obliczenia;
     const TabelaInput& input = p.projekt.Input;
-    const DaneWykresu dane = dane_wykresu(p.projekt, run, p.dokladnosc, sep);
+    const DaneWykresu dane = dane_wykresu(run, p.dokladnosc, sep);
     ASSERT_FALSE(dane.Output.empty());
 
     QImage profil = bialy_obraz();

@@ -43,6 +43,11 @@ inline Policzony policz(const std::string& nazwa) {
     return w;
 }
 
+// Texts a test changed after the run, taken into the run as if it had been computed with them.
+inline void przyjmij_teksty(Policzony& w) {
+    w.o.wejscie = utworz_wejscie(w.p, Separator::przecinek);
+}
+
 inline std::string czesc(const std::filesystem::path& plik, const std::string& nazwa) {
     for (const CzescPakietu& c : rozpakuj(wczytaj_bajty(plik), plik))
         if (c.nazwa == nazwa) return c.tresc;

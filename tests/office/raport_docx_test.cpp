@@ -125,7 +125,7 @@ TEST(RaportDOCX, PalPojedynczyPoKolei) {
     const auto w = test::policz("pal_pojedynczy.vrn");
     Folder f;
     std::vector<int> postep;
-    zapisz_do_DOCX(f / "p.docx", w.p, w.o, w.r, szablony, [&](int x) { postep.push_back(x); });
+    zapisz_do_DOCX(f / "p.docx", w.o, w.r, szablony, [&](int x) { postep.push_back(x); });
     const Dokument d = dokument(f / "p.docx");
     w_kolejnosci(d, {"Hala magazynowa - pal prefabrykowany 0,40 m", "Piasek drobny", "Piasek gruby",
                      "brak świeżego nasypu gruntowego", "brak tarcia negatywnego gruntu",
@@ -144,7 +144,7 @@ TEST(RaportDOCX, PalPojedynczyPoKolei) {
     EXPECT_EQ(grunt[0][2].tekst, "1,80");
     EXPECT_EQ(grunt[0][4].tekst, "17,5");
     const auto nosnosc = dane(d.tabele[1]);
-    const auto wiersze = wiersze_raportu(w.o, w.p, w.r.zakres, w.r.separator);
+    const auto wiersze = wiersze_raportu(w.o, w.r.zakres);
     ASSERT_EQ(nosnosc.size(), wiersze.size());
     ASSERT_EQ(nosnosc[0].size(), 8u);
     EXPECT_EQ(nosnosc.back()[1].tekst,
@@ -163,7 +163,7 @@ TEST(RaportDOCX, GrupaZTarciemNegatywnym) {
     auto w = test::policz("grupa_tarcie_negatywne.vrn");
     w.r.dokladnosc = 0;
     Folder f;
-    zapisz_do_DOCX(f / "g.docx", w.p, w.o, w.r, szablony);
+    zapisz_do_DOCX(f / "g.docx", w.o, w.r, szablony);
     const Dokument d = dokument(f / "g.docx");
     w_kolejnosci(d,
                  {"grupa pali", "Liczba pali w grupie:\t" + w.p.PILE_GROUP_NO,
@@ -185,7 +185,7 @@ TEST(RaportDOCX, GrupaZTarciemNegatywnym) {
 TEST(RaportDOCX, RuraOtwartaMaWzoryZa2) {
     const auto w = test::policz("fixture:rura_otwarta.vrn");
     Folder f;
-    zapisz_do_DOCX(f / "r.docx", w.p, w.o, w.r, szablony);
+    zapisz_do_DOCX(f / "r.docx", w.o, w.r, szablony);
     const Dokument d = dokument(f / "r.docx");
     w_kolejnosci(d,
                  {"Rura stalowa otwarta 0,40 m", "Średnica pala:\t0,40 m", "Nt = m·(Np+Ns)–a2·Tn"});
@@ -207,7 +207,7 @@ TEST(RaportDOCX, CzerwoneSaDokladnieWierszeNiespelniajaceWarunkow) {
         o.Output.wstaw(kopia[i]);
     }
     Folder f;
-    zapisz_do_DOCX(f / "k.docx", w.p, o, w.r, szablony);
+    zapisz_do_DOCX(f / "k.docx", o, w.r, szablony);
     const Dokument d = dokument(f / "k.docx");
     const auto nosnosc = dane(d.tabele[1]);
     const auto analiza = dane(d.tabele[2]);
@@ -235,7 +235,7 @@ TEST(RaportDOCX, PrzedzialWybieraWiersze) {
     auto w = test::policz("pal_pojedynczy.vrn");
     w.r.zakres = {5, 7};
     Folder f;
-    zapisz_do_DOCX(f / "z.docx", w.p, w.o, w.r, szablony);
+    zapisz_do_DOCX(f / "z.docx", w.o, w.r, szablony);
     const auto nosnosc = dane(dokument(f / "z.docx").tabele[1]);
     ASSERT_EQ(nosnosc.size(), 3u);
     EXPECT_EQ(nosnosc[0][1].tekst, "5,00");
@@ -247,6 +247,7 @@ TEST(RaportDOCX, PrzedzialWybieraWiersze) {
 TEST(RaportDOCX, ZnacznikRozdzielonyNaPrzebiegiITekstUzytkownika) {
     auto w = test::policz("pal_pojedynczy.vrn");
     w.p.FILE_TITLE = "Most {{woda}} & <nr 2>\x01";
+    test::przyjmij_teksty(w);
     Folder f;
     std::vector<CzescPakietu> czesci = rozpakuj(wczytaj_bajty(szablony / "doc_p.docx"), "doc_p");
     for (CzescPakietu& c : czesci)
@@ -260,7 +261,7 @@ TEST(RaportDOCX, ZnacznikRozdzielonyNaPrzebiegiITekstUzytkownika) {
         }
     std::filesystem::create_directory(f / "szablony");
     zapisz_pakiet(f / "szablony" / "doc_p.docx", czesci);
-    zapisz_do_DOCX(f / "t.docx", w.p, w.o, w.r, f / "szablony");
+    zapisz_do_DOCX(f / "t.docx", w.o, w.r, f / "szablony");
     const Dokument d = dokument(f / "t.docx");
     EXPECT_TRUE(zawiera(d, "Obiekt: Most {{woda}} & <nr 2> (koniec)"));
 }
@@ -271,13 +272,11 @@ TEST(RaportDOCX, BledyNiczegoNieNiszcza) {
     const auto plik = f / "stary.docx";
     { std::ofstream(plik) << "stary"; }
     try {
-        zapisz_do_DOCX(plik, w.p, w.o, w.r, f / "brak");
+        zapisz_do_DOCX(plik, w.o, w.r, f / "brak");
         FAIL();
     } catch (const BladPliku& b) {
         EXPECT_EQ(b.plik(), f / "brak" / "doc_p.docx");
     }
-    w.p.PILE_HEAD_Z = "abc";
-    EXPECT_THROW(zapisz_do_DOCX(plik, w.p, w.o, w.r, szablony), BladKonwersji);
     EXPECT_EQ(test::bajty_pliku(plik), "stary");
     EXPECT_EQ(f.liczba_plikow(), 1u);
 }

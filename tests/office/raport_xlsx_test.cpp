@@ -67,10 +67,10 @@ TEST(RaportXLSX, PalPojedynczyMapaKomorek) {
     const auto w = test::policz("pal_pojedynczy.vrn");
     Folder f;
     std::vector<int> postep;
-    zapisz_do_XLSX(f / "p.xlsx", w.p, w.o, w.r, {}, [&](int x) { postep.push_back(x); });
+    zapisz_do_XLSX(f / "p.xlsx", w.o, w.r, {}, [&](int x) { postep.push_back(x); });
     const Skoroszyt s = czytaj(f / "p.xlsx");
     EXPECT_EQ(s.komorki.at("A2").wartosc, w.p.FILE_TITLE);
-    const auto wiersze = wiersze_raportu(w.o, w.p, w.r.zakres, w.r.separator);
+    const auto wiersze = wiersze_raportu(w.o, w.r.zakres);
     for (std::size_t i = 0; i < wiersze.size(); ++i) {
         const std::string r = std::to_string(9 + i);
         EXPECT_EQ(s.komorki.at("A" + r).wartosc, std::to_string(i + 1));
@@ -97,7 +97,7 @@ TEST(RaportXLSX, LiczbyNiezalezneOdLokalizacji) {
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     const auto w = test::policz("grupa_tarcie_negatywne.vrn");
     Folder f;
-    zapisz_do_XLSX(f / "g.xlsx", w.p, w.o, w.r, {});
+    zapisz_do_XLSX(f / "g.xlsx", w.o, w.r, {});
     std::setlocale(LC_NUMERIC, poprzednia.c_str());
     pugi::xml_document arkusz;
     test::parsuj(arkusz, test::czesc(f / "g.xlsx", "xl/worksheets/sheet1.xml"));
@@ -126,7 +126,7 @@ TEST(RaportXLSX, GrupaKolumnyIKoloryWedlugWarunkow) {
     for (const auto& x : kopia)
         w.o.Output.wstaw(x);
     Folder f;
-    zapisz_do_XLSX(f / "g.xlsx", w.p, w.o, w.r, {});
+    zapisz_do_XLSX(f / "g.xlsx", w.o, w.r, {});
     const Skoroszyt s = czytaj(f / "g.xlsx");
     EXPECT_EQ(s.komorki.at("D9").wartosc, "1234.57");
     for (std::size_t i = 0; i < kopia.size(); ++i) {

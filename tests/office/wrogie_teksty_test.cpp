@@ -67,9 +67,10 @@ TEST(WrogieTeksty, KazdaCzescDocxIXlsxJestPoprawnymXml) {
         for (const char* tekst : wrogie) {
             w.p.FILE_TITLE = tekst;
             w.p.Input.front().Nazwa = std::string(w.p.Input.front().Nazwa) + tekst;
+            test::przyjmij_teksty(w);
             test::Folder f;
-            zapisz_do_DOCX(f / "r.docx", w.p, w.o, w.r, VIRENO_SZABLONY);
-            zapisz_do_XLSX(f / "r.xlsx", w.p, w.o, w.r, {});
+            zapisz_do_DOCX(f / "r.docx", w.o, w.r, VIRENO_SZABLONY);
+            zapisz_do_XLSX(f / "r.xlsx", w.o, w.r, {});
             for (const char* plik : {"r.docx", "r.xlsx"})
                 for (const CzescPakietu& c : rozpakuj(wczytaj_bajty(f / plik), f / plik))
                     if (c.nazwa.ends_with(".xml") || c.nazwa.ends_with(".rels"))

@@ -42,6 +42,7 @@ inline Projekt projekt_z_pliku(const std::filesystem::path& plik) {
 // (x.125, x.375, x.5) that the report's fields round away from zero.
 inline Obliczenia przebieg(const Projekt& p, int n, bool grupa, int liczba_pali = 1) {
     Obliczenia o;
+    o.wejscie = utworz_wejscie(p, Separator::przecinek);
     o.srednica = geometria_pala(p, Separator::przecinek).srednica;
     const double zh = na_liczbe(p.PILE_HEAD_Z, Separator::przecinek);
     const double lz = na_liczbe(p.PILE_HEAD_IN_FOUNDATION, Separator::przecinek);

@@ -22,14 +22,14 @@ ParametryRaportu zakres(double od, double do_, int dokladnosc = 2) {
 // lengths 3 … 6 m out of 1 … 8 m.
 TEST(RaportTXT, PalPojedynczy) {
     const Projekt p = projekt_z_pliku(przyklad("pal_pojedynczy.vrn"));
-    porownaj_z_wzorcem(linie_TXT(p, przebieg(p, 8, false), zakres(3, 6)), "pal_pojedynczy.txt");
+    porownaj_z_wzorcem(linie_TXT(przebieg(p, 8, false), zakres(3, 6)), "pal_pojedynczy.txt");
 }
 
 // A group with fresh fill in layer 1 and negative friction in layers 1 to 3 (the tn column
 // is printed), prefabricated pile: the replacement-foundation sections.
 TEST(RaportTXT, GrupaZTarciemNegatywnym) {
     const Projekt p = projekt_z_pliku(przyklad("grupa_tarcie_negatywne.vrn"));
-    porownaj_z_wzorcem(linie_TXT(p, przebieg(p, 14, true, 6), zakres(5, 7)),
+    porownaj_z_wzorcem(linie_TXT(przebieg(p, 14, true, 6), zakres(5, 7)),
                        "grupa_tarcie_negatywne.txt");
 }
 
@@ -38,7 +38,7 @@ TEST(RaportTXT, GrupaZTarciemNegatywnym) {
 // soil name, capacities without decimals.
 TEST(RaportTXT, PalUzytkownikaWGrupieBezMiejscDziesietnych) {
     const Projekt p = projekt_z_pliku(fixture("pal_uzytkownika_grupa.vrn"));
-    porownaj_z_wzorcem(linie_TXT(p, przebieg(p, 6, true, 4), zakres(2, 4, 0)),
+    porownaj_z_wzorcem(linie_TXT(przebieg(p, 6, true, 4), zakres(2, 4, 0)),
                        "pal_uzytkownika_grupa.txt");
 }
 
@@ -47,11 +47,11 @@ TEST(RaportTXT, PlikWCp1250ZCrLf) {
     const Obliczenia o = przebieg(p, 8, false);
     test::Folder folder;
     const auto plik = folder / "wyniki.txt";
-    zapisz_do_TXT(plik, p, o, zakres(3, 6));
+    zapisz_do_TXT(plik, o, zakres(3, 6));
     const std::string bajty = test::bajty_pliku(plik);
 
     std::string oczekiwane;
-    for (const auto& l : linie_TXT(p, o, zakres(3, 6)))
+    for (const auto& l : linie_TXT(o, zakres(3, 6)))
         oczekiwane += l + "\r\n";
     EXPECT_EQ(bajty, utf8_na_cp1250(oczekiwane));
     EXPECT_EQ(bajty.substr(0, 29), "Vireno 1.0 - WYDRUK WYNIK\xD3W\r\n");
@@ -61,7 +61,7 @@ TEST(RaportTXT, ZnakiSpozaStronyKodowejITytulWJednejLinii) {
     Projekt p = projekt_z_pliku(przyklad("pal_pojedynczy.vrn"));
     p.FILE_TITLE = "Most π\r\nna rzece";
     test::Folder folder;
-    zapisz_do_TXT(folder / "r.txt", p, przebieg(p, 8, false), zakres(3, 6));
+    zapisz_do_TXT(folder / "r.txt", przebieg(p, 8, false), zakres(3, 6));
     const std::string bajty = test::bajty_pliku(folder / "r.txt");
     EXPECT_NE(bajty.find("\r\n  Most ?  na rzece\r\n"), std::string::npos);
 }
@@ -74,16 +74,17 @@ TEST(RaportTXT, BladyNieZostawiajaPliku) {
     // A folder that does not exist: the message names the file.
     const auto brak = folder / "brak" / "wyniki.txt";
     try {
-        zapisz_do_TXT(brak, p, o, zakres(3, 6));
+        zapisz_do_TXT(brak, o, zakres(3, 6));
         ADD_FAILURE() << "brak wyjątku";
     } catch (const BladPliku& b) {
         EXPECT_NE(std::string(b.what()).find(brak.string()), std::string::npos) << b.what();
     }
 
-    // An input that does not convert stops the report before anything is written.
+    // The report reads the run's own inputs: an edit made since changes nothing in it.
+    const auto przed = linie_TXT(o, zakres(3, 6));
     p.PILE_HEAD_IN_FOUNDATION = "abc";
-    EXPECT_THROW(zapisz_do_TXT(folder / "w.txt", p, o, zakres(3, 6)), BladKonwersji);
-    EXPECT_FALSE(std::filesystem::exists(folder / "w.txt"));
+    p.FILE_TITLE = "Inny tytuł";
+    EXPECT_EQ(linie_TXT(o, zakres(3, 6)), przed);
 }
 
 TEST(RaportTXT, RozszerzenieNazwyPliku) {

@@ -88,18 +88,18 @@ TEST(Przedzial, DlugosciCalkowitePrzeliczaneNaGlebokosciPodstawy) {
     // PILE_HEAD_Z 1.00, PILE_HEAD_IN_FOUNDATION 0.10: "od" 5 "do" 12 is Z 5.90 … 12.90.
     const Projekt p = projekt_z_pliku(przyklad("grupa_tarcie_negatywne.vrn"));
     const Obliczenia o = przebieg(p, 15, true);
-    const auto wiersze = wiersze_raportu(o, p, {5, 12}, Separator::przecinek);
+    const auto wiersze = wiersze_raportu(o, {5, 12});
     ASSERT_EQ(wiersze.size(), 8u);
     EXPECT_DOUBLE_EQ(wiersze.front().Z, 5.90);
     EXPECT_DOUBLE_EQ(wiersze.back().Z, 12.90);
 
-    EXPECT_TRUE(wiersze_raportu(o, p, {20, 30}, Separator::przecinek).empty());
-    EXPECT_EQ(wiersze_raportu(o, p, {0, 100}, Separator::przecinek).size(), 15u);
+    EXPECT_TRUE(wiersze_raportu(o, {20, 30}).empty());
+    EXPECT_EQ(wiersze_raportu(o, {0, 100}).size(), 15u);
 
     // Only the visible rows are reported.
     Obliczenia ograniczone = przebieg(p, 15, true);
     ograniczone.Output.ogranicz(7.9, 9.9);
-    const auto widoczne = wiersze_raportu(ograniczone, p, {5, 12}, Separator::przecinek);
+    const auto widoczne = wiersze_raportu(ograniczone, {5, 12});
     ASSERT_EQ(widoczne.size(), 3u);
     EXPECT_DOUBLE_EQ(widoczne.front().Z, 7.90);
 }
@@ -129,14 +129,17 @@ TEST(Frazy, NasypTarcieWoda) {
     p.NEGATIVE_FRICTION_NO = "0";
     EXPECT_EQ(fraza_tarcia_negatywnego(p), "brak tarcia negatywnego gruntu");
 
+    // The water level is read when the run's inputs are taken, in the separator of the project.
+    p.PILE_HEAD_Z = p.PILE_HEAD_IN_FOUNDATION = "0";
     p.GROUND_WATER = 0;
     p.GROUND_WATER_Z = "zle";
-    EXPECT_EQ(fraza_wody(p, Separator::przecinek), "brak wody gruntowej");
+    EXPECT_EQ(fraza_wody(*utworz_wejscie(p, Separator::przecinek)), "brak wody gruntowej");
     p.GROUND_WATER = 1;
-    EXPECT_THROW(fraza_wody(p, Separator::przecinek), BladKonwersji);
+    EXPECT_THROW(utworz_wejscie(p, Separator::przecinek), BladKonwersji);
     for (auto [tekst, sep] : {std::pair{"2,5", Separator::przecinek}, {"2.5", Separator::kropka}}) {
         p.GROUND_WATER_Z = tekst;
-        EXPECT_EQ(fraza_wody(p, sep), "poziom ustabilizowanego zwierciadła 2.50 m ppt");
+        EXPECT_EQ(fraza_wody(*utworz_wejscie(p, sep)),
+                  "poziom ustabilizowanego zwierciadła 2.50 m ppt");
     }
 }
 
@@ -179,11 +182,17 @@ TEST(Frazy, FundamentPalIGrupa) {
 
 TEST(Wymiary, LiniePalaWzoryIObrysGrupy) {
     Projekt p;
+    p.PILE_HEAD_Z = p.PILE_HEAD_IN_FOUNDATION = "0";
     Obliczenia o;
     o.srednica = 0.4;
+    // The run's inputs as they are when it starts.
+    const auto z_danymi = [&] {
+        o.wejscie = utworz_wejscie(p, Separator::przecinek);
+        return o;
+    };
     const auto linie = [&] {
         std::vector<std::string> t;
-        for (const auto& l : linie_wymiarow_pala(p, o, Separator::przecinek))
+        for (const auto& l : linie_wymiarow_pala(z_danymi()))
             t.push_back(l.etykieta + l.wartosc);
         return t;
     };
@@ -211,12 +220,13 @@ TEST(Wymiary, LiniePalaWzoryIObrysGrupy) {
 
     p.PILE_GROUP_LENGTH = "3,6";
     p.PILE_GROUP_WIDTH = "2,4";
-    const ObrysGrupy g = obrys_grupy(p, o, Separator::przecinek);
+    p.PILE_GROUP_DISTANCE = "1,2";
+    const ObrysGrupy g = obrys_grupy(z_danymi());
     EXPECT_EQ(tekst_wartosci(g.L), "13.60"); // 2·(2.4 + 0.4) + 2·(3.6 + 0.4)
     EXPECT_EQ(tekst_wartosci(g.P), "11.20"); // 2.8 · 4.0
     EXPECT_EQ(g.etykieta_d, "Średnica pala");
     p.PILE_TYPE = pal_prefabrykowany;
-    EXPECT_EQ(obrys_grupy(p, o, Separator::przecinek).etykieta_d, "Szerokość boku pala");
+    EXPECT_EQ(obrys_grupy(z_danymi()).etykieta_d, "Szerokość boku pala");
     p.PILE_TYPE = pal_uzytkownika;
     const std::pair<std::optional<int>, std::optional<std::string>> ksztalty[] = {
         {2, "Średnica pala"},
@@ -226,7 +236,7 @@ TEST(Wymiary, LiniePalaWzoryIObrysGrupy) {
     };
     for (const auto& [ksztalt, etykieta] : ksztalty) {
         p.PILE_USER_CROSS_SECTION = ksztalt;
-        EXPECT_EQ(obrys_grupy(p, o, Separator::przecinek).etykieta_d, etykieta);
+        EXPECT_EQ(obrys_grupy(z_danymi()).etykieta_d, etykieta);
     }
 }
 

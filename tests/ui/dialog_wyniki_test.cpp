@@ -125,20 +125,25 @@ TEST(WynikiSzczegolowe, CellsUseTheColumnsDecimalsAndHeadingsCarryHints) {
 }
 
 TEST(FundamentZastepczy, OutlineAndNotesColouredByTheCurrentRow) {
-    const Obliczenia o = maly_przebieg();
+    Obliczenia o = maly_przebieg();
     Projekt p;
+    p.PILE_HEAD_Z = p.PILE_HEAD_IN_FOUNDATION = "0";
+    p.PILE_GROUP = 1;
     p.PILE_GROUP_NO = "4";
+    p.PILE_GROUP_DISTANCE = "1,2";
     p.PILE_GROUP_LENGTH = "2,4";
     p.PILE_GROUP_WIDTH = "1,2";
+    o.wejscie = utworz_wejscie(p, Separator::przecinek);
     DialogFundamentZastepczy d(Separator::przecinek);
     std::vector<int> wiersze;
     d.po_zmianie_wiersza = [&](int w) { wiersze.push_back(w); };
-    d.pokaz(p, o, 1, 1);
+    d.pokaz(o, 1, 1);
     ASSERT_EQ(kontrolka<QTableView>(&d, "siatka_fundamentu")->model()->rowCount(), 2);
     EXPECT_EQ(d.width(), 564);
     EXPECT_EQ(d.height(), 602);
     EXPECT_EQ(kontrolka<QLabel>(&d, "wartosc_n")->text(), "4");
-    EXPECT_EQ(kontrolka<QLabel>(&d, "wartosc_A")->text(), "2,4");
+    EXPECT_EQ(kontrolka<QLabel>(&d, "wartosc_A")->text(), "2,40"); // two decimals, as d
+    EXPECT_EQ(kontrolka<QLabel>(&d, "wartosc_B")->text(), "1,20");
     EXPECT_EQ(kontrolka<QLabel>(&d, "wartosc_d")->text(), "0,40");
     EXPECT_EQ(kontrolka<QLabel>(&d, "wartosc_L")->text(), "8,80"); // 2·1,6 + 2·2,8
     EXPECT_EQ(kontrolka<QLabel>(&d, "wartosc_P")->text(), "4,48"); // 1,6 · 2,8

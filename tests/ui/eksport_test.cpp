@@ -108,7 +108,7 @@ class ZapisWynikowTest : public EksportTest {
     // The text report as the core writes it for the range.
     std::string raport_TXT(double od, double do_) {
         const fs::path p = tmp_ / "oczekiwany.txt";
-        zapisz_do_TXT(p, okno_->projekt(), *okno_->obliczenia(),
+        zapisz_do_TXT(p, *okno_->obliczenia(),
                       ParametryRaportu{{od, do_}, okno_->dokladnosc(), Separator::przecinek});
         return bajty_pliku(p);
     }
@@ -272,6 +272,11 @@ TEST_F(ZapisWynikowTest, RaportyWordIExcelZPostepemIUzupelnionaNazwa) {
 
 class AutocadTest : public EksportTest {
   protected:
+    // The script stands beside computed results.
+    void SetUp() override {
+        EksportTest::SetUp();
+        oblicz();
+    }
     DialogAutocad* dialog() { return okno_pomocnicze<DialogAutocad>("Form_autocad"); }
 };
 
@@ -279,7 +284,7 @@ TEST_F(AutocadTest, SkryptWSchowkuIOknoAzDoWylaczenia) {
     QGuiApplication::clipboard()->clear();
     kliknij_przycisk("przycisk_profil_gruntowy");
     const QString skrypt =
-        QString::fromStdString(skrypt_autocad(okno_->projekt(), Separator::przecinek));
+        QString::fromStdString(skrypt_autocad(wejscie(*okno_->obliczenia()), Separator::przecinek));
     EXPECT_TRUE(skrypt.startsWith("-layout\r\n_s\r\nmodel\r\n"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), skrypt);
     ASSERT_TRUE(dialog()->isVisible());
@@ -305,22 +310,26 @@ TEST_F(AutocadTest, SkryptWSchowkuIOknoAzDoWylaczenia) {
     EXPECT_FALSE(dialog()->isVisible());
 }
 
-TEST_F(AutocadTest, PoleKtoreNieJestLiczbaZostawiaSchowek) {
-    QStringList bledy;
-    dialog()->blad = [&](const QString& t) { bledy << t; };
+// The script draws the inputs of the results beside it: an edited level is refused until the
+// results are computed again, and then drawn.
+TEST_F(AutocadTest, ZmienionaRzednaTerenuDopieroPoObliczeniu) {
     QGuiApplication::clipboard()->setText("poprzedni");
-    kontrolka<QLineEdit>("Edit17")->setText("1,2,3");
-    kliknij_przycisk("przycisk_profil_gruntowy");
-    EXPECT_EQ(bledy.size(), 1);
+    kontrolka<QLineEdit>("Edit17")->setText("12,5");
+    EXPECT_EQ(komunikaty([&] { kliknij_przycisk("przycisk_profil_gruntowy"); }),
+              QStringList{"Dane zostały zmienione – wykonaj obliczenia ponownie."});
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "poprzedni");
     EXPECT_FALSE(dialog()->isVisible());
+    oblicz();
+    dialog()->hide();
+    kliknij_przycisk("przycisk_profil_gruntowy");
+    EXPECT_NE(QGuiApplication::clipboard()->text().indexOf("+12,50 [m npm]"), -1);
 }
 
 TEST_F(AutocadTest, SkryptDoPlikuScr) {
     dialog()->okna_zapisu = okna(nazwa_pliku(tmp_ / "profil"));
     kliknij_przycisk("przycisk_skrypt_do_pliku");
     const fs::path oczekiwany = tmp_ / "oczekiwany.scr";
-    zapisz_skrypt_autocad(oczekiwany, okno_->projekt(), Separator::przecinek);
+    zapisz_skrypt_autocad(oczekiwany, wejscie(*okno_->obliczenia()), Separator::przecinek);
     ASSERT_TRUE(fs::exists(tmp_ / "profil.scr"));
     EXPECT_EQ(bajty_pliku(tmp_ / "profil.scr"), bajty_pliku(oczekiwany));
     EXPECT_NE(bajty_pliku(oczekiwany).find("_-layer\r\n"), std::string::npos);

@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -202,6 +204,33 @@ TEST_F(OknoTest, PoleDziesietneZamieniaSeparatorIOdrzucaLitery) {
     auto* calkowite = kontrolka<QLineEdit>("Edit6");
     QTest::keyClicks(calkowite, "2,.x");
     EXPECT_EQ(calkowite->text(), "2");
+}
+
+// A paste passes the same check as typing: refused whole, or taken with the locale's separator,
+// and it selects the field's option.
+TEST_F(OknoTest, WklejenieDoPolaPrzechodziTeSameKontrole) {
+    const struct {
+        const char* pole;
+        const char* wklejone;
+        const char* wynik;
+    } przypadki[] = {
+        {"Edit16", "2.5", "2,5"}, {"Edit16", "2,5x", ""},       {"Edit16", "1,2,3", ""},
+        {"Edit16", "-1", ""},     {"Edit17", "-3.25", "-3,25"}, {"Edit6", "2,5", ""},
+        {"Edit6", "12", "12"},
+    };
+    for (const auto& p : przypadki) {
+        utworz();
+        auto* pole = kontrolka<QLineEdit>(p.pole);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(p.wklejone));
+        pole->setFocus();
+        pole->paste();
+        EXPECT_EQ(pole->text(), QString::fromUtf8(p.wynik)) << p.pole << " " << p.wklejone;
+    }
+    utworz();
+    QGuiApplication::clipboard()->setText("1.75");
+    kontrolka<QLineEdit>("Edit16")->paste();
+    EXPECT_TRUE(kontrolka<QRadioButton>("RadioButton21")->isChecked());
+    EXPECT_EQ(okno_->projekt().GROUND_WATER_Z, "1,75");
 }
 
 TEST_F(OknoTest, LiczbaPaliWybieraGrupeIWspolczynnikM) {

@@ -32,22 +32,6 @@ void zapisz_tresc(const QString& plik, const QByteArray& tresc) {
     f.write(tresc);
 }
 
-// The modal message boxes that `akcja` shows, each answered at once.
-QStringList komunikaty(const std::function<void()>& akcja) {
-    QStringList teksty;
-    QTimer t;
-    t.setInterval(5);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            teksty << m->text();
-            m->accept();
-        }
-    });
-    t.start();
-    akcja();
-    return teksty;
-}
-
 class PlikiTest : public OknoTest {
   protected:
     void SetUp() override {
@@ -316,6 +300,53 @@ TEST_F(PlikiTest, KontrolaZmianPrzedOtwarciem) {
     odpowiedz_na_pytanie("przycisk_nie");
     EXPECT_EQ(okno_->nazwapliku(), plik("most.vrn"));
     EXPECT_EQ(okno_->projekt().Input[1].IDIL, 0.36);
+}
+
+// Results belong to the inputs they were computed from: an edited input greys them, every
+// command that would publish them refuses, a save carries none; the input typed back, or a new
+// calculation, makes them current again.
+TEST_F(PlikiTest, WynikiPoZmianieDanychSaNieaktualneIOdmawiane) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    oblicz();
+    auto* linia = kontrolka<QLabel>("linia_nieaktualnych");
+    auto* siatka = kontrolka<QTableView>("DBGrid3");
+    EXPECT_TRUE(linia->isHidden());
+    EXPECT_TRUE(siatka->isEnabled());
+
+    // A field typed over, then typed back.
+    const QString tytul = kontrolka<QLineEdit>("Edit11")->text();
+    wpisz_tytul("Inny obiekt");
+    EXPECT_FALSE(linia->isHidden());
+    EXPECT_EQ(linia->text(), "Dane zostały zmienione – wykonaj obliczenia ponownie.");
+    EXPECT_FALSE(siatka->isEnabled());
+    wpisz_tytul(tytul);
+    EXPECT_TRUE(linia->isHidden());
+    EXPECT_TRUE(siatka->isEnabled());
+
+    // A layer edit counts like a field.
+    wpisz_w_warstwie(0, 3, "0,37");
+    ASSERT_EQ(okno_->projekt().Input[0].IDIL, 0.37);
+    EXPECT_FALSE(linia->isHidden());
+    EXPECT_FALSE(siatka->isEnabled());
+
+    const char* polecenia[] = {"przycisk_drukuj", "przycisk_zapisz_wyniki",
+                               "przycisk_profil_gruntowy", "przycisk_skrypt_do_pliku",
+                               "przycisk_sily_przekrojowe"};
+    for (const char* nazwa : polecenia) {
+        const QStringList teksty =
+            komunikaty([&] { QTest::mouseClick(kontrolka<QPushButton>(nazwa), Qt::LeftButton); });
+        EXPECT_EQ(teksty, QStringList{linia->text()}) << nazwa;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_TRUE(w == okno_.get() || !w->isVisible()) << nazwa << " otworzył okno";
+    }
+    zapisz_jako("nieaktualne");
+    EXPECT_EQ(tresc(plik("nieaktualne.vrn")).find("RESULTS_Z1="), std::string::npos);
+
+    oblicz();
+    EXPECT_TRUE(linia->isHidden());
+    EXPECT_TRUE(siatka->isEnabled());
+    zapisz_jako("aktualne");
+    EXPECT_NE(tresc(plik("aktualne.vrn")).find("RESULTS_Z1="), std::string::npos);
 }
 
 // Results of a calculation are part of what Save writes: computing after a save is a change.

@@ -6,8 +6,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -55,6 +59,22 @@ inline void pisz_w_siatce(QWidget* siatka, const QString& tekst, Qt::Key zakoncz
 // A click on an option's indicator, where a wide option with a short caption still reacts.
 inline void kliknij(QWidget* opcja) {
     QTest::mouseClick(opcja, Qt::LeftButton, {}, QPoint(6, opcja->height() / 2));
+}
+
+// The modal message boxes that `akcja` shows, each answered at once.
+inline QStringList komunikaty(const std::function<void()>& akcja) {
+    QStringList teksty;
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            teksty << m->text();
+            m->accept();
+        }
+    });
+    t.start();
+    akcja();
+    return teksty;
 }
 
 inline QString przyklad(const char* nazwa) {
