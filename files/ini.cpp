@@ -58,7 +58,9 @@ PlikIni PlikIni::z_tekstu(std::string_view tekst) {
     PlikIni ini;
     std::size_t biezaca = 0;
     bool w_sekcji = false;
+    int wiersz = 0;
     while (!tekst.empty()) {
+        ++wiersz;
         // CR LF, LF and CR alone each end a line; a file from an old Mac editor is one line
         // per key, not one key.
         const std::size_t koniec = tekst.find_first_of("\r\n");
@@ -84,7 +86,7 @@ PlikIni PlikIni::z_tekstu(std::string_view tekst) {
             male_litery(klucz), ini.sekcje_[biezaca].wpisy.size());
         if (nowy)
             ini.sekcje_[biezaca].wpisy.push_back(
-                {std::string(klucz), std::string(linia.substr(rowna + 1))});
+                {std::string(klucz), std::string(linia.substr(rowna + 1)), wiersz});
     }
     return ini;
 }
@@ -112,6 +114,11 @@ std::string PlikIni::czytaj(std::string_view sekcja, std::string_view klucz) con
 
 bool PlikIni::ma_klucz(std::string_view sekcja, std::string_view klucz) const {
     return znajdz(sekcja, klucz) != nullptr;
+}
+
+int PlikIni::wiersz(std::string_view sekcja, std::string_view klucz) const {
+    const Wpis* w = znajdz(sekcja, klucz);
+    return w ? w->wiersz : 0;
 }
 
 bool PlikIni::ma_sekcje(std::string_view sekcja) const {

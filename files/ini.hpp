@@ -20,6 +20,7 @@ class PlikIni {
     struct Wpis {
         std::string klucz;
         std::string wartosc; // as stored, before the reading rules
+        int wiersz = 0;      // 1-based line of the text it was read from; 0 when set
     };
     struct Sekcja {
         std::string nazwa;
@@ -38,11 +39,16 @@ class PlikIni {
     // to najdluzsza_wartosc_ini characters; an absent key reads as the empty text.
     std::string czytaj(std::string_view sekcja, std::string_view klucz) const;
     bool ma_klucz(std::string_view sekcja, std::string_view klucz) const;
+    // The line the key was read from, for messages that point into the file; 0 when absent.
+    int wiersz(std::string_view sekcja, std::string_view klucz) const;
     bool ma_sekcje(std::string_view sekcja) const;
 
     // Sets the value; a missing section or key is added at the end. A line break in the value
     // becomes a blank, so that no value can spill into the next line.
     void zapisz(std::string_view sekcja, std::string_view klucz, std::string_view wartosc);
+
+    // Adds an empty section at the end when there is none of that name.
+    void zapisz_sekcje(std::string_view sekcja) { sekcja_do_zapisu(sekcja); }
 
     const std::vector<Sekcja>& sekcje() const { return sekcje_; }
 

@@ -25,13 +25,8 @@ namespace {
 
 constexpr const char* blad_zapisu = "Nie można zapisać pliku ";
 
-// The system's own words for an error, in the user's language where the system has it.
-std::string powod(int blad) {
-    return std::error_code(blad, std::generic_category()).message();
-}
-
 [[noreturn]] void nie_zapisano(const fs::path& plik, int blad) {
-    throw BladPliku(blad_zapisu, plik, " (" + powod(blad) + ").");
+    throw BladPliku(blad_zapisu, plik, " (" + powod_bledu(blad) + ").");
 }
 
 bool tylko_do_odczytu(mode_t tryb) {
@@ -178,6 +173,19 @@ void zapisz_w_miejscu(const fs::path& plik, const fs::path& cel, std::string_vie
 }
 
 } // namespace
+
+std::string powod_bledu(int blad) {
+    switch (blad) {
+    case EACCES:
+    case EPERM:
+        return "brak uprawnień";
+    case ENOSPC:
+    case EDQUOT:
+        return "brak miejsca na dysku";
+    default:
+        return std::error_code(blad, std::generic_category()).message();
+    }
+}
 
 std::string wczytaj_bajty(const fs::path& plik, std::size_t limit) {
     std::error_code ec;

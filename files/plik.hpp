@@ -15,6 +15,10 @@ constexpr std::size_t najwiekszy_plik = 4 * 1024 * 1024;
 // The bytes of a regular file. Throws BladPliku for a missing, unreadable or too large file.
 std::string wczytaj_bajty(const std::filesystem::path& plik, std::size_t limit = najwiekszy_plik);
 
+// Why a write failed, in the user's words: "brak uprawnień" (EACCES, EPERM), "brak miejsca
+// na dysku" (ENOSPC, EDQUOT), else the system's own text for the error number.
+std::string powod_bledu(int blad);
+
 // Writes a temporary file beside the target, syncs it to disk and renames it over the target,
 // then syncs the folder, so the target holds either its old or its new content even after a
 // crash or a power cut. The target keeps its permissions and, where the process may set them,

@@ -8,6 +8,8 @@
 #include "model/pal.hpp"
 
 #include <initializer_list>
+#include <set>
+#include <type_traits>
 
 namespace vireno {
 
@@ -28,14 +30,16 @@ std::string wersja_do_pliku() {
     return kropka_dziesietna(liczba_na_tekst(1, wersjaQVR, Separator::przecinek));
 }
 
-// "decimal or empty" from an input field's text.
+// "decimal or empty" from an input field's text: the digits typed, so that what is read back
+// is what the user gave (a base area of 0,0149 m2 cut to 0.01 changed Np by a third).
 std::string dziesietna(const std::string& pole, Separator sep) {
-    return pole.empty() ? std::string() : liczba_do_pliku(na_liczbe(pole, sep));
+    return pole.empty() ? std::string() : cyfry_liczby(pole, sep, Separator::kropka);
 }
 
-// "decimal or empty" from a table field.
+// "decimal or empty" from a table field: typed over or derived (already rounded to 0.01),
+// every digit of the number.
 std::string dziesietna(const std::optional<double>& pole) {
-    return pole ? liczba_do_pliku(*pole) : std::string();
+    return pole ? liczba_do_pliku_pelna(*pole) : std::string();
 }
 
 std::string wybor(const std::optional<int>& pole) {
@@ -173,27 +177,38 @@ void zapisz_wyniki(PlikIni& ini, const Projekt& p, const std::vector<WynikDlugos
         zapisz_wiersz_wynikow(ini, i + 1, wyniki[i], grupa);
 }
 
+void zapisz_obce(PlikIni& ini, const Projekt& p) {
+    for (const SekcjaObca& s : p.obce) {
+        ini.zapisz_sekcje(s.nazwa);
+        for (const WpisObcy& w : s.wpisy)
+            ini.zapisz(s.nazwa, w.klucz, w.wartosc);
+    }
+}
+
 // ---- value forms as read ----
 
 class Czytnik {
   public:
-    Czytnik(const PlikIni& ini, Separator sep) : ini_(ini), sep_(sep) {}
+    Czytnik(const std::filesystem::path& plik, const PlikIni& ini, Separator sep)
+        : plik_(plik), ini_(ini), sep_(sep) {}
 
     // raw text: put back unchanged; absent reads as empty
     void tekst(const char* sekcja, std::string_view klucz, std::string& pole) const {
         pole = wartosc(sekcja, klucz);
     }
 
-    // decimal or empty: shown with two decimals in the locale's separator
+    // decimal or empty: shown with the file's digits (two decimals at least) in the locale's
+    // separator, so that a value saved with four decimals reopens with them
     void dziesietna(const char* sekcja, std::string_view klucz, std::string& pole) const {
         const std::string w = wartosc(sekcja, klucz);
-        if (!w.empty()) pole = liczba_na_tekst(2, na_liczbe(w, sep_), sep_);
+        if (!w.empty())
+            pole = konwertuj(sekcja, klucz, [&] { return cyfry_liczby(w, sep_, sep_); });
     }
 
     // decimal or empty into a table field: the number itself
     void dziesietna(const char* sekcja, std::string_view klucz, std::optional<double>& pole) const {
         const std::string w = wartosc(sekcja, klucz);
-        if (!w.empty()) pole = na_liczbe(w, sep_);
+        if (!w.empty()) pole = konwertuj(sekcja, klucz, [&] { return na_liczbe(w, sep_); });
     }
 
     // integer: a text that is not an integer gives the default
@@ -222,7 +237,7 @@ class Czytnik {
         const std::string w = wartosc(sekcja, klucz);
         if (w.empty()) return;
         int liczba = 0;
-        if (!czytaj_calkowita(w, liczba)) throw BladKonwersji(w);
+        if (!czytaj_calkowita(w, liczba)) konwertuj(sekcja, klucz, [&] { throw BladKonwersji(w); });
         pole = liczba;
     }
 
@@ -235,6 +250,18 @@ class Czytnik {
         return ini_.czytaj(sekcja, klucz);
     }
 
+    // The conversion, its failure pointing at the file's line and key.
+    template <typename Konwersja>
+    std::invoke_result_t<Konwersja> konwertuj(const char* sekcja, std::string_view klucz,
+                                              Konwersja k) const {
+        try {
+            return k();
+        } catch (const BladKonwersji& b) {
+            throw BladKonwersjiPliku(plik_, ini_.wiersz(sekcja, klucz), klucz, b);
+        }
+    }
+
+    const std::filesystem::path& plik_;
     const PlikIni& ini_;
     Separator sep_;
     mutable int znalezione_ = 0;
@@ -351,6 +378,66 @@ void czytaj_zakres_wynikow(const Czytnik& c, Projekt& p) {
     c.flaga(RESULTS, "RESULTS_LOAD_CAPACITY_ANALYSIS", p.RESULTS_LOAD_CAPACITY_ANALYSIS);
 }
 
+std::string male_litery(std::string_view t) {
+    std::string w(t);
+    for (char& c : w)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return w;
+}
+
+// A key of the project format with its number, if any, made 1: LAYER12_Z as LAYER1_Z,
+// RESULTS_Nt7 as RESULTS_Nt1.
+std::string klucz_wzorcowy(std::string_view klucz) {
+    std::string k = male_litery(klucz);
+    const auto jedynka = [&](std::size_t od, std::size_t do_) {
+        if (do_ > od) k.replace(od, do_ - od, "1");
+    };
+    constexpr std::string_view warstwa = "layer";
+    if (k.starts_with(warstwa)) {
+        std::size_t i = warstwa.size();
+        while (i < k.size() && k[i] >= '0' && k[i] <= '9')
+            ++i;
+        if (i < k.size() && k[i] == '_') jedynka(warstwa.size(), i);
+    } else if (k.starts_with("results_")) {
+        std::size_t i = k.size();
+        while (i > 0 && k[i - 1] >= '0' && k[i - 1] <= '9')
+            --i;
+        jedynka(i, k.size());
+    }
+    return k;
+}
+
+// Every key the writer may write, in its form of klucz_wzorcowy with the section, taken from
+// the writer itself so that the two never disagree.
+std::set<std::string> klucze_formatu() {
+    Projekt wzor = nowy_projekt(0, 0);
+    wzor.PILE_GROUP = 1;
+    const PlikIni ini = projekt_do_ini(wzor, {WynikDlugosci{}}, Separator::kropka);
+    std::set<std::string> klucze;
+    for (const PlikIni::Sekcja& s : ini.sekcje())
+        for (const PlikIni::Wpis& w : s.wpisy)
+            klucze.insert(male_litery(s.nazwa) + '/' + klucz_wzorcowy(w.klucz));
+    return klucze;
+}
+
+// What the file holds beyond the project format, to be written back as it was. Stale keys of
+// the format (layers beyond LAYERS_NO, result rows) are not kept: the writer owns them.
+std::vector<SekcjaObca> obce_klucze(const PlikIni& ini) {
+    const std::set<std::string> nasze = klucze_formatu();
+    std::vector<SekcjaObca> obce;
+    for (const PlikIni::Sekcja& s : ini.sekcje()) {
+        const std::string sekcja = male_litery(s.nazwa);
+        const bool nasza =
+            sekcja == "main" || sekcja == "ground" || sekcja == "pile" || sekcja == "results";
+        SekcjaObca o{s.nazwa, {}};
+        for (const PlikIni::Wpis& w : s.wpisy)
+            if (!nasza || !nasze.count(sekcja + '/' + klucz_wzorcowy(w.klucz)))
+                o.wpisy.push_back({w.klucz, w.wartosc});
+        if (!nasza || !o.wpisy.empty()) obce.push_back(std::move(o));
+    }
+    return obce;
+}
+
 // What every caller must refuse before touching the project shown.
 void sprawdz_plik_projektu(const std::filesystem::path& plik, const PlikIni& ini) {
     if (!ini.ma_sekcje(MAIN) && !ini.ma_sekcje(GROUND) && !ini.ma_sekcje(PILE) &&
@@ -381,7 +468,8 @@ std::optional<std::string> ostrzezenie_wersji(const std::filesystem::path& plik,
     if (zaokraglij(wersja, 1) <= wersjaQVR) return std::nullopt;
     return "Plik " + plik.string() + " został zapisany w nowszej wersji programu (" + zapisana +
            ") niż ta (" + wersja_do_pliku() +
-           "). Dane, których ta wersja nie zna, nie zostały wczytane i nie zostaną zapisane.";
+           "). Dane, których ta wersja nie zna, nie zostały wczytane; przy zapisie zostaną "
+           "przepisane bez zmian.";
 }
 
 // The file as it is before a save, for its copy; nothing when there is no such file.
@@ -409,6 +497,13 @@ void zachowaj_poprzednia_wersje(const std::filesystem::path& plik, const std::st
 
 } // namespace
 
+BladKonwersjiPliku::BladKonwersjiPliku(const std::filesystem::path& plik, int wiersz,
+                                       std::string_view klucz, const BladKonwersji& b)
+    : BladKonwersji(b.tekst()),
+      komunikat_("Plik " + plik.filename().string() + ", wiersz " + std::to_string(wiersz) +
+                 ", klucz " + std::string(klucz) + ": " + b.what() + "."),
+      wiersz_(wiersz), klucz_(klucz) {}
+
 PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wyniki, Separator sep) {
     PlikIni ini;
     zapisz_main(ini, p, sep);
@@ -417,6 +512,7 @@ PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wynik
     zapisz_grunt_drugi_blok(ini, p, sep);
     zapisz_pal_drugi_blok(ini, p, sep);
     zapisz_wyniki(ini, p, wyniki, sep);
+    zapisz_obce(ini, p);
     return ini;
 }
 
@@ -431,29 +527,26 @@ void zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
 std::optional<std::string> wczytaj_projekt(const std::filesystem::path& plik, Projekt& p,
                                            double wsp_q_t, int ustawienie_analysis, Separator sep) {
     const PlikIni ini = PlikIni::wczytaj(plik);
-    const Czytnik c(ini, sep);
+    const Czytnik c(plik, ini, sep);
     sprawdz_plik_projektu(plik, ini);
 
+    // Read aside and handed over whole: a file that fails half way changes nothing.
     Projekt q = nowy_projekt(wsp_q_t, ustawienie_analysis);
     q.Input.clear();
-    try {
-        czytaj_main(c, q);
-        czytaj_warstwy(c, q, wsp_q_t);
-        czytaj_pal(c, q);
-        czytaj_grunt_drugi_blok(c, q);
-        czytaj_grupe(c, q);
-        czytaj_poszerzenie(c, q);
-        czytaj_pal_uzytkownika(c, q);
-        czytaj_fundament(c, q);
-        czytaj_zakres_wynikow(c, q);
-    } catch (const BladKonwersji&) {
-        p = std::move(q);
-        throw;
-    }
+    czytaj_main(c, q);
+    czytaj_warstwy(c, q, wsp_q_t);
+    czytaj_pal(c, q);
+    czytaj_grunt_drugi_blok(c, q);
+    czytaj_grupe(c, q);
+    czytaj_poszerzenie(c, q);
+    czytaj_pal_uzytkownika(c, q);
+    czytaj_fundament(c, q);
+    czytaj_zakres_wynikow(c, q);
     // Sections with none of our keys (or keys that no line end separated) would open as an
     // empty project and be saved over the file.
     if (c.znalezione() == 0)
         throw BladPliku("Plik ", plik, " nie zawiera żadnych danych projektu.");
+    q.obce = obce_klucze(ini);
     p = std::move(q);
     return ostrzezenie_wersji(plik, ini);
 }

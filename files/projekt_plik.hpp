@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vireno {
@@ -18,7 +19,25 @@ struct WynikDlugosci {
            NtFz = 0, NwFz = 0;
 };
 
-// The project file's content, keys in their fixed order. Decimal inputs are converted from
+// A value of a project file that does not convert, pointing at it: "Plik zly.vrn, wiersz 12,
+// klucz LAYER2_Z: '4,5x0' nie jest poprawną wartością liczbową."
+class BladKonwersjiPliku : public BladKonwersji {
+  public:
+    BladKonwersjiPliku(const std::filesystem::path& plik, int wiersz, std::string_view klucz,
+                       const BladKonwersji& b);
+    const char* what() const noexcept override { return komunikat_.c_str(); }
+    int wiersz() const { return wiersz_; }
+    const std::string& klucz() const { return klucz_; }
+
+  private:
+    std::string komunikat_;
+    int wiersz_;
+    std::string klucz_;
+};
+
+// The project file's content, keys in their fixed order, then what the file it was read from
+// held beyond them (Projekt::obce): unknown keys of our sections after ours in that section,
+// unknown sections after ours. Decimal inputs are converted from
 // their text in `sep`; throws BladKonwersji for one that does not convert.
 PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wyniki, Separator sep);
 
@@ -34,8 +53,10 @@ constexpr int najwiecej_warstw = 1000;
 // Reads a project file into `p`. A file that cannot be read, holds none of the sections
 // MAIN, GROUND, PILE, RESULTS, declares a layer count that is not a whole number from 0 to
 // najwiecej_warstw, or holds no key of the project format throws BladPliku and leaves `p`
-// untouched. Otherwise `p` is reset to the new project and the keys are applied in order; a
-// value that does not convert throws BladKonwersji, the keys read before it staying applied.
+// untouched. Otherwise the keys are applied in order to a new project, which replaces `p`
+// only when the whole file was read; a value that does not convert throws
+// BladKonwersjiPliku (file, line, key) and leaves `p` untouched. Keys and sections that are
+// not the project format's are kept in Projekt::obce.
 // Returns a warning for the user when the file was written by a later version of the
 // program.
 std::optional<std::string> wczytaj_projekt(const std::filesystem::path& plik, Projekt& p,

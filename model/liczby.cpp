@@ -33,10 +33,13 @@ bool postac_liczby(std::string_view t, char sep, std::string& wynik) {
     return cyfry > 0 && i == t.size();
 }
 
-} // namespace
+// The number of a typed or stored text and its digits in the form [-]digits[.digits].
+struct Odczytana {
+    std::string postac;
+    double x;
+};
 
-
-double na_liczbe(std::string_view tekst, Separator s) {
+Odczytana odczytaj(std::string_view tekst, Separator s) {
     const char sep = znak(s);
     std::string t(tekst);
     // The other locale's separator typed or stored stands for ours; any other character
@@ -50,13 +53,49 @@ double na_liczbe(std::string_view tekst, Separator s) {
                 if (d == c) d = sep;
         break;
     }
-    std::string postac;
-    if (!postac_liczby(t, sep, postac)) throw BladKonwersji(std::string(tekst));
-    double x = 0;
-    const auto [koniec, blad] = std::from_chars(postac.data(), postac.data() + postac.size(), x);
-    if (blad != std::errc() || koniec != postac.data() + postac.size() || !std::isfinite(x))
+    Odczytana o{{}, 0};
+    if (!postac_liczby(t, sep, o.postac)) throw BladKonwersji(std::string(tekst));
+    const auto [koniec, blad] =
+        std::from_chars(o.postac.data(), o.postac.data() + o.postac.size(), o.x);
+    if (blad != std::errc() || koniec != o.postac.data() + o.postac.size() || !std::isfinite(o.x))
         throw BladKonwersji(std::string(tekst));
-    return x;
+    return o;
+}
+
+// [-]digits[.digits] with a digit before the point, at least two decimals and `sep`; a zero
+// loses its minus, as in liczba_na_tekst.
+std::string dwa_miejsca_co_najmniej(std::string postac, double x, char sep) {
+    if (x == 0 && !postac.empty() && postac.front() == '-') postac.erase(0, 1);
+    std::size_t kropka = postac.find('.');
+    if (kropka == std::string::npos) {
+        kropka = postac.size();
+        postac += '.';
+    }
+    const std::size_t cyfry_od = !postac.empty() && postac.front() == '-' ? 1 : 0;
+    if (kropka == cyfry_od) postac.insert(kropka++, "0");
+    while (postac.size() - kropka - 1 < 2)
+        postac += '0';
+    postac[kropka] = sep;
+    return postac;
+}
+
+} // namespace
+
+double na_liczbe(std::string_view tekst, Separator s) {
+    return odczytaj(tekst, s).x;
+}
+
+std::string cyfry_liczby(std::string_view tekst, Separator s, Separator wyjscie) {
+    Odczytana o = odczytaj(tekst, s);
+    return dwa_miejsca_co_najmniej(std::move(o.postac), o.x, znak(wyjscie));
+}
+
+std::string liczba_do_pliku_pelna(double x) {
+    std::array<char, 1100> bufor{};
+    const auto wynik =
+        std::to_chars(bufor.data(), bufor.data() + bufor.size(), x, std::chars_format::fixed);
+    if (wynik.ec != std::errc()) return liczba_do_pliku(x);
+    return dwa_miejsca_co_najmniej(std::string(bufor.data(), wynik.ptr), x, '.');
 }
 
 std::string liczba_na_tekst(int n, double x, Separator sep) {

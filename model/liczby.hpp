@@ -65,6 +65,16 @@ inline std::string liczba_do_pliku(double x) {
     return kropka_dziesietna(liczba_na_tekst(2, x, Separator::przecinek));
 }
 
+// A typed or stored number with the digits as written (read as na_liczbe reads it, and
+// throwing as it does), at least two decimals and the separator `wyjscie`: "0,0149" gives
+// "0.0149", "12,5" gives "12.50". Typed inputs are stored and shown so, never with fewer
+// digits than the user gave.
+std::string cyfry_liczby(std::string_view tekst, Separator sep, Separator wyjscie);
+
+// A number the program holds rather than a text, for the project file: every digit needed
+// to read the same number back, at least two decimals, a dot.
+std::string liczba_do_pliku_pelna(double x);
+
 // Strict conversion of a whole decimal integer (optional minus); nothing else is accepted.
 bool czytaj_calkowita(std::string_view tekst, int& wynik);
 

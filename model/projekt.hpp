@@ -40,6 +40,19 @@ constexpr int indeks_wsp_uzytkownika(KlasaUzytkownika k, Wspolczynnik w) {
     return static_cast<int>(k) * 3 + static_cast<int>(w);
 }
 
+// Sections and keys of the opened file that Vireno does not use (a companion program's own,
+// a later version's), kept to be written back unchanged, in the file's order.
+struct WpisObcy {
+    std::string klucz;
+    std::string wartosc; // as stored
+    bool operator==(const WpisObcy&) const = default;
+};
+struct SekcjaObca {
+    std::string nazwa;
+    std::vector<WpisObcy> wpisy;
+    bool operator==(const SekcjaObca&) const = default;
+};
+
 struct Projekt {
     std::string FILE_TITLE;
     std::string GROUND_LEVEL;
@@ -88,6 +101,8 @@ struct Projekt {
     bool RESULTS_LOAD_CAPACITY_ANALYSIS = false;
 
     TabelaInput Input;
+
+    std::vector<SekcjaObca> obce; // a new project has none
 
     bool operator==(const Projekt&) const = default;
 };

@@ -75,7 +75,8 @@ bool OknoGlowne::odzyskaj_autozapis() {
         usun_autozapis_projektu();
         return false;
     }
-    otworz_projekt(QString::fromStdString(a->kopia.string()));
+    // A copy that does not load stays where it is and binds the new project to no file.
+    if (!otworz_projekt(QString::fromStdString(a->kopia.string()))) return false;
     nazwapliku_ = QString::fromStdString(a->plik_projektu.string());
     setWindowTitle(QString::fromStdString(tytul_okna(sciezka(nazwapliku_))));
     dane_zmienione_ = true;

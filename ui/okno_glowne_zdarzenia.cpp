@@ -80,8 +80,9 @@ void OknoGlowne::showEvent(QShowEvent* e) {
 }
 
 bool OknoGlowne::otworz_projekt(const QString& plik) {
-    Projekt wczytany = projekt_;
-    bool wczytano = true;
+    // A file that fails to load changes nothing: neither the project, nor the file it is
+    // bound to (a Save would overwrite the file with the half read), nor the title.
+    Projekt wczytany;
     std::optional<std::string> ostrzezenie;
     try {
         ostrzezenie = wczytaj_projekt(plik.toStdString(), wczytany, wsp_q_t_, analysis_, sep_);
@@ -89,9 +90,8 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
         pokaz_blad(QString::fromUtf8(b.what()));
         return false;
     } catch (const BladKonwersji& b) {
-        // The keys read before the faulty one stay applied, as the reader leaves them.
         pokaz_blad(QString::fromUtf8(b.what()));
-        wczytano = false;
+        return false;
     }
     projekt_ = std::move(wczytany);
     nazwapliku_ = plik;
@@ -105,7 +105,7 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
     if (ostrzezenie)
         QMessageBox::warning(this, QString::fromUtf8(nazwaprogramu),
                              QString::fromStdString(*ostrzezenie));
-    return wczytano;
+    return true;
 }
 
 // Inputs -------------------------------------------------------------------------------

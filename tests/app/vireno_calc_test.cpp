@@ -155,6 +155,11 @@ TEST(VirenoCalc, ZleWejscieDajeOkreslonyStatus) {
     EXPECT_EQ(konwersja.status, 3);
     const auto j = nlohmann::json::parse(konwersja.wyjscie);
     EXPECT_EQ(j, nlohmann::json::parse(R"({"valid":false,"error":"conversion","messages":[]})"));
+    // The message points at the file, the line and the key, as the desktop program does.
+    const Wynik komunikat = uruchom(fixture("konwersja.vrn"), true);
+    EXPECT_EQ(komunikat.status, 3);
+    EXPECT_EQ(komunikat.wyjscie, "Plik konwersja.vrn, wiersz 6, klucz LAYER1_Z: '1,2,3' nie jest "
+                                 "poprawną wartością liczbową.\n");
 }
 
 } // namespace

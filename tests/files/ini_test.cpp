@@ -68,6 +68,21 @@ TEST(Ini, PowtorzonaSekcjaIKlucz) {
     EXPECT_EQ(ini.tekst(), "[S]\r\nK=pierwszy\r\nL=2\r\n[T]\r\nX=1\r\n");
 }
 
+// Messages point at the line of the file as an editor numbers it, whatever ends the lines.
+TEST(Ini, WierszKazdegoKlucza) {
+    for (const std::string koniec : {"\r\n", "\n", "\r"}) {
+        std::string t;
+        for (const char* linia : {"; komentarz", "[S]", "", "A=1", "bez rownosci", "  B = 2 ",
+                                  "A=powtorzony", "[T]", "C="})
+            t += std::string(linia) + koniec;
+        const PlikIni ini = PlikIni::z_tekstu(t);
+        EXPECT_EQ(ini.wiersz("S", "A"), 4) << static_cast<int>(koniec.back());
+        EXPECT_EQ(ini.wiersz("s", "b"), 6) << static_cast<int>(koniec.back());
+        EXPECT_EQ(ini.wiersz("T", "C"), 9) << static_cast<int>(koniec.back());
+        EXPECT_EQ(ini.wiersz("T", "BRAK"), 0);
+    }
+}
+
 TEST(Ini, PlikNaDyskuWCp1250ZCrLf) {
     Folder f;
     PlikIni ini;

@@ -133,5 +133,29 @@ TEST(ZapisAtomowy, KomunikatPodajePowodSystemu) {
                      std::error_code(ENOENT, std::generic_category()).message() + ").");
 }
 
+// The reasons users meet most in their own words; the rest as the system words them.
+TEST(ZapisAtomowy, PowodBleduSlowamiUzytkownika) {
+    const struct {
+        int blad;
+        std::string powod;
+    } przypadki[] = {
+        {EACCES, "brak uprawnień"},
+        {EPERM, "brak uprawnień"},
+        {ENOSPC, "brak miejsca na dysku"},
+        {EDQUOT, "brak miejsca na dysku"},
+        {ENOTDIR, std::error_code(ENOTDIR, std::generic_category()).message()},
+        {EROFS, std::error_code(EROFS, std::generic_category()).message()},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(powod_bledu(p.blad), p.powod) << p.blad;
+
+    // A folder that is a regular file stops even root.
+    Folder f;
+    zapisz_bajty(f / "plik", stare);
+    EXPECT_EQ(blad_zapisu(f / "plik" / "p.vrn", nowe), "Nie można zapisać pliku " +
+                                                           (f / "plik" / "p.vrn").string() + " (" +
+                                                           powod_bledu(ENOTDIR) + ").");
+}
+
 } // namespace
 } // namespace vireno::test

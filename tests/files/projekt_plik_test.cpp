@@ -1,4 +1,5 @@
 #include "files/blad_pliku.hpp"
+#include "files/kodowanie.hpp"
 #include "files/projekt_plik.hpp"
 #include "model/pal.hpp"
 #include "pomoc.hpp"
@@ -176,7 +177,8 @@ TEST(ProjektZapis, PostacWartosci) {
         };
         EXPECT_EQ(w("MAIN", "PROGRAM_NAME"), "kalkulator pali");
         EXPECT_EQ(w("MAIN", "PROGRAM_VERSION"), "1.0");
-        EXPECT_EQ(w("MAIN", "GROUND_LEVEL"), "112.34"); // 112.345 halves to even
+        EXPECT_EQ(w("MAIN", "GROUND_LEVEL"), "112.345"); // the digits typed
+        EXPECT_EQ(w("GROUND", "LAYER3_Z"), "12.75");
         EXPECT_EQ(w("GROUND", "LAYER1_KEY"), "8");
         EXPECT_EQ(w("GROUND", "LAYER2_KEY"), "1"); // no soil name
         EXPECT_EQ(w("GROUND", "LAYER3_IDIL"), "-0.10");
@@ -286,7 +288,7 @@ TEST(ProjektOdczyt, ZapisOdczytZapisIdentyczny) {
 
         EXPECT_EQ(q.FILE_TITLE, p.FILE_TITLE);
         EXPECT_EQ(q.PILE_USER_NAME, p.PILE_USER_NAME);
-        EXPECT_EQ(q.GROUND_LEVEL, w_lokalu("112,34", s));
+        EXPECT_EQ(q.GROUND_LEVEL, w_lokalu("112,345", s));
         EXPECT_EQ(q.PILE_HEAD_IN_FOUNDATION, w_lokalu("0,15", s));
         EXPECT_EQ(q.PILE_USER_WSP[17], w_lokalu("1,35", s));
         EXPECT_EQ(q.RESULTS_MIN_NT_REQUIRED_VALUE, w_lokalu("850,00", s));
@@ -364,9 +366,11 @@ TEST(ProjektOdczyt, LiczbyDziesietneWObuSeparatorach) {
         const char* wpisane; // in the comma locale
         const char* w_pliku;
         const char* pokazane;
-    } przypadki[] = {{"12,5", "12.50", "12,50"}, {"0,125", "0.12", "0,12"},
-                     {"0,135", "0.14", "0,14"},  {"7", "7.00", "7,00"},
-                     {"-3", "-3.00", "-3,00"},   {"0,00001", "0.00", "0,00"}};
+    } przypadki[] = {{"12,5", "12.50", "12,50"},     {"0,125", "0.125", "0,125"},
+                     {"0,135", "0.135", "0,135"},    {"7", "7.00", "7,00"},
+                     {"-3", "-3.00", "-3,00"},       {"0,00001", "0.00001", "0,00001"},
+                     {"0,0149", "0.0149", "0,0149"}, {"12.5", "12.50", "12,50"},
+                     {"-0,50", "-0.50", "-0,50"}};
     for (Separator s : oba_separatory)
         for (const auto& c : przypadki) {
             Projekt p = nowy_projekt(0.9, 1);
@@ -433,27 +437,27 @@ TEST(ProjektOdczyt, LiczbaWarstw) {
     EXPECT_EQ(p.Input.back().Nr, 1000);
 }
 
-TEST(ProjektOdczyt, BladKonwersjiZostawiaWczytaneKlucze) {
+// A file that fails half way changes nothing: a half-read project bound to the file would be
+// saved over it. The message points at the file, the line and the key.
+TEST(ProjektOdczyt, BladKonwersjiNieZmieniaProjektuINazywaWierszIKlucz) {
     Folder f;
     for (Separator s : oba_separatory) {
         const Projekt p = bogaty_projekt(s);
-        PlikIni ini = projekt_do_ini(p, {}, s);
-        ini.zapisz("GROUND", "LAYER2_IDIL", "0,4,5");
-        test::zapisz_bajty(f / "p.vrn", ini.bajty());
-        Projekt q = bogaty_projekt(s);
+        test::zapisz_bajty(f / "zly.vrn", "[MAIN]\r\nFILE_TITLE=nowy\r\n[GROUND]\r\nLAYERS_NO=2\r\n"
+                                          "LAYER1_KEY=8\r\nLAYER1_Z=2.00\r\nLAYER1_IDIL=0.50\r\n"
+                                          "LAYER1_FAC_Q_T=0.90\r\nLAYER2_KEY=8\r\n"
+                                          "LAYER2_IDIL=0.40\r\nLAYER2_FAC_Q_T=0.90\r\n"
+                                          "LAYER2_Z=4,5x0\r\n[PILE]\r\nPILE_TYPE=5\r\n");
+        Projekt q = p;
         try {
-            wczytaj_projekt(f / "p.vrn", q, 0.9, 0, s);
+            wczytaj_projekt(f / "zly.vrn", q, 0.9, 0, s);
             ADD_FAILURE() << "brak błędu konwersji";
         } catch (const BladKonwersji& b) {
-            EXPECT_EQ(b.tekst(), "0,4,5");
+            EXPECT_STREQ(b.what(), "Plik zly.vrn, wiersz 12, klucz LAYER2_Z: '4,5x0' nie jest "
+                                   "poprawną wartością liczbową.");
+            EXPECT_EQ(b.tekst(), "4,5x0");
         }
-        EXPECT_EQ(q.FILE_TITLE, p.FILE_TITLE); // read before
-        ASSERT_EQ(q.Input.size(), 2u);         // the third layer never came
-        EXPECT_EQ(q.Input[1].H, 4.0);          // read before, in the same layer
-        EXPECT_EQ(q.Input[1].IDIL, std::nullopt);
-        EXPECT_EQ(q.PILE_TYPE, 0); // after: new-project state
-        EXPECT_EQ(q.PILE_GROUP, std::nullopt);
-        EXPECT_FALSE(q.RESULTS_LOAD_CAPACITY_ANALYSIS);
+        EXPECT_EQ(projekt_do_ini(q, {}, s).bajty(), projekt_do_ini(p, {}, s).bajty());
     }
     // Change flags convert strictly.
     for (const char* flaga : {"1.0", "tak", " 1x"}) {
@@ -470,6 +474,46 @@ TEST(ProjektOdczyt, BladKonwersjiZostawiaWczytaneKlucze) {
         test::zapisz_bajty(f / "p.vrn", "[MAIN]\r\nGROUND_LEVEL=" + liczba + "\r\n");
         EXPECT_THROW(wczytaj_projekt(f / "p.vrn", q, 0.9, 1, Separator::kropka), BladKonwersji)
             << liczba;
+    }
+}
+
+// What the file holds beyond the project format (a companion program's sections, keys of a
+// later version) is written back as it was: unknown keys after ours in their section, unknown
+// sections after ours. Stale keys of the format (a layer beyond LAYERS_NO, result rows) are
+// the writer's and go.
+TEST(ProjektOdczyt, ObceKluczeISekcjeZapisaneBezZmian) {
+    Folder f;
+    for (Separator s : oba_separatory) {
+        const Projekt p = bogaty_projekt(s);
+        const std::string nasz = projekt_do_ini(p, {}, s).tekst();
+        const auto przed = [&](std::string t, const std::string& znacznik, const std::string& co) {
+            return t.insert(t.find(znacznik), co);
+        };
+        const std::string obce_main = "OBCY_TYTUL=Kładka \"A\"\r\n";
+        const std::string obce_ground = "LAYER2_KOLOR= czerwony\r\n";
+        const std::string obce_results = "RESULTS_UWAGI=\"sprawdzić\"\r\n";
+        const std::string obca_sekcja = "[DUBREL]\r\nSILA=12,5 kN\r\nlayer1_z=7\r\n";
+        std::string plik = przed(nasz, "[GROUND]", obce_main + obca_sekcja);
+        plik = przed(plik, "LAYER1_KEY", obce_ground + "LAYER9_Z=1.00\r\n");
+        plik += obce_results + "RESULTS_Nt1=999.00\r\n[PUSTA]\r\n";
+        test::zapisz_bajty(f / "obcy.dbr", utf8_na_cp1250(plik));
+
+        Projekt q;
+        wczytaj_projekt(f / "obcy.dbr", q, 0.9, 1, s);
+        bool zmienione = true;
+        sprawdz_zmiany(f / "obcy.dbr", q, {}, s, zmienione);
+        EXPECT_FALSE(zmienione);
+
+        zapisz_projekt(f / "zapisany.vrn", q, {}, s);
+        std::string oczekiwany = przed(nasz, "[GROUND]", obce_main);
+        oczekiwany = przed(oczekiwany, "[PILE]", obce_ground);
+        oczekiwany += obce_results + obca_sekcja + "[PUSTA]\r\n";
+        EXPECT_EQ(cp1250_na_utf8(test::bajty_pliku(f / "zapisany.vrn")), oczekiwany);
+
+        Projekt r;
+        wczytaj_projekt(f / "zapisany.vrn", r, 0.9, 1, s);
+        EXPECT_EQ(projekt_do_ini(r, {}, s).bajty(), test::bajty_pliku(f / "zapisany.vrn"));
+        EXPECT_TRUE(nowy_projekt(0.9, 1).obce.empty());
     }
 }
 
@@ -563,9 +607,13 @@ TEST(ZmianyDanych, PoZapisieBezZmianPoZmianieIdilZmiana) {
         EXPECT_TRUE(zmienione);
 
         p.Input[1].IDIL.reset();
-        p.GROUND_LEVEL = w_lokalu("112,3449", s); // written the same: no change
         sprawdz_zmiany(f / "most.vrn", p, dwa_wiersze(), s, zmienione);
         EXPECT_FALSE(zmienione);
+
+        p.GROUND_LEVEL = w_lokalu("112,3449", s); // a digit more is saved, so it is a change
+        sprawdz_zmiany(f / "most.vrn", p, dwa_wiersze(), s, zmienione);
+        EXPECT_TRUE(zmienione);
+        p.GROUND_LEVEL = w_lokalu("112,345", s);
 
         p.PILE_GROUP_NO = "13";
         sprawdz_zmiany(f / "most.vrn", p, dwa_wiersze(), s, zmienione);

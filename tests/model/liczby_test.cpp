@@ -18,6 +18,12 @@ std::string z_separatorem(std::string t, Separator s) {
     return t;
 }
 
+std::string kropka_na_przecinek(std::string t) {
+    for (char& c : t)
+        if (c == '.') c = ',';
+    return t;
+}
+
 TEST(Zaokraglanie, PolowkiDoParzystej) {
     EXPECT_DOUBLE_EQ(zaokraglij_001(0.125), 0.12);
     EXPECT_DOUBLE_EQ(zaokraglij_001(0.135), 0.14);
@@ -93,6 +99,57 @@ TEST(KropkaDziesietna, OstatniPrzecinek) {
     EXPECT_EQ(kropka_dziesietna("12.50"), "12.50");
     EXPECT_EQ(kropka_dziesietna(""), "");
     EXPECT_EQ(liczba_do_pliku(0.9), "0.90");
+}
+
+// Typed numbers keep their digits in the file and back in the field: only the separator
+// changes and short decimals are padded to two.
+TEST(CyfryLiczby, CyfryJakWpisaneCoNajmniejDwaMiejsca) {
+    struct Przypadek {
+        const char* wpisane; // in the comma locale
+        const char* w_pliku;
+    };
+    const Przypadek przypadki[] = {
+        {"0,0149", "0.0149"},
+        {"12,5", "12.50"},
+        {"0,125", "0.125"},
+        {"7", "7.00"},
+        {"-3", "-3.00"},
+        {",5", "0.50"},
+        {"-,25", "-0.25"},
+        {"5,", "5.00"},
+        {"-0", "0.00"},
+        {"-0,000", "0.000"},
+        {"0,00001", "0.00001"},
+        {"007,10", "007.10"},
+        {"123456789,123456789", "123456789.123456789"},
+    };
+    for (Separator s : oba)
+        for (const auto& p : przypadki) {
+            const std::string wpisane = z_separatorem(p.wpisane, s);
+            EXPECT_EQ(cyfry_liczby(wpisane, s, Separator::kropka), p.w_pliku) << wpisane;
+            EXPECT_EQ(cyfry_liczby(p.w_pliku, s, s),
+                      z_separatorem(kropka_na_przecinek(p.w_pliku), s))
+                << p.w_pliku;
+        }
+    for (Separator s : oba)
+        for (const std::string& zle : {std::string(), std::string("1,2,3"), std::string("4,5x0"),
+                                       std::string("1e3"), "1" + std::string(400, '0')})
+            EXPECT_THROW(cyfry_liczby(zle, s, Separator::kropka), BladKonwersji) << zle;
+}
+
+// Numbers the program holds are written with every digit that reads them back, no fewer than
+// two decimals.
+TEST(LiczbaDoPlikuPelna, NajkrotszaPostacBezUtraty) {
+    const struct {
+        double x;
+        const char* tekst;
+    } przypadki[] = {{0.0149, "0.0149"},  {2.5, "2.50"},    {2150, "2150.00"},
+                     {-0.1, "-0.10"},     {-0.0, "0.00"},   {0.125, "0.125"},
+                     {1e-7, "0.0000001"}, {12.75, "12.75"}, {1.0 / 3, "0.3333333333333333"}};
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(liczba_do_pliku_pelna(p.x), p.tekst) << p.x;
+        EXPECT_EQ(na_liczbe(liczba_do_pliku_pelna(p.x), Separator::kropka), p.x) << p.x;
+    }
 }
 
 TEST(CzytajCalkowita, TylkoCalaLiczba) {

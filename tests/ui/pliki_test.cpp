@@ -2,6 +2,7 @@
 // check, the save prompt "Zapis danych" and the messages of files that cannot be used.
 
 #include "files/ini.hpp"
+#include "files/plik.hpp"
 #include "files/projekt_plik.hpp"
 #include "pomoc.hpp"
 #include "ui/dialog_zapis_danych.hpp"
@@ -490,6 +491,8 @@ TEST_F(PlikiTest, ImportPlikuDubrelaIZapisDoNiego) {
     const std::string zapisany = tresc(plik("most.dbr"));
     EXPECT_NE(zapisany.find("FILE_TITLE=Z Dubrela\r\n"), std::string::npos);
     EXPECT_NE(zapisany.find("PILE_GROUP=1\r\n"), std::string::npos);
+    // The companion's own section stays, after ours.
+    EXPECT_TRUE(zapisany.ends_with("[DUBREL]\r\nLOAD=450\r\n")) << zapisany;
 }
 
 TEST_F(PlikiTest, PlikNieBedacyProjektemPokazujeKomunikatIProgramDzialaDalej) {
@@ -510,23 +513,56 @@ TEST_F(PlikiTest, PlikNieBedacyProjektemPokazujeKomunikatIProgramDzialaDalej) {
     oblicz();
 }
 
-// The keys before the faulty value stay applied, the rest keep the new-project state.
-TEST_F(PlikiTest, WartoscNieDajacaSiePrzeliczycZatrzymujeOdczyt) {
-    zapisz_tresc(plik("zly.vrn"), "[MAIN]\r\nFILE_TITLE=Zły\r\nGROUND_LEVEL=12.50\r\n"
-                                  "[GROUND]\r\nLAYERS_NO=2\r\nLAYER1_KEY=8\r\nLAYER1_Z=abc\r\n"
-                                  "[PILE]\r\nPILE_DIAMETER=0.40\r\n");
-    const QStringList k = komunikaty([&] { otworz(plik("zly.vrn")); });
-    ASSERT_EQ(k.size(), 1);
-    EXPECT_TRUE(k[0].contains("abc")) << k[0].toStdString();
-    EXPECT_EQ(okno_->projekt().FILE_TITLE, "Zły");
-    EXPECT_EQ(kontrolka<QLineEdit>("Edit17")->text(), "12,50");
-    EXPECT_TRUE(okno_->projekt().PILE_DIAMETER.empty());
+// A file that fails half way changes nothing, by Open or by Import: a half-read project bound
+// to the file would be saved over it by the next Ctrl+S.
+TEST_F(PlikiTest, PlikZWartosciaNieDajacaSiePrzeliczycNiczegoNieZmienia) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    zapisz_jako("most");
+    const std::string przed = dane();
+    const std::string plik_przed = tresc(plik("most.vrn"));
+    const QByteArray zly = "[MAIN]\r\nFILE_TITLE=Zły\r\n[GROUND]\r\nLAYERS_NO=2\r\n"
+                           "LAYER1_KEY=8\r\nLAYER1_Z=2.00\r\nLAYER1_IDIL=0.50\r\n"
+                           "LAYER1_FAC_Q_T=0.90\r\nLAYER2_KEY=8\r\nLAYER2_IDIL=0.40\r\n"
+                           "LAYER2_FAC_Q_T=0.90\r\nLAYER2_Z=4,5x0\r\n[PILE]\r\nPILE_TYPE=5\r\n";
+    for (const char* nazwa : {"zly.vrn", "zly.dbr"})
+        zapisz_tresc(plik(nazwa), zly);
 
-    // Still usable: a good project opens over it, once the partial one is let go.
-    otworz(przyklad("pal_pojedynczy.vrn"));
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku zly.vrn ?");
-    odpowiedz_na_pytanie("przycisk_nie");
-    EXPECT_EQ(okno_->projekt().Input.size(), 4u);
+    const struct {
+        const char* polecenie;
+        const char* plik;
+    } przypadki[] = {{"Otwórz", "zly.vrn"}, {"Import danych", "zly.dbr"}};
+    for (const auto& c : przypadki) {
+        do_otwarcia_.push_back(plik(c.plik));
+        const QStringList k = komunikaty([&] { polecenie(c.polecenie); });
+        ASSERT_EQ(k.size(), 1) << c.polecenie;
+        EXPECT_EQ(k[0], QString("Plik ") + c.plik +
+                            ", wiersz 12, klucz LAYER2_Z: '4,5x0' nie jest poprawną wartością "
+                            "liczbową.");
+        EXPECT_EQ(dane(), przed) << c.polecenie;
+        EXPECT_EQ(kontrolka<QLineEdit>("Edit11")->text(),
+                  QString::fromStdString(okno_->projekt().FILE_TITLE));
+        EXPECT_EQ(okno_->nazwapliku(), plik("most.vrn")) << c.polecenie;
+        EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 - most.vrn") << c.polecenie;
+    }
+    polecenie("Zapisz");
+    EXPECT_EQ(tresc(plik("most.vrn")), plik_przed);
+    EXPECT_EQ(tresc(plik("zly.vrn")), zly.toStdString());
+
+    // Still usable: a good project opens over it without a question.
+    otworz(przyklad("grupa_tarcie_negatywne.vrn"));
+    EXPECT_FALSE(pyta());
+    EXPECT_EQ(okno_->projekt().Input.size(), 5u);
+}
+
+// A failed save says why, in the user's words where the system's are English.
+TEST_F(PlikiTest, NieudanyZapisPodajePowod) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    zapisz_tresc(plik("zwykly"), "to nie folder");
+    const QStringList k = komunikaty([&] { zapisz_jako("zwykly/most"); });
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_EQ(k[0], "Nie można zapisać pliku " + plik("zwykly/most.vrn") + " (" +
+                        QString::fromStdString(powod_bledu(ENOTDIR)) + ").");
+    EXPECT_EQ(okno_->nazwapliku(), przyklad("pal_pojedynczy.vrn"));
 }
 
 TEST_F(PlikiTest, ZapisDoPlikuTylkoDoOdczytuNazywaPlikIZostawiaGo) {
