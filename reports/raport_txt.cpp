@@ -37,7 +37,7 @@ void naglowek(Linie& l, const Projekt& p) {
     l.emplace_back(linia_autora);
     l.emplace_back(20, '_');
     puste(l, 2);
-    l.emplace_back("TUTUŁ OBLICZEŃ");
+    l.emplace_back("TYTUŁ OBLICZEŃ");
     l.push_back("  " + p.FILE_TITLE);
     puste(l, 2);
     l.emplace_back("PARAMETRY OBLICZEŃ");
@@ -79,7 +79,7 @@ class Parametry {
 // Lines 16 and 17: the numbered parameters and the group's sizes.
 void parametry(Linie& l, const Projekt& p, const Obliczenia& o, Separator sep) {
     Parametry n(l);
-    n.dodaj("Świeży nasyp gruntowy:", fraza_nasypu(p, RodzajRaportu::tekstowy));
+    n.dodaj("Świeży nasyp gruntowy:", fraza_nasypu(p));
     n.dodaj("Tarcie negatywne gruntu:", fraza_tarcia_negatywnego(p));
     n.dodaj("Woda gruntowa:", fraza_wody(p, sep));
     n.dodaj("Rodzaj pala:", fraza_rodzaju_pala(p));

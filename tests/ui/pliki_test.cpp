@@ -283,7 +283,7 @@ TEST_F(PlikiTest, KontrolaZmianPrzedOtwarciem) {
     wpisz_w_warstwie(1, 3, "0,36");
     ASSERT_EQ(okno_->projekt().Input[1].IDIL, 0.36);
     polecenie("Otwórz");
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn?");
     EXPECT_EQ(okno_->dialog_zapis_danych()->windowTitle(), "Zapis danych");
     EXPECT_EQ(otwarcia_.size(), 1u); // the dialog waits for the answer
 
@@ -312,7 +312,7 @@ TEST_F(PlikiTest, KontrolaZmianPrzedOtwarciem) {
     wpisz_w_warstwie(0, 3, "0,31");
     do_otwarcia_.push_back(plik("most.vrn"));
     polecenie("Otwórz");
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku grupa_tarcie_negatywne.vrn ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku grupa_tarcie_negatywne.vrn?");
     odpowiedz_na_pytanie("przycisk_nie");
     EXPECT_EQ(okno_->nazwapliku(), plik("most.vrn"));
     EXPECT_EQ(okno_->projekt().Input[1].IDIL, 0.36);
@@ -324,7 +324,7 @@ TEST_F(PlikiTest, ObliczeniePoZapisieJestZmiana) {
     zapisz_jako("most");
     oblicz();
     polecenie("Otwórz");
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn?");
     odpowiedz_na_pytanie("przycisk_tak"); // saves the results; the open dialog is cancelled
     polecenie("Otwórz");
     EXPECT_FALSE(pyta());
@@ -334,7 +334,7 @@ TEST_F(PlikiTest, ObliczeniePoZapisieJestZmiana) {
 TEST_F(PlikiTest, NowyProjektBezPlikuPytaIResetujeTakzePoAnulowaniuZapisu) {
     wpisz_tytul("Szkic");
     polecenie("Nowy");
-    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku?");
     odpowiedz_na_pytanie("przycisk_tak");
     EXPECT_EQ(zapisy_.size(), 1u); // the save dialog, cancelled
     EXPECT_TRUE(okno_->projekt().FILE_TITLE.empty());
@@ -387,7 +387,7 @@ TEST_F(PlikiTest, NowyProjektJakPrzyUruchomieniu) {
     zapisz_tresc(ini, QByteArray::fromStdString(bez_analizy));
     ASSERT_TRUE(kontrolka<QCheckBox>("CheckBox3")->isChecked());
     polecenie("Nowy");
-    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku?");
     odpowiedz_na_pytanie("przycisk_nie");
     EXPECT_FALSE(kontrolka<QCheckBox>("CheckBox3")->isChecked());
     EXPECT_FALSE(okno_->projekt().RESULTS_LOAD_CAPACITY_ANALYSIS);
@@ -400,12 +400,12 @@ TEST_F(PlikiTest, ZamkniecieOknaPrzechodziPrzezZakonczenie) {
 
     okno_->close();
     EXPECT_TRUE(okno_->isVisible());
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn?");
     odpowiedz_na_pytanie("przycisk_anuluj");
     EXPECT_TRUE(okno_->isVisible());
 
     polecenie("Zakończ");
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn?");
     odpowiedz_na_pytanie("przycisk_nie");
     EXPECT_FALSE(okno_->isVisible());
     EXPECT_EQ(tresc(plik("most.vrn")).find("Zmieniony"), std::string::npos);
@@ -429,7 +429,7 @@ TEST_F(PlikiTest, NigdyNieZapisanyProjektChronionyPrzedZamknieciem) {
     przygotuj_okno();
     wpisz_w_warstwie(0, 2, "2,5");
     okno_->close();
-    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku?");
     do_zapisu_.push_back(plik("szkic"));
     odpowiedz_na_pytanie("przycisk_tak");
     EXPECT_FALSE(okno_->isVisible());
@@ -451,7 +451,7 @@ TEST_F(PlikiTest, ImportPlikuDubrelaIZapisDoNiego) {
 
     wpisz_tytul("Z Dubrela");
     polecenie("Import danych");
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.dbr ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.dbr?");
     odpowiedz_na_pytanie("przycisk_anuluj");
 
     polecenie("Zapisz");
@@ -493,7 +493,7 @@ TEST_F(PlikiTest, WartoscNieDajacaSiePrzeliczycZatrzymujeOdczyt) {
 
     // Still usable: a good project opens over it, once the partial one is let go.
     otworz(przyklad("pal_pojedynczy.vrn"));
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku zly.vrn ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku zly.vrn?");
     odpowiedz_na_pytanie("przycisk_nie");
     EXPECT_EQ(okno_->projekt().Input.size(), 4u);
 }
