@@ -7,6 +7,8 @@
 #include "model/pal.hpp"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace vireno {
 
@@ -43,6 +45,70 @@ void sprawdz_zalozenia(const Obliczenia& o, const DaneObliczen& d) {
             "brak wyboru poziomu interpolacji");
 }
 
+// The geometry from the sizes typed: huge sizes square into infinities.
+bool geometria_skonczona(const GeometriaPala& g) {
+    return std::isfinite(g.srednica) && std::isfinite(g.srednica_sprowadzona) &&
+           std::isfinite(g.pole_podstawy) && std::isfinite(g.obwod_trzonu) &&
+           std::isfinite(g.srednica_wewnetrzna_rury.value_or(0));
+}
+
+std::string komunikat_geometrii(int rodzaj_pala) {
+    return rodzaj_pala == pal_uzytkownika
+               ? "Błędne parametry przekroju pala użytkownika. Średnica trzonu, obwód i pole "
+                 "podstawy muszą dawać skończone wymiary pala."
+               : "Błędna średnica pala/długość boku pala. Średnica pala i poszerzona średnica "
+                 "podstawy muszą dawać skończone wymiary pala.";
+}
+
+bool skonczona(double x) {
+    return std::isfinite(x);
+}
+bool skonczona(Real x) {
+    return !x || std::isfinite(*x);
+}
+template <class T> bool skonczona(const std::optional<T>& x) {
+    return !x || std::isfinite(static_cast<double>(*x));
+}
+bool skonczona(std::string_view) {
+    return true;
+}
+
+// The first column of a table holding a value that is not a finite number, named for the
+// message; empty when every value is finite.
+template <class Tab> std::string nieskonczona_kolumna(const Tab& tabela, const char* nazwa) {
+    for (const auto& w : tabela) {
+        std::string kolumna;
+        w.kolumny([&](const char* k, const auto& pole) {
+            if (kolumna.empty() && !skonczona(pole)) kolumna = k;
+        });
+        if (!kolumna.empty()) return std::string("tabela ") + nazwa + ", kolumna " + kolumna;
+    }
+    return {};
+}
+
+std::string nieskonczona_wartosc(const Obliczenia& o) {
+    const std::pair<const char*, double> wartosci[] = {
+        {"wsp_m", o.wsp_m},
+        {"rozstaw_pali", o.rozstaw_pali},
+        {"szerokosc_grupy", o.szerokosc_grupy},
+        {"dlugosc_grupy", o.dlugosc_grupy},
+        {"pole_fundamentu_zastepczego", o.pole_fundamentu_zastepczego},
+        {"obwod_fundamentu_zastepczego", o.obwod_fundamentu_zastepczego},
+        {"spag_podloza", o.spag_podloza},
+        {"spag_nasypu", o.spag_nasypu},
+        {"spag_tarcia_negatywnego", o.spag_tarcia_negatywnego},
+        {"wysokosc_zastepcza", o.wysokosc_zastepcza},
+        {"poziom_interpolacji", o.poziom_interpolacji},
+    };
+    for (const auto& [nazwa, x] : wartosci)
+        if (!std::isfinite(x)) return std::string("wartość ") + nazwa;
+    for (auto opis :
+         {nieskonczona_kolumna(o.Output, "Output"), nieskonczona_kolumna(o.Graph, "Graph"),
+          nieskonczona_kolumna(o.Calc, "Calc"), nieskonczona_kolumna(o.Basic, "Basic")})
+        if (!opis.empty()) return opis;
+    return {};
+}
+
 } // namespace
 
 std::shared_ptr<const WejscieObliczen> utworz_wejscie(const Projekt& p, Separator sep) {
@@ -72,6 +138,13 @@ std::shared_ptr<const WejscieObliczen> utworz_wejscie(const Projekt& p, Separato
 const WejscieObliczen& wejscie(const Obliczenia& o) {
     if (!o.wejscie) throw std::logic_error("obliczenia bez danych wejściowych");
     return *o.wejscie;
+}
+
+std::optional<std::string> sprawdz_skonczonosc(const Obliczenia& o) {
+    const std::string opis = nieskonczona_wartosc(o);
+    if (opis.empty()) return std::nullopt;
+    return "Wynik obliczeń nie jest liczbą skończoną (" + opis +
+           "). Sprawdź wymiary pala i parametry gruntu.";
 }
 
 double odcinek_redukcji(const Obliczenia& o, const DaneObliczen& d) {
@@ -136,6 +209,7 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnik
     // The stages read the run's own copy, so the run and everything shown from it agree.
     auto kopia = utworz_wejscie(p, sep);
     const GeometriaPala g = geometria_pala(kopia->projekt, sep);
+    if (!geometria_skonczona(g)) return {false, {komunikat_geometrii(p.PILE_TYPE)}};
     o.srednica = g.srednica;
     o.srednica_sprowadzona = g.srednica_sprowadzona;
     o.pole_podstawy = g.pole_podstawy;
@@ -159,6 +233,8 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnik
     wyniki_dlugosci(o, d);
     punkty_wykresu(o, d);
     filtruj_wyniki(o, d);
+    // Nothing that is not a number reaches a window, a report or a file.
+    if (auto komunikat = sprawdz_skonczonosc(o)) return {false, {std::move(*komunikat)}};
     return walidacja;
 }
 

@@ -5,7 +5,9 @@
 // Entry points:
 //   WynikWalidacji oblicz(Obliczenia& run, const Projekt& p, const TablicaWspolczynnikow& t,
 //                         Separator sep);
-//     Validates; when invalid returns the messages and leaves `run` untouched. Otherwise
+//     Validates; when invalid returns the messages and leaves `run` untouched. A run whose
+//     geometry or results are not all finite numbers is refused the same way, with `run`
+//     holding the partial result the caller discards. Otherwise
 //     fills `run` (tables emptied and rebuilt; the group values stay from the last group
 //     run, as the results windows expect) and gives it its own copy of the inputs
 //     (`wejscie`), which the stages read and every report, drawing and results window reads
@@ -178,6 +180,10 @@ constexpr double najwieksza_glebokosc = 1000.0;
 
 WynikWalidacji oblicz(Obliczenia& run, const Projekt& p, const TablicaWspolczynnikow& t,
                       Separator sep);
+
+// The message that refuses a run whose tables or run values hold a value that is not a finite
+// number (naming the table and column); nothing when all are finite. oblicz ends with it.
+std::optional<std::string> sprawdz_skonczonosc(const Obliczenia& run);
 
 struct WynikObliczen {
     WynikWalidacji walidacja;

@@ -19,11 +19,13 @@ std::optional<double> metry(std::string_view pole) {
 
 } // namespace
 
+// Tn is shown negative (the open pipe's already reduced by a2), so it is added: the lines
+// reproduce the capacities from the numbers printed beside them.
 WzoryWydruku wzory_wydruku(const Projekt& p) {
     if (p.PILE_TYPE == pal_rura_otwarta)
-        return {"Nt = m·(a1·Np+a2·Ns)–a2·Tn", "Nw = m·a2·Nsw",
-                "Ntgr = m·m2·(a1·Np+m1·a2·Ns)–mn·a2·Tn", "Nwgr = m·m1·m2·a2·Nsw"};
-    return {"Nt = m·(Np+Ns)–Tn", "Nw = m·Nsw", "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn",
+        return {"Nt = m·(a1·Np+a2·Ns)+Tn, Tn ≤ 0", "Nw = m·a2·Nsw",
+                "Ntgr = m·m2·(a1·Np+m1·a2·Ns)+mn·Tn, Tn ≤ 0", "Nwgr = m·m1·m2·a2·Nsw"};
+    return {"Nt = m·(Np+Ns)+Tn, Tn ≤ 0", "Nw = m·Nsw", "Ntgr = m·m2·(Np+m1·Ns)+mn·Tn, Tn ≤ 0",
             "Nwgr = m·m1·m2·Nsw"};
 }
 

@@ -259,7 +259,7 @@ std::vector<LiniaWzoru> wzory_wykresu(const Projekt& p) {
     // The open-ended pipe's longer formulas start further left.
     const bool rura = p.PILE_TYPE == pal_rura_otwarta;
     const double x_Nt = rura ? 1.7 : 1.9;
-    const double x_Nw = rura ? 6.7 : 6.5;
+    const double x_Nw = 6.7;
     const WzoryWydruku w = wzory_wydruku(p);
     std::vector<LiniaWzoru> linie = {{w.Nt, x_Nt, 18.15}, {w.Nw, x_Nw, 18.15}};
     if (p.PILE_GROUP == 1) {
@@ -269,9 +269,11 @@ std::vector<LiniaWzoru> wzory_wykresu(const Projekt& p) {
     return linie;
 }
 
+// The group's lines, with the sign condition of Tn, are the longest: a smaller type keeps
+// them clear of the Nw column within the box.
 int punkty_wzorow(bool rura_otwarta, bool grupa) {
-    if (!grupa) return 8;
-    return rura_otwarta ? 6 : 7;
+    if (!grupa) return rura_otwarta ? 7 : 8;
+    return rura_otwarta ? 5 : 6;
 }
 
 const WierszOutput* wiersz_dlugosci(std::span<const WierszOutput> output, double L, double hz,

@@ -45,12 +45,12 @@ std::string opis_trn(Separator sep) {
     return "jednostkowa, obliczeniowa wartość tarcia negatywnego gruntu (dla torfu, namułu, "
            "gytii i humusu wartość stała równa " +
            tekst(wsp_materialowy_tarcia, 1, sep) +
-           "x10kPa, dla pozostałych gruntów watrość interpolowana od poziomu terenu).";
+           "x10kPa, dla pozostałych gruntów wartość interpolowana od poziomu terenu).";
 }
 
 std::vector<LiniaLegendy> poczatek_legendy() {
     return {
-        linia("Lc", "długość całkowita pala (łącznie z odcinekiem pala w zwieńczeniu)."),
+        linia("Lc", "długość całkowita pala (łącznie z odcinkiem pala w zwieńczeniu)."),
         linia("Z", "rzędna podstawy pala."),
         linia("RzHz", "poziom interpolacji oporów q i t - zgodnie z PN-83/B-02482, punkt 2.2.4."),
     };

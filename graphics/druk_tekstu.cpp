@@ -257,7 +257,7 @@ class CzescTekstowa {
     std::vector<Parametr> linie_parametrow() const {
         const Separator sep = dane_.separator;
         std::vector<Parametr> l{
-            {QString::fromUtf8("Świeży nasyp gruntowy:"), q(fraza_nasypu(p_, RodzajRaportu::word))},
+            {QString::fromUtf8("Świeży nasyp gruntowy:"), q(fraza_nasypu(p_))},
             {QString::fromUtf8("Tarcie negatywne gruntu:"), q(fraza_tarcia_negatywnego(p_))},
             {QString::fromUtf8("Woda gruntowa:"), z_separatorem(fraza_wody(w_), sep)},
             {QString::fromUtf8("Rodzaj pala:"), q(fraza_rodzaju_pala(p_))},

@@ -37,6 +37,30 @@ constexpr double najglebszy_spag = 1000;
 // Beyond any real pile group; keeps the count a small whole number.
 constexpr double najwiecej_pali = 10000;
 
+// Plausible sizes from pile practice. Piles are made from 0.1 m (micropiles) to 3.0 m (the
+// largest bored piles); a pile "400" wide was almost surely typed in millimetres. An expanded
+// base is formed at most three shafts wide.
+constexpr double najmniejsza_srednica = 0.1;
+constexpr double najwieksza_srednica = 3.0;
+constexpr double najwieksze_poszerzenie = 3.0;
+// The user pile's section within the same sizes: a 0.1 m circle to a 3.0 m square.
+constexpr double najmniejszy_obwod = 0.3;
+constexpr double najwiekszy_obwod = 12.0;
+constexpr double najmniejsze_pole = 0.007;
+constexpr double najwieksze_pole = 9.0;
+// The material factor γm of q and t is 0.9 by default and stays near 1 whatever the designer
+// chooses; outside 0.5-1.5 it is a typing error.
+constexpr double najmniejszy_gm = 0.5;
+constexpr double najwiekszy_gm = 1.5;
+// Table 4 of the standard ends at 1.1; the coefficient table file allows up to 2 as well.
+constexpr double najwiekszy_wsp_technologiczny = 2.0;
+// Piles stand at least a few diameters apart; beyond 20 m they no longer act as a group.
+constexpr double najmniejszy_rozstaw = 0.2;
+constexpr double najwiekszy_rozstaw = 20.0;
+constexpr double najwiekszy_wymiar_grupy = 100.0;
+// The pile enters the cap by centimetres, at most by its anchorage.
+constexpr double najdluzszy_odcinek_w_zwienczeniu = 2.0;
+
 class Walidacja {
   public:
     Walidacja(const Projekt& p, Separator sep)
@@ -65,6 +89,7 @@ class Walidacja {
         granice_danych();
         brakujace_wspolczynniki();
         liczby_warstw_calkowite();
+        wspolczynniki_materialowe();
         return wynik_;
     }
 
@@ -130,7 +155,7 @@ class Walidacja {
         const double v = wartosc_dziesietna(w.IDIL.value_or(0));
         const bool nosna =
             grupa == 0 || (niespoisty(grupa) && v >= 0.20) || (spoisty(grupa) && v <= 0.75);
-        if (!nosna) blad("Ostatnia zdefiniowana warstwa guntu musi być warstwą nośną.");
+        if (!nosna) blad("Ostatnia zdefiniowana warstwa gruntu musi być warstwą nośną.");
     }
 
     void liczba_warstw_gornych(const std::optional<int>& opcja, const std::string& liczba_tekst,
@@ -184,16 +209,37 @@ class Walidacja {
         else if (liczba(p_.PILE_DIAMETER) == 0)
             blad("Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala musi "
                  "być większa od zera.");
+        else if (p_.PILE_TYPE != pal_uzytkownika && poza_srednicami(p_.PILE_DIAMETER))
+            blad("Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala musi "
+                 "mieścić się w przedziale " +
+                 przedzial(2, najmniejsza_srednica, najwieksza_srednica, " m") + ".");
+    }
+
+    // A positive size outside the plausible pile sizes; zero, negative and vanishing sizes
+    // have their own messages.
+    bool poza_srednicami(const std::string& t) const {
+        const double D = zaokraglij_0001(liczba(t));
+        return D > 0 && (D < najmniejsza_srednica || D > najwieksza_srednica);
+    }
+
+    // "od 0,10 m do 3,00 m"
+    std::string przedzial(int miejsca, double od, double do_, const char* jednostka) const {
+        return "od " + tekst(miejsca, od) + jednostka + " do " + tekst(miejsca, do_) + jednostka;
     }
 
     void pal_pojedynczy_czy_grupa() {
         if (!wybrano(p_.PILE_GROUP, {0, 1}))
-            blad("Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali).");
+            blad("Określ sposób obliczeń nośności pala (pal pojedynczy/grupa pali).");
     }
 
     void grupa_pali() {
         if (p_.PILE_GROUP != 1) return;
-        if (p_.PILE_GROUP_DISTANCE.empty()) blad("Określ rozstaw osiowy pali w grupie.");
+        if (p_.PILE_GROUP_DISTANCE.empty())
+            blad("Określ rozstaw osiowy pali w grupie.");
+        else if (const double r = g(liczba(p_.PILE_GROUP_DISTANCE));
+                 r < najmniejszy_rozstaw || r > najwiekszy_rozstaw)
+            blad("Błędny rozstaw osiowy pali w grupie. Rozstaw musi mieścić się w przedziale " +
+                 przedzial(2, najmniejszy_rozstaw, najwiekszy_rozstaw, " m") + ".");
         if (p_.PILE_GROUP_LENGTH.empty()) blad("Określ długość prostokątnej grupy pali.");
         if (p_.PILE_GROUP_WIDTH.empty()) blad("Określ szerokość prostokątnej grupy pali.");
         if (p_.PILE_GROUP_NO.empty() || liczba(p_.PILE_GROUP_NO) == 0)
@@ -229,6 +275,12 @@ class Walidacja {
             blad("Określ sposób wyznaczania poziomu interpolacji oporów q i t.");
         else if (p_.PILE_INTERPOLATION_LEVEL == 3 && p_.PILE_INTERPOLATION_LEVEL_Z.empty())
             blad("Określ poziom interpolacji oporów t i q.");
+        else if (const double z = p_.PILE_INTERPOLATION_LEVEL == 3
+                                      ? g(liczba(p_.PILE_INTERPOLATION_LEVEL_Z))
+                                      : 0;
+                 z < 0 || z > najglebszy_spag)
+            blad("Błędny poziom interpolacji oporów t i q. Poziom musi mieścić się w przedziale " +
+                 przedzial(2, 0, najglebszy_spag, " m") + " ppt.");
     }
 
     void zakres_obliczen() {
@@ -257,9 +309,9 @@ class Walidacja {
     void wymagana_nosnosc() {
         if (p_.RESULTS_SCOPE != 3) return;
         if (p_.RESULTS_MIN_NT_REQUIRED && p_.RESULTS_MIN_NT_REQUIRED_VALUE.empty())
-            blad("Określ wymaganą minimalną nośnośc pala na wciskanie.");
+            blad("Określ wymaganą minimalną nośność pala na wciskanie.");
         if (p_.RESULTS_MIN_NW_REQUIRED && p_.RESULTS_MIN_NW_REQUIRED_VALUE.empty())
-            blad("Określ wymaganą minimalną nośnośc pala na wyciąganie.");
+            blad("Określ wymaganą minimalną nośność pala na wyciąganie.");
     }
 
     void poszerzona_podstawa() {
@@ -274,10 +326,15 @@ class Walidacja {
             return;
         }
         const double D = liczba(p_.PILE_DIAMETER);
-        if (zaokraglij_001(liczba(p_.PILE_EXPANDED_DIAMETER)) <= zaokraglij_001(D))
+        const double De = zaokraglij_001(liczba(p_.PILE_EXPANDED_DIAMETER));
+        if (De <= zaokraglij_001(D))
             blad("Błędna wartość poszerzonej średnicy pala. Poszerzona średnica pala musi być "
                  "większa od " +
                  tekst(2, D) + "m.");
+        else if (De > zaokraglij_001(najwieksze_poszerzenie * D))
+            blad("Błędna wartość poszerzonej średnicy pala. Poszerzona średnica pala nie może "
+                 "być większa od " +
+                 tekst(2, najwieksze_poszerzenie * D) + "m.");
     }
 
     void pal_uzytkownika_dane() {
@@ -294,6 +351,10 @@ class Walidacja {
                 blad("Określ średnicę trzonu pala użytkownika.");
         } else if (liczba(p_.PILE_USER_DIAMETER) == 0) {
             blad("Błędna średnica trzonu pala użytkownika. Średnica musi być większa od zera.");
+        } else if (poza_srednicami(p_.PILE_USER_DIAMETER)) {
+            blad("Błędna średnica trzonu pala użytkownika. Średnica musi mieścić się w "
+                 "przedziale " +
+                 przedzial(2, najmniejsza_srednica, najwieksza_srednica, " m") + ".");
         }
         if (p_.PILE_USER_CIRCUMFERENCE.empty())
             blad("Określ obwód przekroju trzonu pala użytkownika.");
@@ -307,6 +368,16 @@ class Walidacja {
                  "podstawą.");
         if (brak_ktoregos(p_.PILE_USER_WSP))
             blad("Określ współczynniki technologiczne pala użytkownika.");
+        else if (std::any_of(p_.PILE_USER_WSP.begin(), p_.PILE_USER_WSP.end(),
+                             [&](const std::string& t) { return poza_wsp(liczba(t)); }))
+            blad("Błędne współczynniki technologiczne pala użytkownika. Współczynniki muszą "
+                 "mieścić się w przedziale " +
+                 przedzial(2, 0, najwiekszy_wsp_technologiczny, "") + ".");
+    }
+
+    static bool poza_wsp(double x) {
+        const double w = zaokraglij_001(x);
+        return w < 0 || w > najwiekszy_wsp_technologiczny;
     }
 
     // Values no input field lets through but a project file can carry; the calculation
@@ -338,6 +409,10 @@ class Walidacja {
                  "10000.");
         if (!p_.PILE_HEAD_IN_FOUNDATION.empty() && g(liczba(p_.PILE_HEAD_IN_FOUNDATION)) < 0)
             blad("Błędna długość pala w zwieńczeniu. Długość nie może być ujemna.");
+        else if (!p_.PILE_HEAD_IN_FOUNDATION.empty() &&
+                 g(liczba(p_.PILE_HEAD_IN_FOUNDATION)) > najdluzszy_odcinek_w_zwienczeniu)
+            blad("Błędna długość pala w zwieńczeniu. Długość nie może przekraczać " +
+                 tekst(2, najdluzszy_odcinek_w_zwienczeniu) + " m.");
         wymiary_do_podzialu();
         ciezar_pod_woda();
     }
@@ -360,12 +435,35 @@ class Walidacja {
                 zaokraglij_0001(std::sqrt(4 * liczba(p_.PILE_USER_BASE_AREA) / 3.14159)) == 0)
                 blad("Błędne pole podstawy pala użytkownika. Pole podstawy musi być większe od "
                      "zera.");
+            else if (poza(p_.PILE_USER_BASE_AREA, najmniejsze_pole, najwieksze_pole))
+                blad("Błędne pole podstawy pala użytkownika. Pole podstawy musi mieścić się w "
+                     "przedziale " +
+                     przedzial(3, najmniejsze_pole, najwieksze_pole, " m2") + ".");
+            if (poza(p_.PILE_USER_CIRCUMFERENCE, najmniejszy_obwod, najwiekszy_obwod))
+                blad("Błędny obwód przekroju trzonu pala użytkownika. Obwód musi mieścić się w "
+                     "przedziale " +
+                     przedzial(2, najmniejszy_obwod, najwiekszy_obwod, " m") + ".");
         }
         if (p_.PILE_GROUP != 1) return;
         if (!p_.PILE_GROUP_LENGTH.empty() && g(liczba(p_.PILE_GROUP_LENGTH)) <= 0)
             blad("Błędna długość prostokątnej grupy pali. Długość musi być większa od zera.");
+        else if (!p_.PILE_GROUP_LENGTH.empty() &&
+                 g(liczba(p_.PILE_GROUP_LENGTH)) > najwiekszy_wymiar_grupy)
+            blad("Błędna długość prostokątnej grupy pali. Długość nie może przekraczać " +
+                 tekst(2, najwiekszy_wymiar_grupy) + " m.");
         if (!p_.PILE_GROUP_WIDTH.empty() && g(liczba(p_.PILE_GROUP_WIDTH)) <= 0)
             blad("Błędna szerokość prostokątnej grupy pali. Szerokość musi być większa od zera.");
+        else if (!p_.PILE_GROUP_WIDTH.empty() &&
+                 g(liczba(p_.PILE_GROUP_WIDTH)) > najwiekszy_wymiar_grupy)
+            blad("Błędna szerokość prostokątnej grupy pali. Szerokość nie może przekraczać " +
+                 tekst(2, najwiekszy_wymiar_grupy) + " m.");
+    }
+
+    // A given, non-negative value outside [od, do_]; negative values have their own message.
+    bool poza(const std::string& t, double od, double do_) const {
+        if (t.empty()) return false;
+        const double x = zaokraglij_0001(liczba(t));
+        return x >= 0 && (x < od || x > do_);
     }
 
     // Below the water table the stresses use γ', and the replacement height divides by it.
@@ -400,6 +498,33 @@ class Walidacja {
             if (!brak.empty())
                 blad("Warstwa " + tekst(0, static_cast<double>(i + 1)) + " (" + w.Nazwa +
                      "): brak współczynnika technologicznego " + brak + ".");
+            std::string poza_zakresem;
+            auto sprawdz = [&](const std::optional<double>& wsp, const char* nazwa) {
+                if (!wsp || !poza_wsp(*wsp)) return;
+                if (!poza_zakresem.empty()) poza_zakresem += ", ";
+                poza_zakresem += nazwa;
+            };
+            sprawdz(w.Sp, "Sp");
+            sprawdz(w.Ss, "Ss");
+            sprawdz(w.Sw, "Sw");
+            if (!poza_zakresem.empty())
+                blad("Warstwa " + tekst(0, static_cast<double>(i + 1)) + " (" + w.Nazwa +
+                     "): współczynnik technologiczny " + poza_zakresem + " poza przedziałem " +
+                     przedzial(2, 0, najwiekszy_wsp_technologiczny, "") + ".");
+        }
+    }
+
+    // γm multiplies q and t: a missing factor would silently zero them.
+    void wspolczynniki_materialowe() {
+        for (std::size_t i = 0; i < p_.Input.size(); ++i) {
+            const Warstwa& w = p_.Input[i];
+            const std::string nr = tekst(0, static_cast<double>(i + 1));
+            if (!w.Gm)
+                blad("Określ współczynnik materiałowy γm warstwy gruntu nr " + nr + ".");
+            else if (g(*w.Gm) < najmniejszy_gm || g(*w.Gm) > najwiekszy_gm)
+                blad("Błędny współczynnik materiałowy γm warstwy gruntu nr " + nr +
+                     ". Współczynnik musi mieścić się w przedziale " +
+                     przedzial(2, najmniejszy_gm, najwiekszy_gm, "") + ".");
         }
     }
 

@@ -37,7 +37,7 @@ void naglowek(Linie& l, const Projekt& p) {
     l.emplace_back(linia_autora);
     l.emplace_back(20, '_');
     puste(l, 2);
-    l.emplace_back("TUTUŁ OBLICZEŃ");
+    l.emplace_back("TYTUŁ OBLICZEŃ");
     l.push_back("  " + p.FILE_TITLE);
     puste(l, 2);
     l.emplace_back("PARAMETRY OBLICZEŃ");
@@ -81,7 +81,7 @@ void parametry(Linie& l, const Obliczenia& o) {
     const WejscieObliczen& we = wejscie(o);
     const Projekt& p = we.projekt;
     Parametry n(l);
-    n.dodaj("Świeży nasyp gruntowy:", fraza_nasypu(p, RodzajRaportu::tekstowy));
+    n.dodaj("Świeży nasyp gruntowy:", fraza_nasypu(p));
     n.dodaj("Tarcie negatywne gruntu:", fraza_tarcia_negatywnego(p));
     n.dodaj("Woda gruntowa:", fraza_wody(we));
     n.dodaj("Rodzaj pala:", fraza_rodzaju_pala(p));

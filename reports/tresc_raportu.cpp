@@ -65,11 +65,9 @@ std::span<const WierszOutput> wiersze_raportu(const Obliczenia& o, PrzedzialDlug
     return wiersze.subspan(poczatek, koniec - poczatek);
 }
 
-std::string fraza_nasypu(const Projekt& p, RodzajRaportu r) {
+std::string fraza_nasypu(const Projekt& p) {
     if (p.RECENT_SOIL_LAYER == 1 && liczba_warstw_pola(p.RECENT_SOIL_LAYER_NO) >= 1)
         return fraza_warstw(p.RECENT_SOIL_LAYER_NO);
-    if (p.RECENT_SOIL_LAYER == 1 && r == RodzajRaportu::tekstowy)
-        return "brak swieżego nasypu gruntowego";
     return "brak świeżego nasypu gruntowego";
 }
 
@@ -128,13 +126,17 @@ std::vector<LiniaParametru> linie_wymiarow_pala(const Obliczenia& o) {
     return {{"Średnica pala:", metry(o.srednica)}};
 }
 
+// Tn is printed negative (the open pipe's already reduced by a2), so it is added. "<=" and
+// not "≤": the report may be written in a code page without it.
 std::vector<std::string> linie_wzorow(const Projekt& p) {
     const bool rura = p.PILE_TYPE == pal_rura_otwarta;
-    std::vector<std::string> linie{rura ? " Nt = m·(Np+Ns)–a2·Tn              Nw = m·Nsw"
-                                        : " Nt = m·(Np+Ns)–Tn              Nw = m·Nsw"};
+    std::vector<std::string> linie{
+        rura ? " Nt = m·(a1·Np+a2·Ns)+Tn, Tn <= 0              Nw = m·a2·Nsw"
+             : " Nt = m·(Np+Ns)+Tn, Tn <= 0              Nw = m·Nsw"};
     if (p.PILE_GROUP == 1)
-        linie.emplace_back(rura ? " Ntgr = m·m2·(Np+m1·Ns)–mn·a2·Tn   Nwgr = m·m1·m2·Nsw"
-                                : " Ntgr = m·m2·(Np+m1·Ns)–mn·Tn   Nwgr = m·m1·m2·Nsw");
+        linie.emplace_back(
+            rura ? " Ntgr = m·m2·(a1·Np+m1·a2·Ns)+mn·Tn, Tn <= 0   Nwgr = m·m1·m2·a2·Nsw"
+                 : " Ntgr = m·m2·(Np+m1·Ns)+mn·Tn, Tn <= 0   Nwgr = m·m1·m2·Nsw");
     return linie;
 }
 

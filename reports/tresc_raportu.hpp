@@ -56,12 +56,9 @@ inline bool dlugosc_niepoprawna(const WierszOutput& w) {
 
 // Phrases ----------------------------------------------------------------------------------
 
-// Only the fresh-fill phrase of the text report keeps its historical spelling.
-enum class RodzajRaportu { tekstowy, word };
-
 // The number after "nr 1÷" is the field as typed; comparisons use its integer value, so a
 // field that is not an integer throws BladKonwersji when the option is on.
-std::string fraza_nasypu(const Projekt& p, RodzajRaportu r);
+std::string fraza_nasypu(const Projekt& p);
 std::string fraza_tarcia_negatywnego(const Projekt& p);
 std::string fraza_wody(const WejscieObliczen& w);
 // The coefficient m with two decimals and `separator_m` (a dot in the text report); empty for

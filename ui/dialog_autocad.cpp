@@ -54,10 +54,10 @@ DialogAutocad::DialogAutocad(const Ustawienia& ustawienia, QWidget* rodzic)
     obraz->setAlignment(Qt::AlignTop);
     auto* teksty = new QVBoxLayout;
     teksty->addWidget(akapit("Utworzono skrypt przekroju gruntowego do wykorzystania w programie "
-                             "AutoCad. Ciąg lini poleceń tworzący przekrój gruntowy został "
+                             "AutoCad. Ciąg linii poleceń tworzący przekrój gruntowy został "
                              "zapisany do schowka."));
     teksty->addWidget(akapit("Uruchom program AutoCad, a następnie w wierszu poleceń wklej "
-                             "utworzony skrypt. Ustaw kursor w lini poleceń i naciśnij klawisze "
+                             "utworzony skrypt. Ustaw kursor w linii poleceń i naciśnij klawisze "
                              "Ctrl + V.",
                              true));
     auto* tresc = new QHBoxLayout(grupa);

@@ -62,13 +62,13 @@ DialogEksport::DialogEksport(const Ustawienia& ustawienia, const QString& katalo
     auto* opis = new QLabel(QString::fromUtf8(
         "Aby obliczyć siły przekrojowe oraz przemieszczenie pala należy zapisać aktualne dane "
         "do pliku roboczego. Następnie plik zostanie otwarty programem Dubrel w celu "
-        "przerpowadzenia obliczeń."));
+        "przeprowadzenia obliczeń."));
     opis->setObjectName("opis");
     opis->setWordWrap(true);
     auto* tresc = new QVBoxLayout(grupa);
     tresc->addWidget(opis);
 
-    nie_pokazuj_ = new QCheckBox(QString::fromUtf8("Nie pokazuj więcj tego komunikatu"));
+    nie_pokazuj_ = new QCheckBox(QString::fromUtf8("Nie pokazuj więcej tego komunikatu"));
     nie_pokazuj_->setObjectName("nie_pokazuj");
     auto* zapisz = new QPushButton("Zapisz dane do pliku roboczego");
     zapisz->setObjectName("przycisk_zapisz_dane");

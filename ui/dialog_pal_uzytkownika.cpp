@@ -78,7 +78,7 @@ QString pytanie_o_redukcje(double pole, Separator sep) {
            QString::fromUtf8(" m2, średnica zastępcza podstawy pala De wynosi ") +
            tekst(2, de, sep) + QString::fromUtf8(" m.") + "\n" +
            QString::fromUtf8("Czy przyjąć redukcję oporów na odcinku o długości 2 x De = ") +
-           tekst(2, 2 * de, sep) + QString::fromUtf8(" m ?");
+           tekst(2, 2 * de, sep) + QString::fromUtf8(" m?");
 }
 
 DialogPalUzytkownika::DialogPalUzytkownika(Projekt& projekt, const Ustawienia& ustawienia,
@@ -216,7 +216,7 @@ QWidget* DialogPalUzytkownika::buduj_zmiennosc() {
     pomoc_ = new QPushButton("?");
     pomoc_->setObjectName("pomoc_redukcji");
     pomoc_->setToolTip(
-        QString::fromUtf8("Zasady rekucji oporów na pobocznicy pala z poszerzoną podstawą"));
+        QString::fromUtf8("Zasady redukcji oporów na pobocznicy pala z poszerzoną podstawą"));
     connect(pomoc_, &QPushButton::clicked, this, &DialogPalUzytkownika::pomoc_redukcji);
     siatka->addWidget(redukcja_, 2, 0);
     siatka->addWidget(dlugosc_redukcji_, 2, 1);

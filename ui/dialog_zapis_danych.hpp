@@ -4,7 +4,7 @@
 //
 // Use from the main window:
 //   prompt->odpowiedz = [&](OdpowiedzZapisu o) { /* save, run or drop the pending action */ };
-//   prompt->zapytaj("Czy zapisać zmiany w pliku most.vrn ?");
+//   prompt->zapytaj("Czy zapisać zmiany w pliku most.vrn?");
 // Escape and the title bar's close answer "Anuluj".
 
 #include <QDialog>

@@ -18,7 +18,7 @@ const std::array<KolumnaOutput, liczba_kolumn_wynikow> kolumny_wynikow{{
      "Długość pala zagłębiona w gruncie (z pominięciem odcinka pala w zwieńczeniu)"},
     {&WierszOutput::Np, -1, "Np\n[kN]", "Nośność podstawy pala"},
     {&WierszOutput::Ns, -1, "Ns\n[kN]", "Nośność pobocznicy pala"},
-    {&WierszOutput::Tn, -1, "Tn\n[kN]", "Tarcie nagatywne gruntu"},
+    {&WierszOutput::Tn, -1, "Tn\n[kN]", "Tarcie negatywne gruntu"},
     {&WierszOutput::Nt, -1, "Nt\n[kN]", "Nośność na wciskanie pala pojedynczego"},
     {&WierszOutput::Nw, -1, "Nw\n[kN]", "Nośność na wyciąganie pala pojedynczego"},
     {&WierszOutput::Ntgr, -1, "Ntgr\n[kN]", "Nośność na wciskanie pala w grupie"},

@@ -363,7 +363,7 @@ QWidget* OknoGlowne::buduj_dane() {
     }
     Edit14 = pola_.back().pole;
 
-    auto* pal = ramka(g, " Paramerty pala ", 246, 354, 271, 206);
+    auto* pal = ramka(g, " Parametry pala ", 246, 354, 271, 206);
     etykieta(pal, "Rodzaj pala", 8, 18);
     ComboBox1 = new QComboBox(pal);
     ComboBox1->setObjectName("ComboBox1");
@@ -575,7 +575,7 @@ QWidget* OknoGlowne::buduj_wyniki() {
         {"przycisk_profil_gruntowy", "Utwórz profil gruntowy", "Skrypt do programu AutoCad",
          &OknoGlowne::utworz_profil_gruntowy},
         {"przycisk_drukuj", "Drukuj wyniki", "Wydruk wyników", &OknoGlowne::drukuj_wyniki},
-        {"przycisk_zapisz_wyniki", "Zapisz wyniki", "Zapis wyników do plku",
+        {"przycisk_zapisz_wyniki", "Zapisz wyniki", "Zapis wyników do pliku",
          &OknoGlowne::zapisz_wyniki},
         {"przycisk_sily_przekrojowe", "Oblicz siły przekrojowe",
          "Obliczenie sił przekrojowych i przemieszczenia programem Dubrel",

@@ -230,9 +230,9 @@ void OknoGlowne::zapytaj_o_zapis(Oczekujace akcja) {
         zapis_danych_->odpowiedz = [this](OdpowiedzZapisu o) { odpowiedz_na_zapis(o); };
     }
     oczekujace_ = akcja;
-    zapis_danych_->zapytaj(nazwapliku_.isEmpty() ? QString("Czy zapisać dane do nowego pliku ?")
+    zapis_danych_->zapytaj(nazwapliku_.isEmpty() ? QString("Czy zapisać dane do nowego pliku?")
                                                  : "Czy zapisać zmiany w pliku " +
-                                                       QFileInfo(nazwapliku_).fileName() + " ?");
+                                                       QFileInfo(nazwapliku_).fileName() + "?");
 }
 
 // "Tak" runs the action also after a cancelled save dialog, but not after a failed write:

@@ -6,6 +6,7 @@
 #include "files/plik_wspolczynnikow.hpp"
 #include "files/projekt_plik.hpp"
 #include "files/wersja.hpp"
+#include "graphics/druk.hpp"
 #include "graphics/przekroj.hpp"
 #include "model/pal.hpp"
 #include "model/parametry.hpp"
@@ -350,12 +351,11 @@ void OknoGlowne::pokaz_wyniki() {
     DBGrid3->show();
     DBGrid3->setColumnHidden(kol_Ntgr, !grupa_przebiegu_);
     DBGrid3->setColumnHidden(kol_Nwgr, !grupa_przebiegu_);
-    const bool rura = wejscie(*run_).projekt.PILE_TYPE == pal_rura_otwarta;
-    wzor_Nt_->setText(rura ? "Nt = m·(a1·Np+a2·Ns)–a2·Tn" : "Nt = m·(Np+Ns)–Tn");
-    wzor_Ntgr_->setText(rura ? "Ntgr = m·m2·(a1·Np+m1·a2·Ns)–mn·a2·Tn"
-                             : "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn");
-    wzor_Nw_->setText(rura ? "Nw = m·a2·Nsw" : "Nw = m·Nsw");
-    wzor_Nwgr_->setText(rura ? "Nwgr = m·m1·m2·a2·Nsw" : "Nwgr = m·m1·m2·Nsw");
+    const WzoryWydruku wzory = wzory_wydruku(wejscie(*run_).projekt);
+    wzor_Nt_->setText(QString::fromUtf8(wzory.Nt));
+    wzor_Ntgr_->setText(QString::fromUtf8(wzory.Ntgr));
+    wzor_Nw_->setText(QString::fromUtf8(wzory.Nw));
+    wzor_Nwgr_->setText(QString::fromUtf8(wzory.Nwgr));
     for (QLabel* w : {wzor_Nt_, wzor_Nw_})
         w->show();
     for (QLabel* w : {wzor_Ntgr_, wzor_Nwgr_})

@@ -252,7 +252,7 @@ Wiersz parametry(const Tresc& t) {
     const Projekt& p = t.p_;
     Wiersz w = {
         {"tytul", p.FILE_TITLE, {}},
-        {"nasyp", fraza_nasypu(p, RodzajRaportu::word), {}},
+        {"nasyp", fraza_nasypu(p), {}},
         {"tarcie_negatywne", fraza_tarcia_negatywnego(p), {}},
         {"woda", fraza_wody(t.w_), {}},
         {"rodzaj_pala", fraza_rodzaju_pala(p), {}},

@@ -12,9 +12,11 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <pugixml.hpp>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace vireno {
@@ -121,8 +123,10 @@ class Arkusz {
     std::vector<std::string> scalone_;
 };
 
-// The shortest text that reads back as the same double, independent of any locale.
+// The shortest text that reads back as the same double, independent of any locale. A value
+// that is not a finite number would be shown by the spreadsheet as 0: the report is refused.
 std::string tekst_liczby(double x) {
+    if (!std::isfinite(x)) throw std::logic_error("Wynik obliczeń nie jest liczbą skończoną.");
     std::array<char, 32> bufor{};
     const auto wynik = std::to_chars(bufor.data(), bufor.data() + bufor.size(), x);
     return std::string(bufor.data(), wynik.ptr);

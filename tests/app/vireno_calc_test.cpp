@@ -133,7 +133,7 @@ TEST(VirenoCalc, KomunikatyWalidacjiPoJednymWWierszu) {
     const Wynik w = uruchom(przyklad("niepoprawny.vrn") + " --separator .");
     EXPECT_EQ(w.status, 2);
     EXPECT_NE(w.wyjscie.find("Błędne parametry podłoża gruntowego.\n"
-                             "Ostatnia zdefiniowana warstwa guntu musi być warstwą nośną.\n"),
+                             "Ostatnia zdefiniowana warstwa gruntu musi być warstwą nośną.\n"),
               std::string::npos);
 }
 

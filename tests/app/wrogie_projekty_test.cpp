@@ -4,7 +4,10 @@
 #include "../wspolne/projekty_testowe.hpp"
 #include "pomoc.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
 
 namespace {
 
@@ -66,6 +69,49 @@ TEST(WrogieProjekty, LiczbyZnaczaToCoNapisano) {
         if (p.status == 0) {
             EXPECT_EQ(w.wyjscie, wzor.wyjscie) << p.opis;
         }
+    }
+}
+
+// A value no pile has (often a unit slip) is refused like missing data: exit status 2, "valid"
+// false and the message naming the field and its range; nothing is computed from it.
+TEST(WrogieProjekty, NiewiarygodneDaneOdrzucone) {
+    struct Przypadek {
+        const char* opis;
+        Zmiany zmiany;
+        const char* komunikat;
+    };
+    const std::string srednica = "Średnica pala/długość boku pala musi mieścić się w przedziale "
+                                 "od 0,10 m do 3,00 m.";
+    const std::string gm = "Błędny współczynnik materiałowy γm warstwy gruntu nr 2. Współczynnik "
+                           "musi mieścić się w przedziale od 0,50 do 1,50.";
+    const Przypadek przypadki[] = {
+        {"diameter 10^300 in digits",
+         {{"PILE_DIAMETER", "1" + std::string(300, '0')}},
+         srednica.c_str()},
+        {"diameter in millimetres", {{"PILE_DIAMETER", "400"}}, srednica.c_str()},
+        {"γm 0", {{"LAYER2_FAC_Q_T", "0"}}, gm.c_str()},
+        {"γm negative", {{"LAYER2_FAC_Q_T", "-0.90"}}, gm.c_str()},
+        {"base 99999 m",
+         {{"PILE_WITH_EXPANDED_BASE", "1"}, {"PILE_EXPANDED_DIAMETER", "99999"}},
+         "Poszerzona średnica pala nie może być większa od 1,20m."},
+        {"5 m in the cap",
+         {{"PILE_HEAD_IN_FOUNDATION", "5"}},
+         "Błędna długość pala w zwieńczeniu. Długość nie może przekraczać 2,00 m."},
+    };
+    for (const auto& p : przypadki) {
+        const FolderPolecen f;
+        zapisz_bajty(f / "p.vrn", ze_zmianami(przyklad("pal_pojedynczy.vrn"), p.zmiany));
+        const Wynik w = uruchom("'" + (f / "p.vrn") + "' --json --xlsx '" + (f / "r.xlsx") + "'");
+        EXPECT_EQ(w.status, 2) << p.opis;
+        EXPECT_FALSE(std::filesystem::exists(f / "r.xlsx")) << p.opis;
+        const auto json = nlohmann::json::parse(w.wyjscie, nullptr, false);
+        ASSERT_FALSE(json.is_discarded()) << p.opis << ": " << w.wyjscie;
+        EXPECT_EQ(json["valid"], false) << p.opis;
+        bool jest = false;
+        for (const auto& k : json["messages"])
+            jest = jest || k.get<std::string>().find(p.komunikat) != std::string::npos;
+        EXPECT_TRUE(jest) << p.opis << ": " << json["messages"].dump();
+        EXPECT_TRUE(json["output"].empty()) << p.opis;
     }
 }
 

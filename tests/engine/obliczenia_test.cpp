@@ -4,6 +4,8 @@
 #include "projekt_testowy.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 #include <thread>
 
 namespace vireno::test {
@@ -118,6 +120,40 @@ TEST(Obliczenia, BladKonwersjiNieZmieniaProjektu) {
     EXPECT_THROW(oblicz(p, testy::tablica_programu(), Separator::przecinek), BladKonwersji);
     EXPECT_EQ(p.PILE_GROUP_DISTANCE, kopia.PILE_GROUP_DISTANCE);
     EXPECT_EQ(p.PILE_INTERPOLATION_LEVEL_Z, kopia.PILE_INTERPOLATION_LEVEL_Z);
+}
+
+// A unit resistance typed over with an absurd value passes the validation of the inputs but
+// overflows the capacities: the run is refused with the table and column named, never shown.
+TEST(Obliczenia, WynikNieskonczonyOdrzucony) {
+    Projekt p = projekt_testowy();
+    p.PILE_DIAMETER = "3,00";
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
+    p.Input[0].Q = p.Input[0].T = 1.7e308;
+    p.Input[0].ZmianaQ = p.Input[0].ZmianaT = 1;
+    const WynikObliczen w = oblicz(p, testy::tablica_programu(), Separator::przecinek);
+    EXPECT_FALSE(w.walidacja.poprawny);
+    ASSERT_EQ(w.walidacja.komunikaty.size(), 1u);
+    EXPECT_EQ(
+        w.walidacja.komunikaty[0].rfind("Wynik obliczeń nie jest liczbą skończoną (tabela ", 0), 0u)
+        << w.walidacja.komunikaty[0];
+
+    Obliczenia o = uruchom(projekt_testowy());
+    EXPECT_EQ(sprawdz_skonczonosc(o), std::nullopt);
+    Obliczenia zepsute = o;
+    zepsute.Output.back().Ntgr = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(sprawdz_skonczonosc(zepsute),
+              "Wynik obliczeń nie jest liczbą skończoną (tabela Output, kolumna Ntgr). Sprawdź "
+              "wymiary pala i parametry gruntu.");
+    zepsute = o;
+    zepsute.pole_fundamentu_zastepczego = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(sprawdz_skonczonosc(zepsute),
+              "Wynik obliczeń nie jest liczbą skończoną (wartość pole_fundamentu_zastepczego). "
+              "Sprawdź wymiary pala i parametry gruntu.");
+    zepsute = o;
+    zepsute.Graph.front().Nt = -std::numeric_limits<double>::infinity();
+    EXPECT_EQ(sprawdz_skonczonosc(zepsute),
+              "Wynik obliczeń nie jest liczbą skończoną (tabela Graph, kolumna Nt). Sprawdź "
+              "wymiary pala i parametry gruntu.");
 }
 
 TEST(Obliczenia, KolejnoscEtapowDlaRuryOtwartej) {

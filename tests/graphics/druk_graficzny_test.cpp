@@ -76,21 +76,22 @@ TEST(WzoryWykresu, TrescPolozenieIRozmiar) {
         int punkty;
     };
     const std::vector<Przypadek> przypadki = {
-        {false, false, {"Nt = m·(Np+Ns)–Tn", "Nw = m·Nsw"}, 1.9, 6.5, 8},
+        {false, false, {"Nt = m·(Np+Ns)+Tn, Tn ≤ 0", "Nw = m·Nsw"}, 1.9, 6.7, 8},
         {false,
          true,
-         {"Nt = m·(Np+Ns)–Tn", "Nw = m·Nsw", "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn", "Nwgr = m·m1·m2·Nsw"},
+         {"Nt = m·(Np+Ns)+Tn, Tn ≤ 0", "Nw = m·Nsw", "Ntgr = m·m2·(Np+m1·Ns)+mn·Tn, Tn ≤ 0",
+          "Nwgr = m·m1·m2·Nsw"},
          1.9,
-         6.5,
-         7},
-        {true, false, {"Nt = m·(a1·Np+a2·Ns)–a2·Tn", "Nw = m·a2·Nsw"}, 1.7, 6.7, 8},
-        {true,
-         true,
-         {"Nt = m·(a1·Np+a2·Ns)–a2·Tn", "Nw = m·a2·Nsw", "Ntgr = m·m2·(a1·Np+m1·a2·Ns)–mn·a2·Tn",
-          "Nwgr = m·m1·m2·a2·Nsw"},
-         1.7,
          6.7,
          6},
+        {true, false, {"Nt = m·(a1·Np+a2·Ns)+Tn, Tn ≤ 0", "Nw = m·a2·Nsw"}, 1.7, 6.7, 7},
+        {true,
+         true,
+         {"Nt = m·(a1·Np+a2·Ns)+Tn, Tn ≤ 0", "Nw = m·a2·Nsw",
+          "Ntgr = m·m2·(a1·Np+m1·a2·Ns)+mn·Tn, Tn ≤ 0", "Nwgr = m·m1·m2·a2·Nsw"},
+         1.7,
+         6.7,
+         5},
     };
     for (const Przypadek& p : przypadki) {
         Projekt pr;
@@ -174,12 +175,13 @@ TEST_P(StronaWykresu, PanelePolaIWynikiWybranejDlugosci) {
                      "TYTUŁ OBLICZEŃ: " + pr.FILE_TITLE + ".", "PRZEKRÓJ GEOTECHNICZNY",
                      "PRZYROST NOŚNOŚCI NA WCISKANIE Nt", "PRZYROST NOŚNOŚCI NA WYCIĄGANIE Nw"}));
     // The formula box and the two result boxes share their lines.
-    EXPECT_TRUE(po_kolei(s, {"Nt = m·(Np+Ns)–Tn", "Nw = m·Nsw", "Lc = 12 m", kN("Nt = ", o->Nt)}));
+    EXPECT_TRUE(
+        po_kolei(s, {"Nt = m·(Np+Ns)+Tn, Tn ≤ 0", "Nw = m·Nsw", "Lc = 12 m", kN("Nt = ", o->Nt)}));
     EXPECT_TRUE(po_kolei(s, {"Lc = 12 m", kN("Nw = ", o->Nw)}));
     EXPECT_TRUE(po_kolei(s, {kN("Np = ", o->Np), kN("Ns = ", o->Ns), kN("Tn = ", o->Tn)}));
     EXPECT_TRUE(po_kolei(s, {"nośność rzeczywista pala", "przyrost nośności pala",
                              "nośność rzeczywista pala", "przyrost nośności pala"}));
-    EXPECT_EQ(zawiera(s, "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn"), grupa);
+    EXPECT_EQ(zawiera(s, "Ntgr = m·m2·(Np+m1·Ns)+mn·Tn, Tn ≤ 0"), grupa);
     EXPECT_EQ(zawiera(s, kN("Ntgr = ", o->Ntgr)), grupa);
     EXPECT_EQ(zawiera(s, kN("Nwgr = ", o->Nwgr)), grupa);
     // Every layer labelled once, on the cross-section.
@@ -207,8 +209,8 @@ TEST_P(StronaWykresu, RuraOtwartaWzoryZA1A2) {
     p.projekt.PILE_TYPE = pal_rura_otwarta;
     przyjmij_zmiany(p, sep);
     const std::string s = drukuj(p, 10).at(0);
-    EXPECT_TRUE(po_kolei(s, {"Nt = m·(a1·Np+a2·Ns)–a2·Tn", "Nw = m·a2·Nsw"}));
-    EXPECT_FALSE(zawiera(s, "Nt = m·(Np+Ns)–Tn"));
+    EXPECT_TRUE(po_kolei(s, {"Nt = m·(a1·Np+a2·Ns)+Tn, Tn ≤ 0", "Nw = m·a2·Nsw"}));
+    EXPECT_FALSE(zawiera(s, "Nt = m·(Np+Ns)+Tn, Tn ≤ 0"));
 }
 
 // The print command's landscape jobs, after the text part: the graphic page, the pile's

@@ -151,7 +151,7 @@ TEST(LegendaParametrow, LinieWKolejnosciKolumn) {
               "PN-81/B-03020, punkt 3.2).");
     EXPECT_EQ(legenda_parametrow(TabelaParametrow::pal, false, Separator::kropka)[17].opis,
               "jednostkowa, obliczeniowa wartość tarcia negatywnego gruntu (dla torfu, namułu, "
-              "gytii i humusu wartość stała równa 1.1x10kPa, dla pozostałych gruntów watrość "
+              "gytii i humusu wartość stała równa 1.1x10kPa, dla pozostałych gruntów wartość "
               "interpolowana od poziomu terenu).");
     EXPECT_EQ(legenda.back().opis, "współczynnik redukcyjny nośności pobocznicy dla pali "
                                    "rurowych z dnem otwartym - zgodnie z PN-83/B-02482, punkt "

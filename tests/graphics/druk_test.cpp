@@ -304,9 +304,9 @@ TEST(DrukTekstu, GrupaWszystkieSekcjeWKolejnosci) {
                               "Pal pojedynczy",
                               "Grupa pali",
                               "Ntgr [kN]",
-                              "Nt = m·(Np+Ns)–Tn",
+                              "Nt = m·(Np+Ns)+Tn, Tn ≤ 0",
                               "Nw = m·Nsw",
-                              "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn",
+                              "Ntgr = m·m2·(Np+m1·Ns)+mn·Tn, Tn ≤ 0",
                               "Wyniki nośności fundamentu zastępczego",
                               "Nośność na wciskanie",
                               "NtFz [kN]",
@@ -335,7 +335,7 @@ TEST(DrukTekstu, PojedynczyPalBezSekcjiGrupy) {
     const Wydruk w = drukuj(p, tekst_calosci(p, true), plik.sciezka());
     const std::string t = calosc(w.strony);
     EXPECT_NE(t.find("Pal pojedynczy"), std::string::npos);
-    EXPECT_NE(t.find("Nt = m·(Np+Ns)–Tn"), std::string::npos);
+    EXPECT_NE(t.find("Nt = m·(Np+Ns)+Tn, Tn ≤ 0"), std::string::npos);
     for (const char* brak :
          {"Grupa pali", "Ntgr", "fundamentu zastępczego", "NtFz", "Liczba pali w grupie"})
         EXPECT_EQ(t.find(brak), std::string::npos) << brak;

@@ -2,6 +2,7 @@
 #include "model/walidacja.hpp"
 #include "projekt_testowy.hpp"
 
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(Walidacja, NowyProjektSiedemKomunikatow) {
         "Błędne parametry podłoża gruntowego.",
         "Określ rodzaj pala.",
         "Określ średnicę pala/długość boku pala.",
-        "Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali).",
+        "Określ sposób obliczeń nośności pala (pal pojedynczy/grupa pali).",
         "Określ na ilu palach oparty jest fundament palowy.",
         "Określ długość pala w zwieńczeniu.",
         "Określ rzędną spodu zwieńczenia pala.",
@@ -118,7 +119,7 @@ TEST(Walidacja, SasiednieWarstwyJednakowyStanRozneOpory) {
 }
 
 TEST(Walidacja, OstatniaWarstwaNosna) {
-    const std::string komunikat = "Ostatnia zdefiniowana warstwa guntu musi być warstwą nośną.";
+    const std::string komunikat = "Ostatnia zdefiniowana warstwa gruntu musi być warstwą nośną.";
     struct Przypadek {
         const char* grunt;
         double idil;
@@ -250,7 +251,7 @@ TEST(Walidacja, GrupaPali) {
         EXPECT_TRUE(komunikaty(p, s).empty());
         p.PILE_GROUP.reset();
         EXPECT_EQ(komunikaty(p, s),
-                  Komunikaty{"Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali)."});
+                  Komunikaty{"Określ sposób obliczeń nośności pala (pal pojedynczy/grupa pali)."});
     }
 }
 
@@ -334,11 +335,11 @@ TEST(Walidacja, ZakresObliczen) {
         p.RESULTS_MIN_NT_REQUIRED = true;
         p.RESULTS_MIN_NW_REQUIRED = true;
         EXPECT_EQ(komunikaty(p, s),
-                  (Komunikaty{"Określ wymaganą minimalną nośnośc pala na wciskanie.",
-                              "Określ wymaganą minimalną nośnośc pala na wyciąganie."}));
+                  (Komunikaty{"Określ wymaganą minimalną nośność pala na wciskanie.",
+                              "Określ wymaganą minimalną nośność pala na wyciąganie."}));
         p.RESULTS_MIN_NT_REQUIRED_VALUE = "800";
         EXPECT_EQ(komunikaty(p, s),
-                  Komunikaty{"Określ wymaganą minimalną nośnośc pala na wyciąganie."});
+                  Komunikaty{"Określ wymaganą minimalną nośność pala na wyciąganie."});
     }
 }
 
@@ -549,8 +550,12 @@ TEST(Walidacja, WymiaryIDzielnikiObliczen) {
                              "pala musi być większa od zera."});
         p.PILE_DIAMETER = w_formacie("0,0005", s); // a half rounds to the even 0.000
         EXPECT_EQ(komunikaty(p, s).size(), 1u);
-        p.PILE_DIAMETER = w_formacie("0,0006", s);
-        EXPECT_TRUE(komunikaty(p, s).empty());
+        p.PILE_DIAMETER = w_formacie("0,0006", s); // no longer vanishes, but is no pile
+        EXPECT_EQ(komunikaty(p, s),
+                  Komunikaty{w_formacie("Błędna średnica pala/długość boku pala. Średnica "
+                                        "pala/długość boku pala musi mieścić się w przedziale "
+                                        "od 0,10 m do 3,00 m.",
+                                        s)});
 
         p = pal_uzytkownika_poprawny(s);
         p.PILE_USER_BASE_AREA = "0";
@@ -783,6 +788,159 @@ TEST(Walidacja, PalUzytkownikaNadTorfemZTarciemNegatywnym) {
     p.Input[0].Ss = 1.0;
     p.Input[0].ZmianaSs = 1;
     EXPECT_EQ(komunikaty(p, Separator::przecinek), Komunikaty{});
+}
+
+// Values a careless entry or a unit slip gives (400 for a 0.40 m pile): each is refused with the
+// field and its plausible range, and the bounds themselves are accepted.
+TEST(Walidacja, ZakresyWiarygodnychDanych) {
+    const std::string srednica = "Błędna średnica pala/długość boku pala. Średnica pala/długość "
+                                 "boku pala musi mieścić się w przedziale od 0,10 m do 3,00 m.";
+    const std::string gm_2 = "Błędny współczynnik materiałowy γm warstwy gruntu nr 2. "
+                             "Współczynnik musi mieścić się w przedziale od 0,50 do 1,50.";
+    const std::string rozstaw = "Błędny rozstaw osiowy pali w grupie. Rozstaw musi mieścić się "
+                                "w przedziale od 0,20 m do 20,00 m.";
+    const std::string interpolacja = "Błędny poziom interpolacji oporów t i q. Poziom musi "
+                                     "mieścić się w przedziale od 0,00 m do 1000,00 m ppt.";
+    const std::string trzon = "Błędna średnica trzonu pala użytkownika. Średnica musi mieścić "
+                              "się w przedziale od 0,10 m do 3,00 m.";
+    const std::string obwod = "Błędny obwód przekroju trzonu pala użytkownika. Obwód musi "
+                              "mieścić się w przedziale od 0,30 m do 12,00 m.";
+    const std::string pole = "Błędne pole podstawy pala użytkownika. Pole podstawy musi mieścić "
+                             "się w przedziale od 0,007 m2 do 9,000 m2.";
+    const std::string wsp_uzytkownika = "Błędne współczynniki technologiczne pala użytkownika. "
+                                        "Współczynniki muszą mieścić się w przedziale od 0,00 "
+                                        "do 2,00.";
+    const auto poszerzenie = [](const char* D) {
+        return std::string("Błędna wartość poszerzonej średnicy pala. Poszerzona średnica pala "
+                           "nie może być większa od ") +
+               D + "m.";
+    };
+    const auto grupa = [](Projekt& p, const char* rozstaw, const char* A, const char* B) {
+        p.PILE_GROUP = 1;
+        p.PILE_GROUP_DISTANCE = rozstaw;
+        p.PILE_GROUP_LENGTH = A;
+        p.PILE_GROUP_WIDTH = B;
+        p.PILE_GROUP_NO = "4";
+    };
+    const auto poszerzona = [](Projekt& p, const char* De) {
+        p.PILE_WITH_EXPANDED_BASE = 1;
+        p.PILE_EXPANDED_DIAMETER = De;
+    };
+    const auto interpolowany = [](Projekt& p, const char* z) {
+        p.PILE_INTERPOLATION_LEVEL = 3;
+        p.PILE_INTERPOLATION_LEVEL_Z = z;
+    };
+    struct Przypadek {
+        const char* opis;
+        bool uzytkownika;
+        std::function<void(Projekt&)> zmiana;
+        Komunikaty oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"D 400 (mm)", false, [](Projekt& p) { p.PILE_DIAMETER = "400"; }, {srednica}},
+        {"D 1e300 in digits",
+         false,
+         [](Projekt& p) { p.PILE_DIAMETER = "1" + std::string(300, '0'); },
+         {srednica}},
+        {"D 0,09", false, [](Projekt& p) { p.PILE_DIAMETER = "0,09"; }, {srednica}},
+        {"D 3,01", false, [](Projekt& p) { p.PILE_DIAMETER = "3,01"; }, {srednica}},
+        {"D 0,10", false, [](Projekt& p) { p.PILE_DIAMETER = "0,10"; }, {}},
+        {"D 3,00", false, [](Projekt& p) { p.PILE_DIAMETER = "3,00"; }, {}},
+        {"base 3·D", false, [&](Projekt& p) { poszerzona(p, "1,20"); }, {}},
+        {"base over 3·D", false, [&](Projekt& p) { poszerzona(p, "1,21"); }, {poszerzenie("1,20")}},
+        {"base 99999", false, [&](Projekt& p) { poszerzona(p, "99999"); }, {poszerzenie("1,20")}},
+        {"γm 0", false, [](Projekt& p) { p.Input[1].Gm = 0; }, {gm_2}},
+        {"γm negative", false, [](Projekt& p) { p.Input[1].Gm = -0.9; }, {gm_2}},
+        {"γm 0,49", false, [](Projekt& p) { p.Input[1].Gm = 0.49; }, {gm_2}},
+        {"γm 1,51", false, [](Projekt& p) { p.Input[1].Gm = 1.51; }, {gm_2}},
+        {"γm 0,50 and 1,50",
+         false,
+         [](Projekt& p) {
+             p.Input[0].Gm = 0.5;
+             p.Input[1].Gm = 1.5;
+         },
+         {}},
+        {"γm empty",
+         false,
+         [](Projekt& p) { p.Input[1].Gm.reset(); },
+         {"Określ współczynnik materiałowy γm warstwy gruntu nr 2."}},
+        {"Sp 2,5",
+         false,
+         [](Projekt& p) { p.Input[0].Sp = 2.5; },
+         {"Warstwa 1 (Piasek drobny): współczynnik technologiczny Sp poza przedziałem od 0,00 "
+          "do 2,00."}},
+        {"Ss, Sw",
+         false,
+         [](Projekt& p) {
+             p.Input[2].Ss = -0.1;
+             p.Input[2].Sw = 3;
+         },
+         {"Warstwa 3 (Piasek średni): współczynnik technologiczny Ss, Sw poza przedziałem od "
+          "0,00 do 2,00."}},
+        {"spacing 0,1", false, [&](Projekt& p) { grupa(p, "0,1", "3,6", "2,4"); }, {rozstaw}},
+        {"spacing 25", false, [&](Projekt& p) { grupa(p, "25", "3,6", "2,4"); }, {rozstaw}},
+        {"spacing negative", false, [&](Projekt& p) { grupa(p, "-1,2", "3,6", "2,4"); }, {rozstaw}},
+        {"spacing bounds", false, [&](Projekt& p) { grupa(p, "20", "100", "0,2"); }, {}},
+        {"group 150 × 120",
+         false,
+         [&](Projekt& p) { grupa(p, "1,2", "150", "120"); },
+         {"Błędna długość prostokątnej grupy pali. Długość nie może przekraczać 100,00 m.",
+          "Błędna szerokość prostokątnej grupy pali. Szerokość nie może przekraczać 100,00 m."}},
+        {"in the cap 2,5",
+         false,
+         [](Projekt& p) { p.PILE_HEAD_IN_FOUNDATION = "2,5"; },
+         {"Błędna długość pala w zwieńczeniu. Długość nie może przekraczać 2,00 m."}},
+        {"interpolation 1000,01",
+         false,
+         [&](Projekt& p) { interpolowany(p, "1000,01"); },
+         {interpolacja}},
+        {"interpolation -1", false, [&](Projekt& p) { interpolowany(p, "-1"); }, {interpolacja}},
+        {"interpolation 1000", false, [&](Projekt& p) { interpolowany(p, "1000"); }, {}},
+        {"user shaft 400", true, [](Projekt& p) { p.PILE_USER_DIAMETER = "400"; }, {trzon}},
+        {"user perimeter 0,2",
+         true,
+         [](Projekt& p) { p.PILE_USER_CIRCUMFERENCE = "0,2"; },
+         {obwod}},
+        {"user perimeter 0", true, [](Projekt& p) { p.PILE_USER_CIRCUMFERENCE = "0"; }, {obwod}},
+        {"user perimeter 13", true, [](Projekt& p) { p.PILE_USER_CIRCUMFERENCE = "13"; }, {obwod}},
+        {"user area 0,005", true, [](Projekt& p) { p.PILE_USER_BASE_AREA = "0,005"; }, {pole}},
+        {"user area 9,5", true, [](Projekt& p) { p.PILE_USER_BASE_AREA = "9,5"; }, {pole}},
+        {"user 0,1 m circle",
+         true,
+         [](Projekt& p) {
+             p.PILE_USER_DIAMETER = "0,1";
+             p.PILE_USER_CIRCUMFERENCE = "0,31";
+             p.PILE_USER_BASE_AREA = "0,01";
+         },
+         {}},
+        {"user coefficient 2,5",
+         true,
+         [](Projekt& p) { p.PILE_USER_WSP[4] = "2,5"; },
+         {wsp_uzytkownika}},
+        {"user coefficient negative",
+         true,
+         [](Projekt& p) { p.PILE_USER_WSP[0] = "-0,1"; },
+         {wsp_uzytkownika}},
+    };
+    for (Separator s : oba_separatory)
+        for (const auto& c : przypadki) {
+            Projekt p = c.uzytkownika ? pal_uzytkownika_poprawny(s) : poprawny_projekt(s);
+            c.zmiana(p);
+            for (std::string* pole :
+                 {&p.PILE_DIAMETER, &p.PILE_EXPANDED_DIAMETER, &p.PILE_GROUP_DISTANCE,
+                  &p.PILE_GROUP_LENGTH, &p.PILE_GROUP_WIDTH, &p.PILE_HEAD_IN_FOUNDATION,
+                  &p.PILE_INTERPOLATION_LEVEL_Z, &p.PILE_USER_DIAMETER, &p.PILE_USER_CIRCUMFERENCE,
+                  &p.PILE_USER_BASE_AREA, &p.PILE_USER_WSP[0], &p.PILE_USER_WSP[4]})
+                *pole = w_formacie(*pole, s);
+            // Only the numbers of a message follow the separator.
+            Komunikaty oczekiwane = c.oczekiwane;
+            for (auto& k : oczekiwane)
+                for (std::size_t i = 1; i + 1 < k.size(); ++i)
+                    if (k[i] == ',' && std::isdigit(static_cast<unsigned char>(k[i - 1])) &&
+                        std::isdigit(static_cast<unsigned char>(k[i + 1])))
+                        k[i] = znak(s);
+            EXPECT_EQ(komunikaty(p, s), oczekiwane) << c.opis;
+        }
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST(RaportDOCX, PalPojedynczyPoKolei) {
                      "poziom ustabilizowanego zwierciadła 3.20 m ppt", "żelbetowy prefabrykowany",
                      "wbijany", "Szerokość boku pala:\t0,40 m", "0,10 m", "1,50 m ppt",
                      "na co najmniej 3 palach (m=0,90)", "1,1 - dla tarcia negatywnego",
-                     "pal pojedynczy", "Nt = m·(Np+Ns)–Tn",
+                     "pal pojedynczy", "Nt = m·(Np+Ns)+Tn, Tn ≤ 0",
                      "Wyniki analizy warunków normowych nośności pala"});
     EXPECT_FALSE(zawiera(d, "{{"));
     EXPECT_FALSE(zawiera(d, "Liczba pali w grupie"));
@@ -165,12 +165,12 @@ TEST(RaportDOCX, GrupaZTarciemNegatywnym) {
     Folder f;
     zapisz_do_DOCX(f / "g.docx", w.o, w.r, szablony);
     const Dokument d = dokument(f / "g.docx");
-    w_kolejnosci(d,
-                 {"grupa pali", "Liczba pali w grupie:\t" + w.p.PILE_GROUP_NO,
-                  "Rozstaw osiowy pali:", "Szerokość grupy pali:", "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn",
-                  "Wyniki nośności fundamentu zastępczego", "n = " + w.p.PILE_GROUP_NO,
-                  "A = ", "B = ", "d = ", "L = 2·(A+d)+2·(B+d) = ", "P = (A+d)·(B+d) = ",
-                  "Wyniki analizy nośności grupy pali oraz fundamentu zastępczego"});
+    w_kolejnosci(
+        d, {"grupa pali", "Liczba pali w grupie:\t" + w.p.PILE_GROUP_NO,
+            "Rozstaw osiowy pali:", "Szerokość grupy pali:", "Ntgr = m·m2·(Np+m1·Ns)+mn·Tn, Tn ≤ 0",
+            "Wyniki nośności fundamentu zastępczego", "n = " + w.p.PILE_GROUP_NO,
+            "A = ", "B = ", "d = ", "L = 2·(A+d)+2·(B+d) = ", "P = (A+d)·(B+d) = ",
+            "Wyniki analizy nośności grupy pali oraz fundamentu zastępczego"});
     EXPECT_FALSE(zawiera(d, "{{"));
     ASSERT_EQ(d.tabele.size(), 5u);
     const auto nosnosc = dane(d.tabele[1]);
@@ -187,8 +187,8 @@ TEST(RaportDOCX, RuraOtwartaMaWzoryZa2) {
     Folder f;
     zapisz_do_DOCX(f / "r.docx", w.o, w.r, szablony);
     const Dokument d = dokument(f / "r.docx");
-    w_kolejnosci(d,
-                 {"Rura stalowa otwarta 0,40 m", "Średnica pala:\t0,40 m", "Nt = m·(Np+Ns)–a2·Tn"});
+    w_kolejnosci(d, {"Rura stalowa otwarta 0,40 m", "Średnica pala:\t0,40 m",
+                     "Nt = m·(a1·Np+a2·Ns)+Tn, Tn ≤ 0"});
 }
 
 // Rows with invented condition codes: the capacity row is red unless both conditions hold,

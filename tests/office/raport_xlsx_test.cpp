@@ -3,7 +3,10 @@
 #include "reports/office/raport_xlsx.hpp"
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace vireno {
@@ -143,6 +146,36 @@ TEST(RaportXLSX, GrupaKolumnyIKoloryWedlugWarunkow) {
     // The captions stay above the tables.
     EXPECT_EQ(s.komorki.at("H8").wartosc, "Nw [kN]");
     EXPECT_EQ(s.komorki.at("Q8").wartosc, "NtFz [kN]");
+}
+
+// A cell the spreadsheet cannot read as a number shows as 0,00: every number written is finite,
+// and a run holding a non-number is refused rather than written.
+TEST(RaportXLSX, TylkoLiczbySkonczone) {
+    for (const char* nazwa :
+         {"pal_pojedynczy.vrn", "grupa_tarcie_negatywne.vrn", "fixture:rura_otwarta.vrn"}) {
+        const auto w = test::policz(nazwa);
+        Folder f;
+        zapisz_do_XLSX(f / "r.xlsx", w.p, w.o, w.r, {});
+        const std::string arkusz = test::czesc(f / "r.xlsx", "xl/worksheets/sheet1.xml");
+        for (const char* zle : {"nan", "inf", "NAN", "INF"})
+            EXPECT_EQ(arkusz.find(std::string("<v>") + zle), std::string::npos) << nazwa;
+        for (const char* zle : {"nan<", "inf<"})
+            EXPECT_EQ(arkusz.find(zle), std::string::npos) << nazwa;
+        const Skoroszyt s = czytaj(f / "r.xlsx");
+        int liczby = 0;
+        for (const auto& [adres, k] : s.komorki) {
+            if (!k.typ.empty() || k.wartosc.empty()) continue; // texts, styled blanks
+            ++liczby;
+            EXPECT_TRUE(std::isfinite(std::stod(k.wartosc))) << nazwa << " " << adres;
+        }
+        EXPECT_GT(liczby, 50) << nazwa;
+
+        Obliczenia zepsute = w.o;
+        for (auto& wiersz : zepsute.Output)
+            wiersz.Nt = std::numeric_limits<double>::quiet_NaN();
+        EXPECT_THROW(zapisz_do_XLSX(f / "z.xlsx", w.p, zepsute, w.r, {}), std::logic_error)
+            << nazwa;
+    }
 }
 
 TEST(RaportXLSX, NazwaPliku) {

@@ -107,17 +107,16 @@ TEST(Przedzial, DlugosciCalkowitePrzeliczaneNaGlebokosciPodstawy) {
 TEST(Frazy, NasypTarcieWoda) {
     Projekt p;
     p.RECENT_SOIL_LAYER = 0;
-    EXPECT_EQ(fraza_nasypu(p, RodzajRaportu::tekstowy), "brak świeżego nasypu gruntowego");
+    EXPECT_EQ(fraza_nasypu(p), "brak świeżego nasypu gruntowego");
     p.RECENT_SOIL_LAYER = 1;
     p.RECENT_SOIL_LAYER_NO = "0";
-    EXPECT_EQ(fraza_nasypu(p, RodzajRaportu::tekstowy), "brak swieżego nasypu gruntowego");
-    EXPECT_EQ(fraza_nasypu(p, RodzajRaportu::word), "brak świeżego nasypu gruntowego");
+    EXPECT_EQ(fraza_nasypu(p), "brak świeżego nasypu gruntowego");
     p.RECENT_SOIL_LAYER_NO = "1";
-    EXPECT_EQ(fraza_nasypu(p, RodzajRaportu::tekstowy), "występuje w warstwie nr 1");
+    EXPECT_EQ(fraza_nasypu(p), "występuje w warstwie nr 1");
     p.RECENT_SOIL_LAYER_NO = "03"; // as typed
-    EXPECT_EQ(fraza_nasypu(p, RodzajRaportu::word), "występuje w warstwach nr 1÷03");
+    EXPECT_EQ(fraza_nasypu(p), "występuje w warstwach nr 1÷03");
     p.RECENT_SOIL_LAYER_NO = "";
-    EXPECT_THROW(fraza_nasypu(p, RodzajRaportu::tekstowy), BladKonwersji);
+    EXPECT_THROW(fraza_nasypu(p), BladKonwersji);
 
     p.NEGATIVE_FRICTION = 0;
     p.NEGATIVE_FRICTION_NO = "3"; // ignored while the option is off
@@ -210,13 +209,14 @@ TEST(Wymiary, LiniePalaWzoryIObrysGrupy) {
     EXPECT_EQ(linie(), (V{"Obwód trzonu pala:1.20 m", "Pole podstawy stopy pala:0.09 m2"}));
 
     p.PILE_GROUP = 0;
-    EXPECT_EQ(linie_wzorow(p), (V{" Nt = m·(Np+Ns)–Tn              Nw = m·Nsw"}));
+    EXPECT_EQ(linie_wzorow(p), (V{" Nt = m·(Np+Ns)+Tn, Tn <= 0              Nw = m·Nsw"}));
     p.PILE_GROUP = 1;
-    EXPECT_EQ(linie_wzorow(p), (V{" Nt = m·(Np+Ns)–Tn              Nw = m·Nsw",
-                                  " Ntgr = m·m2·(Np+m1·Ns)–mn·Tn   Nwgr = m·m1·m2·Nsw"}));
+    EXPECT_EQ(linie_wzorow(p), (V{" Nt = m·(Np+Ns)+Tn, Tn <= 0              Nw = m·Nsw",
+                                  " Ntgr = m·m2·(Np+m1·Ns)+mn·Tn, Tn <= 0   Nwgr = m·m1·m2·Nsw"}));
     p.PILE_TYPE = pal_rura_otwarta;
-    EXPECT_EQ(linie_wzorow(p), (V{" Nt = m·(Np+Ns)–a2·Tn              Nw = m·Nsw",
-                                  " Ntgr = m·m2·(Np+m1·Ns)–mn·a2·Tn   Nwgr = m·m1·m2·Nsw"}));
+    EXPECT_EQ(linie_wzorow(p),
+              (V{" Nt = m·(a1·Np+a2·Ns)+Tn, Tn <= 0              Nw = m·a2·Nsw",
+                 " Ntgr = m·m2·(a1·Np+m1·a2·Ns)+mn·Tn, Tn <= 0   Nwgr = m·m1·m2·a2·Nsw"}));
 
     p.PILE_GROUP_LENGTH = "3,6";
     p.PILE_GROUP_WIDTH = "2,4";

@@ -99,7 +99,7 @@ TEST_F(PalUzytkownikaTest, VariableSectionShowsAndTicksTheReduction) {
     EXPECT_TRUE(k("PILE_USER_FRICTION_REDUCTION_LENGTH")->isVisible());
     EXPECT_TRUE(k("pomoc_redukcji")->isVisible());
     EXPECT_EQ(k("pomoc_redukcji")->toolTip(),
-              QString::fromUtf8("Zasady rekucji oporów na pobocznicy pala z poszerzoną podstawą"));
+              QString::fromUtf8("Zasady redukcji oporów na pobocznicy pala z poszerzoną podstawą"));
     EXPECT_EQ(projekt_.PILE_USER_SHAFT_VARIABLE, 1);
     EXPECT_TRUE(projekt_.PILE_USER_FRICTION_REDUCTION);
     kliknij("przekroj_staly");
@@ -121,7 +121,7 @@ TEST_F(PalUzytkownikaTest, ReductionHelpProposesTwoEquivalentDiameters) {
                   "pobocznicy pala na odcinku o długości 2 średnic od spodu podstawy pala. Dla "
                   "określonej powierzchni podstawy pala 0,20 m2, średnica zastępcza podstawy pala "
                   "De wynosi 0,50 m.\nCzy przyjąć redukcję oporów na odcinku o długości 2 x De = "
-                  "1,01 m ?"));
+                  "1,01 m?"));
     EXPECT_EQ(tekst("PILE_USER_FRICTION_REDUCTION_LENGTH"), "");
     odpowiedz_ = true;
     kliknij("pomoc_redukcji");

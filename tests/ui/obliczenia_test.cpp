@@ -79,7 +79,7 @@ TEST_F(ObliczeniaTest, PalPojedynczyJakWKalkulatorze) {
     // The last length is current and its verdict is shown.
     EXPECT_EQ(wyniki()->currentIndex().row(), wyniki()->model()->rowCount() - 1);
     EXPECT_EQ(kontrolka<QLabel>("werdykt")->text(), "POPRAWNA DŁUGOŚĆ PALA L=13,00 m");
-    EXPECT_EQ(kontrolka<QLabel>("wzor_Nt")->text(), "Nt = m·(Np+Ns)–Tn");
+    EXPECT_EQ(kontrolka<QLabel>("wzor_Nt")->text(), "Nt = m·(Np+Ns)+Tn, Tn ≤ 0");
     EXPECT_FALSE(kontrolka<QLabel>("wzor_Ntgr")->isVisible());
 
     // The charts are drawn over the profile.
@@ -136,7 +136,7 @@ TEST_F(ObliczeniaTest, NowyProjektPokazujeKomunikatyWalidacji) {
     EXPECT_EQ(okno->tekst(), "Błędne parametry podłoża gruntowego.\n"
                              "Określ rodzaj pala.\n"
                              "Określ średnicę pala/długość boku pala.\n"
-                             "Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali).\n"
+                             "Określ sposób obliczeń nośności pala (pal pojedynczy/grupa pali).\n"
                              "Określ na ilu palach oparty jest fundament palowy.\n"
                              "Określ długość pala w zwieńczeniu.\n"
                              "Określ rzędną spodu zwieńczenia pala.");

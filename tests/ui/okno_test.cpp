@@ -109,7 +109,7 @@ TEST_F(OknoTest, KontrolkiMajaNazwyIPodpisy) {
         ramki << g->title();
     for (const char* tytul :
          {" Parametry podłoża gruntowego ", " Świeży nasyp gruntowy ", " Tarcie negatywne gruntu ",
-          " Woda gruntowa ", " Parametry fundamentu palowego ", " Paramerty pala ",
+          " Woda gruntowa ", " Parametry fundamentu palowego ", " Parametry pala ",
           " Parametry obliczeń ", " Oparcie fundamentu na  ", " Poziom interpolacji oporów q i t ",
           " Zakres obliczeń ", " Analiza warunków normowych ", " Tabela wyników ",
           " Analiza warunków normowych dla pala wciskanego ",

@@ -268,7 +268,7 @@ TEST_F(PlikiTest, KontrolaZmianPrzedOtwarciem) {
     wpisz_w_warstwie(1, 3, "0,36");
     ASSERT_EQ(okno_->projekt().Input[1].IDIL, 0.36);
     polecenie("Otwórz");
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn?");
     EXPECT_EQ(okno_->dialog_zapis_danych()->windowTitle(), "Zapis danych");
     EXPECT_EQ(otwarcia_.size(), 1u); // the dialog waits for the answer
 
@@ -297,7 +297,7 @@ TEST_F(PlikiTest, KontrolaZmianPrzedOtwarciem) {
     wpisz_w_warstwie(0, 3, "0,31");
     do_otwarcia_.push_back(plik("most.vrn"));
     polecenie("Otwórz");
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku grupa_tarcie_negatywne.vrn ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku grupa_tarcie_negatywne.vrn?");
     odpowiedz_na_pytanie("przycisk_nie");
     EXPECT_EQ(okno_->nazwapliku(), plik("most.vrn"));
     EXPECT_EQ(okno_->projekt().Input[1].IDIL, 0.36);
@@ -356,7 +356,7 @@ TEST_F(PlikiTest, ObliczeniePoZapisieJestZmiana) {
     zapisz_jako("most");
     oblicz();
     polecenie("Otwórz");
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn?");
     odpowiedz_na_pytanie("przycisk_tak"); // saves the results; the open dialog is cancelled
     polecenie("Otwórz");
     EXPECT_FALSE(pyta());
@@ -366,7 +366,7 @@ TEST_F(PlikiTest, ObliczeniePoZapisieJestZmiana) {
 TEST_F(PlikiTest, NowyProjektBezPlikuPytaIResetujeTakzePoAnulowaniuZapisu) {
     wpisz_tytul("Szkic");
     polecenie("Nowy");
-    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku?");
     odpowiedz_na_pytanie("przycisk_tak");
     EXPECT_EQ(zapisy_.size(), 1u); // the save dialog, cancelled
     EXPECT_TRUE(okno_->projekt().FILE_TITLE.empty());
@@ -419,7 +419,7 @@ TEST_F(PlikiTest, NowyProjektJakPrzyUruchomieniu) {
     zapisz_tresc(ini, QByteArray::fromStdString(bez_analizy));
     ASSERT_TRUE(kontrolka<QCheckBox>("CheckBox3")->isChecked());
     polecenie("Nowy");
-    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku?");
     odpowiedz_na_pytanie("przycisk_nie");
     EXPECT_FALSE(kontrolka<QCheckBox>("CheckBox3")->isChecked());
     EXPECT_FALSE(okno_->projekt().RESULTS_LOAD_CAPACITY_ANALYSIS);
@@ -432,12 +432,12 @@ TEST_F(PlikiTest, ZamkniecieOknaPrzechodziPrzezZakonczenie) {
 
     okno_->close();
     EXPECT_TRUE(okno_->isVisible());
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn?");
     odpowiedz_na_pytanie("przycisk_anuluj");
     EXPECT_TRUE(okno_->isVisible());
 
     polecenie("Zakończ");
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.vrn?");
     odpowiedz_na_pytanie("przycisk_nie");
     EXPECT_FALSE(okno_->isVisible());
     EXPECT_EQ(tresc(plik("most.vrn")).find("Zmieniony"), std::string::npos);
@@ -461,7 +461,7 @@ TEST_F(PlikiTest, NigdyNieZapisanyProjektChronionyPrzedZamknieciem) {
     przygotuj_okno();
     wpisz_w_warstwie(0, 2, "2,5");
     okno_->close();
-    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać dane do nowego pliku?");
     do_zapisu_.push_back(plik("szkic"));
     odpowiedz_na_pytanie("przycisk_tak");
     EXPECT_FALSE(okno_->isVisible());
@@ -483,7 +483,7 @@ TEST_F(PlikiTest, ImportPlikuDubrelaIZapisDoNiego) {
 
     wpisz_tytul("Z Dubrela");
     polecenie("Import danych");
-    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.dbr ?");
+    EXPECT_EQ(pytanie(), "Czy zapisać zmiany w pliku most.dbr?");
     odpowiedz_na_pytanie("przycisk_anuluj");
 
     polecenie("Zapisz");
