@@ -169,6 +169,43 @@ TEST_F(ObliczeniaTest, KopiowanieWierszyZNaglowkami) {
     }
 }
 
+// A refused calculation puts the focus on the input of its first message, on that input's
+// tab, highlighted until it is changed; so does a number that does not convert.
+TEST_F(ObliczeniaTest, BladWskazujeSwojePole) {
+    const QColor bledne(255, 214, 214);
+    auto* zakladki = kontrolka<QTabWidget>("PageControl1");
+    const auto policz = [&] {
+        zakladki->setCurrentIndex(1);
+        return komunikaty(
+            [&] { QTest::mouseClick(kontrolka<QPushButton>("BitBtn2"), Qt::LeftButton); });
+    };
+
+    // A new project's first message is about its (empty) layer: the layer grid.
+    policz();
+    EXPECT_EQ(zakladki->currentIndex(), 0);
+    EXPECT_EQ(okno_->focusWidget(), kontrolka("DBGrid"));
+
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    auto* srednica = kontrolka<QLineEdit>("Edit15");
+    srednica->clear();
+    policz();
+    EXPECT_EQ(zakladki->currentIndex(), 0);
+    EXPECT_EQ(okno_->focusWidget(), srednica);
+    EXPECT_EQ(srednica->palette().color(QPalette::Base), bledne);
+    QTest::keyClicks(srednica, "0,4");
+    EXPECT_NE(srednica->palette().color(QPalette::Base), bledne);
+
+    // A lone minus passes the signed field's filter but is no number.
+    auto* teren = kontrolka<QLineEdit>("Edit17");
+    teren->clear();
+    QTest::keyClicks(teren, "-");
+    const QStringList bledy = policz();
+    ASSERT_EQ(bledy.size(), 1);
+    EXPECT_TRUE(bledy[0].contains("'-'")) << bledy[0].toStdString();
+    EXPECT_EQ(okno_->focusWidget(), teren);
+    EXPECT_EQ(teren->palette().color(QPalette::Base), bledne);
+}
+
 TEST_F(ObliczeniaTest, NowyProjektPokazujeKomunikatyWalidacji) {
     auto* strony = kontrolka<QTabWidget>("PageControl1");
     strony->setCurrentIndex(1);
@@ -184,7 +221,7 @@ TEST_F(ObliczeniaTest, NowyProjektPokazujeKomunikatyWalidacji) {
                              "Określ na ilu palach oparty jest fundament palowy.\n"
                              "Określ długość pala w zwieńczeniu.\n"
                              "Określ rzędną spodu zwieńczenia pala.");
-    EXPECT_EQ(strony->currentIndex(), 1);
+    EXPECT_EQ(strony->currentIndex(), 0); // at the first input named: the layer grid
     okno->close();
 }
 
