@@ -8,6 +8,7 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -243,6 +244,15 @@ TEST_F(ObliczeniaTest, NadpisanyParametrIPrzywrocenieNormowych) {
     EXPECT_EQ(okno_->projekt().Input[1].ZmianaQ, 1);
     EXPECT_EQ(siatka->currentIndex().row(), 1); // Tab saves and stays
     EXPECT_TRUE(przywroc->isVisible());
+    // The typed-over value stands out from the standard's values beside it.
+    const auto znak = [&](int wiersz, int rola) {
+        return siatka->model()->index(wiersz, 4).data(rola);
+    };
+    EXPECT_TRUE(znak(1, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(znak(1, Qt::ToolTipRole).toString(), "Wartość przyjęta przez projektanta");
+    EXPECT_TRUE(znak(1, Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(znak(0, Qt::FontRole).isValid());
+    EXPECT_FALSE(znak(0, Qt::ForegroundRole).isValid());
 
     // Opening the tab again keeps the typed value.
     kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(0);
@@ -252,6 +262,7 @@ TEST_F(ObliczeniaTest, NadpisanyParametrIPrzywrocenieNormowych) {
     QTest::mouseClick(przywroc, Qt::LeftButton);
     EXPECT_EQ(okno_->projekt().Input[1].Q, q);
     EXPECT_NE(okno_->projekt().Input[1].ZmianaQ, 1);
+    EXPECT_FALSE(znak(1, Qt::FontRole).isValid());
     EXPECT_FALSE(przywroc->isVisible());
     EXPECT_EQ(kontrolka<QTabWidget>("PageControl1")->currentIndex(), 1);
 }
