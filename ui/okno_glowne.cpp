@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QWheelEvent>
 #include <functional>
 
@@ -184,6 +185,7 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     buduj_okna_pomocnicze();
     uruchom_autozapis();
 
+    historia_ = new QUndoStack(this);
     buduj_menu();
     auto* srodek = new QWidget(this);
     setCentralWidget(srodek);
@@ -215,6 +217,7 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     pokaz_projekt();
     ukryj_wyniki();
     rysuj_profil();
+    wyczysc_historie();
 }
 
 OknoGlowne::~OknoGlowne() = default;
@@ -232,6 +235,19 @@ void OknoGlowne::buduj_menu() {
     plik->addAction("Import danych", this, &OknoGlowne::polecenie_import);
     plik->addSeparator();
     plik->addAction("Zakończ", this, &OknoGlowne::polecenie_zakoncz);
+
+    auto* edycja = menuBar()->addMenu("&Edycja");
+    auto* cofnij = historia_->createUndoAction(this, "Cofnij");
+    cofnij->setShortcut(QKeySequence::Undo);
+    auto* ponow = historia_->createRedoAction(this, "Ponów");
+    // Ctrl+Y everywhere, besides the platform's own keys (Ctrl+Shift+Z here); one key twice
+    // would make the shortcut ambiguous.
+    QList<QKeySequence> klawisze_ponow = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!klawisze_ponow.contains(QKeySequence("Ctrl+Y")))
+        klawisze_ponow.prepend(QKeySequence("Ctrl+Y"));
+    ponow->setShortcuts(klawisze_ponow);
+    edycja->addAction(cofnij);
+    edycja->addAction(ponow);
 
     auto* ustawienia = menuBar()->addMenu("Ustawienia");
     ustawienia->addAction("Ustawienia programu", this, &OknoGlowne::otworz_ustawienia);

@@ -31,6 +31,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QUndoStack;
 
 namespace vireno {
 
@@ -134,6 +135,12 @@ class OknoGlowne : public QMainWindow {
     void wybierz_dlugosc_na_wykresie(int y);
     void pokaz_wykresy();
 
+    // Undo and redo (okno_glowne_cofanie.cpp): after every change of the inputs a step from
+    // the project last recorded to the current one. Opening or starting a project clears them.
+    void zapisz_w_historii();
+    void przywroc_dane(const Projekt& p);
+    void wyczysc_historie();
+
     // Errors point at their place (okno_glowne_wskazanie.cpp): the input of the first message
     // that names one gets the focus, on its tab, highlighted until it is changed.
     void wskaz_miejsce(const std::vector<MiejsceKomunikatu>& miejsca);
@@ -145,7 +152,7 @@ class OknoGlowne : public QMainWindow {
     // inputs equal those of the run: the project, the coefficient table and the separator.
     bool wyniki_aktualne() const;
     // After any change of an input: greys the results and their windows when they no longer
-    // match, restores them when the inputs are back to those of the run.
+    // match, restores them when the inputs are back to those of the run; records an undo step.
     void odswiez_aktualnosc();
     // The run for a report, a print, the script or the export; nothing, after saying so,
     // when no results are current.
@@ -266,6 +273,10 @@ class OknoGlowne : public QMainWindow {
     std::unique_ptr<Wykresy> wykresy_;
     bool grupa_przebiegu_ = false;
     bool analiza_przebiegu_ = false;
+
+    QUndoStack* historia_ = nullptr;
+    Projekt zapamietany_;       // the project as the last step left it
+    bool bez_historii_ = false; // restoring a step, or deriving layer parameters
 
     std::vector<PoleTekstu> pola_;
     std::vector<Wybor> wybory_;

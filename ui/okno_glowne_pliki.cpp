@@ -200,6 +200,7 @@ void OknoGlowne::nowy_projekt_okna() {
     notatnik_->setCurrentIndex(0);
     strony_->setCurrentIndex(0);
     setWindowTitle(QString::fromStdString(tytul_okna({})));
+    wyczysc_historie();
 }
 
 // A project never saved is compared with a new one: Exit, Open and Import must not drop

@@ -103,6 +103,7 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
     pal_uzytkownika_->pokaz_projekt();
     rysuj_profil();
     notatnik_->setCurrentIndex(zakladka_dane);
+    wyczysc_historie();
     if (ostrzezenie)
         QMessageBox::warning(this, QString::fromUtf8(nazwaprogramu),
                              QString::fromStdString(*ostrzezenie));
@@ -292,12 +293,16 @@ void OknoGlowne::otworz_obliczenia() {
         return;
     }
     Label100->setText("Parametry gruntu i pala");
+    // The derivation is no step of the user's: undo returns to what the user last changed.
+    bez_historii_ = true;
     try {
         wyprowadz_parametry(projekt_, tablica_, sep_);
     } catch (const BladKonwersji& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
     }
     model_parametrow_->odswiez();
+    bez_historii_ = false;
+    zapamietany_ = projekt_;
     przycisk_przywroc_->setVisible(sa_zmiany(projekt_.Input));
     DBGrid5->setCurrentIndex(model_parametrow_->index(0, 0));
 }

@@ -267,6 +267,60 @@ TEST_F(ObliczeniaTest, NadpisanyParametrIPrzywrocenieNormowych) {
     EXPECT_EQ(kontrolka<QTabWidget>("PageControl1")->currentIndex(), 1);
 }
 
+// Ctrl+Z undoes every edit of the inputs, newest first, Ctrl+Y redoes it: typing in a field
+// (one step for the whole word), a deleted layer, a typed-over parameter.
+TEST_F(ObliczeniaTest, CofnijIPonowZmianyDanych) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    const Projekt wczytany = okno_->projekt();
+    auto* zakladki = kontrolka<QTabWidget>("PageControl1");
+    auto* tytul = kontrolka<QLineEdit>("Edit11");
+    tytul->setFocus();
+    tytul->end(false);
+    QTest::keyClicks(tytul, " B");
+    const std::string nowy_tytul = wczytany.FILE_TITLE + " B";
+    ASSERT_EQ(okno_->projekt().FILE_TITLE, nowy_tytul);
+
+    auto* dane = kontrolka<QTableView>("DBGrid");
+    dane->setCurrentIndex(dane->model()->index(1, 1));
+    QTest::mouseClick(kontrolka<QPushButton>("przycisk_usun_warstwe"), Qt::LeftButton);
+    ASSERT_EQ(okno_->projekt().Input.size(), wczytany.Input.size() - 1);
+
+    zakladki->setCurrentIndex(1);
+    auto* parametry = kontrolka<QTableView>("DBGrid5");
+    parametry->setFocus();
+    parametry->setCurrentIndex(parametry->model()->index(1, 4)); // q of layer 2
+    pisz_w_siatce(parametry, "1234", Qt::Key_Tab);
+    ASSERT_EQ(okno_->projekt().Input[1].Q, 1234.0);
+
+    const auto klawisz = [&](Qt::Key k) {
+        parametry->setFocus();
+        QTest::keyClick(parametry, k, Qt::ControlModifier);
+    };
+    klawisz(Qt::Key_Z);
+    EXPECT_NE(okno_->projekt().Input[1].Q, 1234.0);
+    EXPECT_NE(okno_->projekt().Input[1].ZmianaQ, 1);
+    EXPECT_EQ(okno_->projekt().Input.size(), wczytany.Input.size() - 1);
+    klawisz(Qt::Key_Z);
+    EXPECT_EQ(okno_->projekt().Input.size(), wczytany.Input.size());
+    EXPECT_EQ(okno_->projekt().FILE_TITLE, nowy_tytul);
+    klawisz(Qt::Key_Z);
+    EXPECT_TRUE(okno_->projekt() == wczytany);
+    EXPECT_EQ(tytul->text().toStdString(), wczytany.FILE_TITLE);
+
+    klawisz(Qt::Key_Y);
+    klawisz(Qt::Key_Y);
+    klawisz(Qt::Key_Y);
+    EXPECT_EQ(okno_->projekt().FILE_TITLE, nowy_tytul);
+    EXPECT_EQ(okno_->projekt().Input.size(), wczytany.Input.size() - 1);
+    EXPECT_EQ(okno_->projekt().Input[1].Q, 1234.0);
+    EXPECT_EQ(okno_->projekt().Input[1].ZmianaQ, 1);
+
+    // A project opened starts with nothing to undo.
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    klawisz(Qt::Key_Z);
+    EXPECT_TRUE(okno_->projekt() == wczytany);
+}
+
 TEST_F(ObliczeniaTest, TarcieNegatywneEdytowalneTylkoWWarstwachObjetych) {
     ASSERT_TRUE(okno_->otworz_projekt(przyklad("grupa_tarcie_negatywne.vrn")));
     kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);

@@ -41,7 +41,7 @@ TEST_F(OknoTest, OknoMaStalyRozmiarITytul) {
     QStringList menu;
     for (QAction* a : okno_->menuBar()->actions())
         menu << a->text();
-    EXPECT_EQ(menu, QStringList({"&Plik", "Ustawienia", "P&omoc"}));
+    EXPECT_EQ(menu, QStringList({"&Plik", "&Edycja", "Ustawienia", "P&omoc"}));
 }
 
 TEST_F(OknoTest, ProjektZWierszaPolecenOtwieranyPoPokazaniuOkna) {
