@@ -216,7 +216,7 @@ class Drukarka {
 };
 
 // A QPrinter (a system printer, or its PDF output): every document is its own print job.
-// The paper is set to A4 when a document begins.
+// The paper is set to A4 in the orientation when a document begins or its sheet is asked for.
 class DrukarkaQt : public Drukarka {
   public:
     DrukarkaQt(QPrinter& drukarka, QString nazwa);
