@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -212,7 +213,10 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
 
     polacz_pola();
     setWindowTitle(QString::fromStdString(tytul_okna({})));
-    setFixedSize(szerokosc_okna, wysokosc_okna);
+    // The status bar (where a written report is, when nothing opens it) lies below the
+    // window's fixed contents.
+    statusBar()->setSizeGripEnabled(false);
+    setFixedSize(szerokosc_okna, wysokosc_okna + statusBar()->sizeHint().height());
 
     pokaz_projekt();
     ukryj_wyniki();

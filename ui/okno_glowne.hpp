@@ -181,7 +181,8 @@ class OknoGlowne : public QMainWindow {
     struct DialogPliku {
         QString tytul;
         QString filtr;
-        QString katalog; // the setting DIR
+        QString katalog;    // the setting DIR
+        QString propozycja; // the file a save dialog proposes; empty: none, it opens `katalog`
     };
     // The open and save dialogs; empty: Qt's dialogs (the save dialog confirms overwriting).
     // Tests set them.

@@ -3,6 +3,7 @@
 
 #include "engine/etapy.hpp"
 #include "files/blad_pliku.hpp"
+#include "files/data_obliczen.hpp"
 #include "files/plik_wspolczynnikow.hpp"
 #include "files/projekt_plik.hpp"
 #include "files/wersja.hpp"
@@ -322,7 +323,7 @@ void OknoGlowne::oblicz_nosnosc() {
     auto nowy = std::make_unique<Obliczenia>(run_ ? *run_ : Obliczenia{});
     WynikWalidacji walidacja;
     try {
-        walidacja = oblicz(*nowy, projekt_, tablica_, sep_);
+        walidacja = oblicz(*nowy, projekt_, tablica_, sep_, dzisiaj());
     } catch (const BladKonwersji& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
         wskaz_tekst(b.tekst());

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -23,7 +24,8 @@ namespace vireno::testy {
 namespace {
 
 TEST_F(OknoTest, OknoMaStalyRozmiarITytul) {
-    EXPECT_EQ(okno_->size(), QSize(1018, 677));
+    // The contents keep their size; the status bar lies below them.
+    EXPECT_EQ(okno_->size(), QSize(1018, 677 + okno_->statusBar()->height()));
     EXPECT_EQ(okno_->minimumSize(), okno_->maximumSize());
     EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0");
     auto* notatnik = kontrolka<QTabWidget>("PageControl1");
