@@ -326,7 +326,7 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     } catch (const NaruszenieZalozen& n) {
         // Validation lets nothing through that the calculation cannot handle; should a hole
         // remain, the project is refused like an invalid one instead of ending the program.
-        wynik.walidacja = {false, {n.what()}};
+        wynik.walidacja = {false, {n.what()}, {}};
     }
     const bool valid = wynik.walidacja.poprawny;
     const Obliczenia* run = valid ? &wynik.obliczenia : nullptr;

@@ -212,7 +212,7 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnik
     // The stages read the run's own copy, so the run and everything shown from it agree.
     auto kopia = utworz_wejscie(p, sep, data_obliczen);
     const GeometriaPala g = geometria_pala(kopia->projekt, sep);
-    if (!geometria_skonczona(g)) return {false, {komunikat_geometrii(p.PILE_TYPE)}};
+    if (!geometria_skonczona(g)) return {false, {komunikat_geometrii(p.PILE_TYPE)}, {}};
     o.srednica = g.srednica;
     o.srednica_sprowadzona = g.srednica_sprowadzona;
     o.pole_podstawy = g.pole_podstawy;
@@ -237,7 +237,7 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnik
     punkty_wykresu(o, d);
     filtruj_wyniki(o, d);
     // Nothing that is not a number reaches a window, a report or a file.
-    if (auto komunikat = sprawdz_skonczonosc(o)) return {false, {std::move(*komunikat)}};
+    if (auto komunikat = sprawdz_skonczonosc(o)) return {false, {std::move(*komunikat)}, {}};
     return walidacja;
 }
 

@@ -329,7 +329,7 @@ void OknoGlowne::oblicz_nosnosc() {
         wskaz_tekst(b.tekst());
         return;
     } catch (const NaruszenieZalozen& n) {
-        walidacja = {false, {n.what()}};
+        walidacja = {false, {n.what()}, {}};
     }
     if (!walidacja.poprawny) {
         niepelne_dane_->pokaz(walidacja.komunikaty);

@@ -79,8 +79,9 @@ TEST(Losowe, PoprawneProjektyDajaSkonczoneUporzadkowaneTabele) {
             if (p.RESULTS_LOAD_CAPACITY_ANALYSIS) {
                 const Werdykt v = werdykt(r, Separator::przecinek);
                 EXPECT_EQ(v.kolor == Kolor::czerwony, dlugosc_niepoprawna(r)) << r.Z;
-                if (wartosc(p.PILE_GROUP == 1 ? r.Ntgr : r.Nt) <= 0)
+                if (wartosc(p.PILE_GROUP == 1 ? r.Ntgr : r.Nt) <= 0) {
                     EXPECT_EQ(v.tekst.rfind("NIEPOPRAWNA", 0), 0u) << r.Z << " " << v.tekst;
+                }
             }
         }
         const auto widoczne = o.Output.widoczne();
