@@ -17,6 +17,7 @@ void OknoGlowne::buduj_okna_eksportu() {
         QDir(srodowisko_.katalog_zrodlowy).filePath("szablony").toStdString();
     zapis_wynikow_ = new DialogZapisWynikow(sep_, niepelne_dane_, szablony, this);
     zapis_wynikow_->dane = [this] { return DaneRaportu{wyniki_do_raportu(), dokladnosc_}; };
+    zapis_wynikow_->kodowanie_tekstu = [this] { return ustawienia_.kodowanie_tekstu(); };
     autocad_ = new DialogAutocad(ustawienia_, this);
     eksport_ = new DialogEksport(ustawienia_, srodowisko_.katalog_zrodlowy, this);
     eksport_->zapisz_projekt = [this] { return zapisz_plik_roboczy(); };

@@ -34,7 +34,7 @@ TEST(LibreOffice, OtwieraRaportyWordIExcel) {
         GTEST_SKIP() << "brak LibreOffice lub pdftotext";
     const auto w = test::policz("grupa_tarcie_negatywne.vrn");
     test::Folder f;
-    zapisz_do_DOCX(f / "g.docx", w.o, w.r, VIRENO_SZABLONY);
+    zapisz_do_DOCX(f / "g.docx", w.o, w.r, VIRENO_SZABLONY, {});
     zapisz_do_XLSX(f / "g.xlsx", w.o, w.r, {});
 
     const std::string word = tekst_pdf(f, f / "g.docx");
