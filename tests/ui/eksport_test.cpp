@@ -3,8 +3,10 @@
 
 #include "../wspolne/pliki_testowe.hpp"
 #include "dialog_pomoc.hpp"
+#include "files/plik.hpp"
 #include "files/ustawienia.hpp"
 #include "pomoc.hpp"
+#include "reports/office/pakiet.hpp"
 #include "reports/raport_txt.hpp"
 #include "reports/skrypt_autocad.hpp"
 #include "ui/dialog_autocad.hpp"
@@ -269,6 +271,12 @@ TEST_F(ZapisWynikowTest, RaportyWordIExcelZPostepemIUzupelnionaNazwa) {
         EXPECT_EQ(pytania_o_plik_, QStringList{QString("Zapis wyników obliczeń | ") + p.filtr});
         const fs::path plik = tmp_ / p.plik;
         EXPECT_TRUE(bajty_pliku(plik).starts_with("PK\x03\x04")); // a zip package
+        // The Word report holds the profile and both charts as pictures.
+        int obrazy = 0;
+        for (const CzescPakietu& c : rozpakuj(wczytaj_bajty(plik), plik))
+            if (c.nazwa.starts_with("word/media/") && c.tresc.starts_with("\x89PNG\r\n\x1A\n"))
+                ++obrazy;
+        EXPECT_EQ(obrazy, std::string_view(p.opcja) == "opcja_word" ? 3 : 0);
         EXPECT_EQ(otwarte_, QStringList{nazwa_pliku(plik)});
         EXPECT_EQ(postep_przy_otwarciu, 1000);
         EXPECT_FALSE(postep_widoczny);
