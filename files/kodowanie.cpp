@@ -6,11 +6,6 @@
 #include <iconv.h>
 #include <stdexcept>
 
-#ifdef _WIN32
-#define NOMINMAX
-#include <windows.h>
-#endif
-
 namespace vireno {
 
 namespace {
@@ -110,7 +105,7 @@ std::string cp1250_na_utf8(std::string_view cp1250) {
 
 KodowanieTekstu kodowanie_systemu() {
 #ifdef _WIN32
-    return GetACP() == CP_UTF8 ? KodowanieTekstu::utf8 : KodowanieTekstu::cp1250;
+    return KodowanieTekstu::cp1250;
 #else
     return KodowanieTekstu::utf8;
 #endif

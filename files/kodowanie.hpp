@@ -10,8 +10,7 @@ namespace vireno {
 // What a text report may be written in.
 enum class KodowanieTekstu { utf8, cp1250 };
 
-// The system's code page: UTF-8 where it is so (Linux; Windows set to UTF-8), Windows-1250
-// otherwise on Windows.
+// The system's code page: UTF-8 on Linux, Windows-1250 on Windows.
 KodowanieTekstu kodowanie_systemu();
 
 // "utf-8" or "cp1250", in any letter case; nothing for any other name.
