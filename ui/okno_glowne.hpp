@@ -134,6 +134,13 @@ class OknoGlowne : public QMainWindow {
     void wybierz_dlugosc_na_wykresie(int y);
     void pokaz_wykresy();
 
+    // Errors point at their place (okno_glowne_wskazanie.cpp): the input of the first message
+    // that names one gets the focus, on its tab, highlighted until it is changed.
+    void wskaz_miejsce(const std::vector<MiejsceKomunikatu>& miejsca);
+    // The field holding a text that does not convert.
+    void wskaz_tekst(const std::string& tekst);
+    void pokaz_zakladke_z(QWidget* w);
+
     // Results and their inputs (okno_glowne_aktualnosc.cpp). Results are current while the
     // inputs equal those of the run: the project, the coefficient table and the separator.
     bool wyniki_aktualne() const;

@@ -320,12 +320,14 @@ void OknoGlowne::oblicz_nosnosc() {
         walidacja = oblicz(*nowy, projekt_, tablica_, sep_);
     } catch (const BladKonwersji& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
+        wskaz_tekst(b.tekst());
         return;
     } catch (const NaruszenieZalozen& n) {
         walidacja = {false, {n.what()}};
     }
     if (!walidacja.poprawny) {
         niepelne_dane_->pokaz(walidacja.komunikaty);
+        wskaz_miejsce(walidacja.miejsca);
         return;
     }
     // Nothing may keep reading the run that is replaced.

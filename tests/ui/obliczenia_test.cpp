@@ -4,8 +4,10 @@
 #include "pomoc.hpp"
 #include "ui/niepelne_dane.hpp"
 
+#include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +127,85 @@ TEST_F(ObliczeniaTest, GrupaPaliPokazujeKolumnyGrupy) {
     EXPECT_TRUE(kontrolka<QLabel>("Uwaga3")->isVisible());
 }
 
+// Ctrl+C copies the selected rows with their headings, Ctrl+A then Ctrl+C the whole grid, as
+// tab-separated lines of exactly the visible cells.
+TEST_F(ObliczeniaTest, KopiowanieWierszyZNaglowkami) {
+    for (const char* przyklad_ : {"pal_pojedynczy.vrn", "grupa_tarcie_negatywne.vrn"}) {
+        oblicz(przyklad_);
+        QTableView* s = wyniki();
+        const QAbstractItemModel* m = s->model();
+        ASSERT_GT(m->rowCount(), 3) << przyklad_;
+        QStringList naglowki;
+        std::vector<int> kolumny;
+        for (int k = 0; k < m->columnCount(); ++k) {
+            if (s->isColumnHidden(k)) continue;
+            kolumny.push_back(k);
+            naglowki << m->headerData(k, Qt::Horizontal).toString().replace('\n', ' ');
+        }
+        const auto linia = [&](int w) {
+            QStringList komorki;
+            for (int k : kolumny)
+                komorki << m->index(w, k).data().toString();
+            return komorki.join('\t');
+        };
+
+        s->setFocus();
+        s->selectionModel()->clear();
+        QTest::mouseClick(s->viewport(), Qt::LeftButton, {},
+                          s->visualRect(m->index(1, 0)).center());
+        QTest::mouseClick(s->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          s->visualRect(m->index(2, 0)).center());
+        QTest::keyClick(s, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  naglowki.join('\t') + "\n" + linia(1) + "\n" + linia(2) + "\n")
+            << przyklad_;
+
+        QTest::keyClick(s, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(s, Qt::Key_C, Qt::ControlModifier);
+        const QStringList wszystkie = QApplication::clipboard()->text().split('\n');
+        ASSERT_EQ(wszystkie.size(), m->rowCount() + 2) << przyklad_; // headings, rows, end
+        EXPECT_EQ(wszystkie.front(), naglowki.join('\t'));
+        EXPECT_EQ(wszystkie[static_cast<qsizetype>(m->rowCount())], linia(m->rowCount() - 1));
+    }
+}
+
+// A refused calculation puts the focus on the input of its first message, on that input's
+// tab, highlighted until it is changed; so does a number that does not convert.
+TEST_F(ObliczeniaTest, BladWskazujeSwojePole) {
+    const QColor bledne(255, 214, 214);
+    auto* zakladki = kontrolka<QTabWidget>("PageControl1");
+    const auto policz = [&] {
+        zakladki->setCurrentIndex(1);
+        return komunikaty(
+            [&] { QTest::mouseClick(kontrolka<QPushButton>("BitBtn2"), Qt::LeftButton); });
+    };
+
+    // A new project's first message is about its (empty) layer: the layer grid.
+    policz();
+    EXPECT_EQ(zakladki->currentIndex(), 0);
+    EXPECT_EQ(okno_->focusWidget(), kontrolka("DBGrid"));
+
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    auto* srednica = kontrolka<QLineEdit>("Edit15");
+    srednica->clear();
+    policz();
+    EXPECT_EQ(zakladki->currentIndex(), 0);
+    EXPECT_EQ(okno_->focusWidget(), srednica);
+    EXPECT_EQ(srednica->palette().color(QPalette::Base), bledne);
+    QTest::keyClicks(srednica, "0,4");
+    EXPECT_NE(srednica->palette().color(QPalette::Base), bledne);
+
+    // A lone minus passes the signed field's filter but is no number.
+    auto* teren = kontrolka<QLineEdit>("Edit17");
+    teren->clear();
+    QTest::keyClicks(teren, "-");
+    const QStringList bledy = policz();
+    ASSERT_EQ(bledy.size(), 1);
+    EXPECT_TRUE(bledy[0].contains("'-'")) << bledy[0].toStdString();
+    EXPECT_EQ(okno_->focusWidget(), teren);
+    EXPECT_EQ(teren->palette().color(QPalette::Base), bledne);
+}
+
 TEST_F(ObliczeniaTest, NowyProjektPokazujeKomunikatyWalidacji) {
     auto* strony = kontrolka<QTabWidget>("PageControl1");
     strony->setCurrentIndex(1);
@@ -140,7 +221,7 @@ TEST_F(ObliczeniaTest, NowyProjektPokazujeKomunikatyWalidacji) {
                              "Określ na ilu palach oparty jest fundament palowy.\n"
                              "Określ długość pala w zwieńczeniu.\n"
                              "Określ rzędną spodu zwieńczenia pala.");
-    EXPECT_EQ(strony->currentIndex(), 1);
+    EXPECT_EQ(strony->currentIndex(), 0); // at the first input named: the layer grid
     okno->close();
 }
 
