@@ -4,9 +4,11 @@
 #include "engine/obliczenia.hpp"
 #include "model/projekt.hpp"
 #include "reports/raport_txt.hpp"
+#include "reports/rysunek.hpp"
 
 #include <CLI/CLI.hpp>
 #include <string>
+#include <vector>
 
 namespace vireno {
 
@@ -21,8 +23,9 @@ void dodaj_opcje_office(CLI::App& app, OpcjeOffice& o);
 
 bool zadany_raport_office(const OpcjeOffice& o);
 
-// Writes the requested reports under the names given (no extension is appended). Throws
-// BladPliku, BladKonwersji.
-void zapisz_raporty_office(const OpcjeOffice& o, const Obliczenia& run, const ParametryRaportu& r);
+// Writes the requested reports under the names given (no extension is appended), the Word
+// report with `rysunki`. Throws BladPliku, BladKonwersji.
+void zapisz_raporty_office(const OpcjeOffice& o, const Obliczenia& run, const ParametryRaportu& r,
+                           const std::vector<Rysunek>& rysunki);
 
 } // namespace vireno

@@ -7,7 +7,7 @@
 namespace vireno {
 
 Rysunki rysunki() {
-    return {&sprawdz_pdf, &zapisz_pdf, &zapisz_png};
+    return {&sprawdz_pdf, &zapisz_pdf, &zapisz_png, &rysunki_docx};
 }
 
 } // namespace vireno

@@ -4,6 +4,7 @@
 #include "graphics/czcionki.hpp"
 #include "graphics/geometria.hpp"
 #include "graphics/przekroj.hpp"
+#include "graphics/rysunki_wykresu.hpp"
 #include "graphics/wykresy.hpp"
 #include "graphics/zapis_pliku.hpp"
 
@@ -59,6 +60,11 @@ void zapisz_png(const OpcjePng& o, const Obliczenia& run, int dokladnosc, Separa
     const Wykresy wykresy(p.Input, dane_wykresu(run, dokladnosc, sep));
     if (!o.nt.empty()) zapisz_obraz(wykresy.obraz_Nt(), o.nt);
     if (!o.nw.empty()) zapisz_obraz(wykresy.obraz_Nw(), o.nw);
+}
+
+std::vector<Rysunek> rysunki_docx(const Obliczenia& run, double L, int dokladnosc, Separator sep) {
+    const auto app = aplikacja_bez_ekranu();
+    return rysunki_wykresu(run, L, dokladnosc, sep);
 }
 
 } // namespace vireno

@@ -1,16 +1,18 @@
 #pragma once
 // The PNG options of vireno-calc: the soil profile and both capacity charts of a computed
 // project, each as the desktop program shows it (charts with the last length selected),
-// rendered without a display.
+// rendered without a display; and the Word report's pictures.
 
 #include "app/calc_rysunki.hpp"
 #include "engine/obliczenia.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
+#include "reports/rysunek.hpp"
 
 #include <QGuiApplication>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vireno {
 
@@ -30,5 +32,8 @@ std::unique_ptr<AplikacjaBezEkranu> aplikacja_bez_ekranu();
 // Writes the requested pictures; does nothing when none is requested. Throws BladPliku when a
 // file cannot be written.
 void zapisz_png(const OpcjePng& o, const Obliczenia& run, int dokladnosc, Separator sep);
+
+// The Word report's pictures of the printed graphic page for the total pile length L.
+std::vector<Rysunek> rysunki_docx(const Obliczenia& run, double L, int dokladnosc, Separator sep);
 
 } // namespace vireno

@@ -13,6 +13,7 @@
 #include "files/blad_pliku.hpp"
 #include "files/dane_programu.hpp"
 #include "files/data_obliczen.hpp"
+#include "files/kodowanie.hpp"
 #include "files/plik_wspolczynnikow.hpp"
 #include "files/projekt_plik.hpp"
 #include "files/ustawienia.hpp"
@@ -31,6 +32,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,7 @@ struct Opcje {
     std::string ustawienia;
     std::string wspolczynniki; // the coefficient table; empty: the shipped one
     std::string txt;
+    std::string kodowanie;              // --encoding of the text report; empty: the settings'
     std::optional<std::string> od, do_; // the range fields; unset: the first / last length
     std::string autocad;
     std::string data; // the run's date, RRRR-MM-DD; empty: today
@@ -260,6 +263,22 @@ std::vector<std::string> pliki_wyjsciowe(const Opcje& o) {
             o.autocad, o.png.profil,  o.png.nt,      o.png.nw};
 }
 
+// --encoding, else TEXT_ENCODING of --settings, else the system's code page.
+KodowanieTekstu kodowanie_raportu(const Opcje& o) {
+    if (const auto k = kodowanie_z_nazwy(o.kodowanie)) return *k;
+    return o.ustawienia.empty() ? kodowanie_systemu() : Ustawienia(o.ustawienia).kodowanie_tekstu();
+}
+
+// The Word report's pictures, marking the range's longest pile as the graphic page marks its
+// length. Only vireno-calc-grafika draws; vireno-calc hands a --docx command line to it.
+std::vector<Rysunek> rysunki_raportu(const Opcje& o, const Rysunki& rysunki, const Obliczenia& run,
+                                     const std::optional<ParametryRaportu>& r, int dokladnosc,
+                                     Separator sep) {
+    if (o.office.docx.empty() || !r) return {};
+    if (!rysunki.docx) throw std::logic_error("Raport Word rysuje program vireno-calc-grafika.");
+    return rysunki.docx(run, r->zakres.do_, dokladnosc, sep);
+}
+
 // The files after a run. Every check comes first (the range, the printed length) and prints
 // its messages with nothing written; then the files, and a failure among them takes the files
 // this run created with it.
@@ -276,10 +295,12 @@ int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Obliczenia& run, 
             if (!komunikaty.empty()) return blad_przedzialu;
         }
     }
+    const KodowanieTekstu kodowanie = kodowanie_raportu(o);
+    const std::vector<Rysunek> rysunki_word = rysunki_raportu(o, rysunki, run, r, dokladnosc, sep);
     NowePliki nowe(pliki_wyjsciowe(o));
     if (r) {
-        if (!o.txt.empty()) zapisz_do_TXT(o.txt, run, *r);
-        zapisz_raporty_office(o.office, run, *r);
+        if (!o.txt.empty()) zapisz_do_TXT(o.txt, run, *r, kodowanie);
+        zapisz_raporty_office(o.office, run, *r, rysunki_word);
         if (!o.pdf.plik.empty()) rysunki.pdf(o.pdf, run, r->zakres, dokladnosc, sep);
     }
     if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, wejscie(run), sep);
@@ -397,7 +418,12 @@ int main(int argc, char** argv) {
                    "Plik ustawień setup.ini (bez niego: ustawienia domyślne)");
     app.add_option("--coefficients", o.wspolczynniki,
                    "Tablica współczynników technologicznych (bez niej: tablica programu)");
-    app.add_option("--txt", o.txt, "Zapisz raport tekstowy do pliku");
+    auto* txt = app.add_option("--txt", o.txt, "Zapisz raport tekstowy do pliku");
+    app.add_option("--encoding", o.kodowanie,
+                   "Kodowanie raportu tekstowego: utf-8 lub cp1250 (domyślnie TEXT_ENCODING "
+                   "ustawień, bez niego strona kodowa systemu)")
+        ->check(CLI::IsMember({"utf-8", "cp1250"}))
+        ->needs(txt);
     app.add_option("--from", o.od, "Raport od długości pala [m] (domyślnie pierwsza obliczona)");
     app.add_option("--to", o.do_, "Raport do długości pala [m] (domyślnie ostatnia obliczona)");
     app.add_option("--autocad", o.autocad, "Zapisz skrypt profilu gruntowego AutoCAD do pliku");
@@ -414,7 +440,7 @@ int main(int argc, char** argv) {
         return static_cast<int>(CLI::ExitCodes::RequiresError);
     }
     const Rysunki rysunki = vireno::rysunki();
-    if (!rysunki.pdf && zadane_rysunki(o.pdf, o.png)) {
+    if (!rysunki.pdf && zadane_rysunki(o.pdf, o.png, o.office)) {
         przekaz_programowi_rysunkow(argv);
         return blad_pliku;
     }

@@ -103,6 +103,38 @@ std::string cp1250_na_utf8(std::string_view cp1250) {
     return Konwerter("UTF-8", "CP1250").konwertuj(cp1250, [](std::string_view) { return 1; });
 }
 
+KodowanieTekstu kodowanie_systemu() {
+#ifdef _WIN32
+    return KodowanieTekstu::cp1250;
+#else
+    return KodowanieTekstu::utf8;
+#endif
+}
+
+std::optional<KodowanieTekstu> kodowanie_z_nazwy(std::string_view nazwa) {
+    const auto rowne = [&](std::string_view wzor) {
+        return std::equal(nazwa.begin(), nazwa.end(), wzor.begin(), wzor.end(),
+                          [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; });
+    };
+    if (rowne("utf-8")) return KodowanieTekstu::utf8;
+    if (rowne("cp1250")) return KodowanieTekstu::cp1250;
+    return std::nullopt;
+}
+
+std::string poprawione_utf8(std::string_view tekst) {
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    while (!tekst.empty()) {
+        const std::size_t n = dlugosc_znaku(tekst);
+        if (n == 0)
+            wynik += '?';
+        else
+            wynik.append(tekst.substr(0, n));
+        tekst.remove_prefix(std::max<std::size_t>(1, n));
+    }
+    return wynik;
+}
+
 bool poprawne_utf8(std::string_view tekst) {
     while (!tekst.empty()) {
         const std::size_t n = dlugosc_znaku(tekst);

@@ -81,6 +81,11 @@ std::string Ustawienia::dir() const {
     return czytaj_tekst(USTAWIENIA, "DIR");
 }
 
+KodowanieTekstu Ustawienia::kodowanie_tekstu() const {
+    return kodowanie_z_nazwy(czytaj_tekst(USTAWIENIA, "TEXT_ENCODING"))
+        .value_or(kodowanie_systemu());
+}
+
 void Ustawienia::zapisz_precyzje(int dokladnosc) const {
     zapisz(USTAWIENIA, "PRECISION", std::to_string(dokladnosc));
 }

@@ -3,6 +3,7 @@
 // rewrites it atomically keeping all other sections and keys in their order.
 
 #include "files/ini.hpp"
+#include "files/kodowanie.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
 
@@ -45,6 +46,9 @@ class Ustawienia {
     int autocad() const;           // AUTOCAD, default -1
     int eksport() const;           // EXPORT, default -1
     std::string dir() const;       // DIR, default empty
+    // TEXT_ENCODING of the text report, "utf-8" or "cp1250"; absent or another value: the
+    // system's code page.
+    KodowanieTekstu kodowanie_tekstu() const;
 
     void zapisz_precyzje(int dokladnosc) const;
     // The field's text in `sep` stored with two decimals and a dot; an empty field as empty.

@@ -104,6 +104,8 @@ struct Wariant {
     const char* naglowek;
     const char* opis_osi;
 };
+constexpr Wariant wykres_Nt{true, x_wykresu_Nt, "PRZYROST NOŚNOŚCI NA WCISKANIE Nt", "Nt [kN]"};
+constexpr Wariant wykres_Nw{false, x_wykresu_Nw, "PRZYROST NOŚNOŚCI NA WYCIĄGANIE Nw", "Nw [kN]"};
 
 void legenda(QPainter& p, const Strona& s, const UkladWykresu& u, double x0) {
     rysuj_kwadrat(p, u, s.x(x0 + 0.8), s.y(17.8), Qt::black);
@@ -179,6 +181,14 @@ void panel_wykresu(QPainter& p, const Strona& s, const DaneStrony& d, const Wari
     p.setFont(tahoma(8));
     p.setPen(Qt::black);
     pisz(p, a - s.x(0.9), d.pion.y_base - s.y(0.15), liczba(2, dw.hz - dw.hf + d.L, dw.sep));
+}
+
+DaneStrony dane_strony(const Strona& s, const Obliczenia& o, double L, int dokladnosc,
+                       Separator sep) {
+    const Projekt& p = wejscie(o).projekt;
+    DaneStrony dane{p, dane_wykresu(o, dokladnosc, sep), {}, L, p.PILE_TYPE == pal_rura_otwarta};
+    dane.pion = pion_wykresu(s, p.Input, dane.wykres.hz, dane.wykres.hf, L);
+    return dane;
 }
 
 } // namespace
@@ -287,8 +297,7 @@ const WierszOutput* wiersz_dlugosci(std::span<const WierszOutput> output, double
 void drukuj_wykres(Drukarka& d, const Obliczenia& o, double L, int dokladnosc, Separator sep) {
     const Strona s = d.strona();
     const Projekt& p = wejscie(o).projekt;
-    DaneStrony dane{p, dane_wykresu(o, dokladnosc, sep), {}, L, p.PILE_TYPE == pal_rura_otwarta};
-    dane.pion = pion_wykresu(s, p.Input, dane.wykres.hz, dane.wykres.hf, L);
+    const DaneStrony dane = dane_strony(s, o, L, dokladnosc, sep);
 
     QPainter& m = d.malarz();
     m.save();
@@ -297,14 +306,47 @@ void drukuj_wykres(Drukarka& d, const Obliczenia& o, double L, int dokladnosc, S
         panel_przekroju(m, s, dane, x_przekroju, true);
         panel_przekroju(m, s, dane, x_wykresu_Nt, false);
         panel_przekroju(m, s, dane, x_wykresu_Nw, false);
-        panel_wykresu(m, s, dane,
-                      {true, x_wykresu_Nt, "PRZYROST NOŚNOŚCI NA WCISKANIE Nt", "Nt [kN]"});
-        panel_wykresu(m, s, dane,
-                      {false, x_wykresu_Nw, "PRZYROST NOŚNOŚCI NA WYCIĄGANIE Nw", "Nw [kN]"});
+        panel_wykresu(m, s, dane, wykres_Nt);
+        panel_wykresu(m, s, dane, wykres_Nw);
     }
     // One formula box serves the three panels: they all place it at the same spot.
     rysuj_wzory(m, s, dane);
     m.restore();
+}
+
+double x_panelu(PanelWykresu panel) {
+    switch (panel) {
+    case PanelWykresu::Nt:
+        return x_wykresu_Nt;
+    case PanelWykresu::Nw:
+        return x_wykresu_Nw;
+    case PanelWykresu::przekroj:
+        break;
+    }
+    return x_przekroju;
+}
+
+bool rysuj_panel_wykresu(QPainter& m, const Strona& s, const Obliczenia& o, double L,
+                         int dokladnosc, Separator sep, PanelWykresu panel) {
+    const DaneStrony dane = dane_strony(s, o, L, dokladnosc, sep);
+    if (dane.pion.k <= 0) return false;
+    m.save();
+    switch (panel) {
+    case PanelWykresu::przekroj:
+        panel_przekroju(m, s, dane, x_przekroju, true);
+        rysuj_wzory(m, s, dane);
+        break;
+    case PanelWykresu::Nt:
+        panel_przekroju(m, s, dane, x_wykresu_Nt, false);
+        panel_wykresu(m, s, dane, wykres_Nt);
+        break;
+    case PanelWykresu::Nw:
+        panel_przekroju(m, s, dane, x_wykresu_Nw, false);
+        panel_wykresu(m, s, dane, wykres_Nw);
+        break;
+    }
+    m.restore();
+    return true;
 }
 
 } // namespace vireno

@@ -60,4 +60,15 @@ const WierszOutput* wiersz_dlugosci(std::span<const WierszOutput> output, double
 // is a total pile length in metres; the run's own inputs describe the ground and the pile.
 void drukuj_wykres(Drukarka& d, const Obliczenia& o, double L, int dokladnosc, Separator sep);
 
+// The panels of the page, each of which can also be drawn alone (the Word report's pictures).
+enum class PanelWykresu { przekroj, Nt, Nw };
+double x_panelu(PanelWykresu panel); // its left edge (cm)
+
+// Draws one panel as the page does, at its place on the landscape sheet `s`, without the frame:
+// the cross-section with its labels, the pile of the total length L and the formula box, or a
+// chart over its cross-section with its result box. False, drawing nothing, when the profile
+// has no depth.
+bool rysuj_panel_wykresu(QPainter& p, const Strona& s, const Obliczenia& o, double L,
+                         int dokladnosc, Separator sep, PanelWykresu panel);
+
 } // namespace vireno

@@ -16,8 +16,14 @@ std::string polacz_linie(const std::vector<std::string>& linie) {
     return tekst;
 }
 
-void zapisz_linie(const std::filesystem::path& plik, const std::vector<std::string>& linie) {
-    zapisz_atomowo(plik, utf8_na_cp1250(polacz_linie(linie)));
+std::string bajty_linii(const std::vector<std::string>& linie, KodowanieTekstu k) {
+    if (k == KodowanieTekstu::cp1250) return utf8_na_cp1250(polacz_linie(linie));
+    return "\xEF\xBB\xBF" + poprawione_utf8(polacz_linie(linie));
+}
+
+void zapisz_linie(const std::filesystem::path& plik, const std::vector<std::string>& linie,
+                  KodowanieTekstu k) {
+    zapisz_atomowo(plik, bajty_linii(linie, k));
 }
 
 std::size_t liczba_znakow(const std::string& tekst) {

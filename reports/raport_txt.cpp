@@ -228,8 +228,8 @@ std::vector<std::string> linie_TXT(const Obliczenia& o, const ParametryRaportu& 
 }
 
 void zapisz_do_TXT(const std::filesystem::path& plik, const Obliczenia& o,
-                   const ParametryRaportu& r) {
-    zapisz_linie(plik, linie_TXT(o, r));
+                   const ParametryRaportu& r, KodowanieTekstu k) {
+    zapisz_linie(plik, linie_TXT(o, r), k);
 }
 
 std::filesystem::path nazwa_pliku_TXT(const std::filesystem::path& wybrana) {

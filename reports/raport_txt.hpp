@@ -1,7 +1,9 @@
 #pragma once
-// The text report of the results (`zapisz_do_TXT`): Windows-1250, CR LF, fixed-width columns.
+// The text report of the results (`zapisz_do_TXT`): CR LF, fixed-width columns, in the system's
+// code page unless the settings name another.
 
 #include "engine/obliczenia.hpp"
+#include "files/kodowanie.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
 #include "reports/tresc_raportu.hpp"
@@ -26,10 +28,11 @@ struct ParametryRaportu {
 // from.
 std::vector<std::string> linie_TXT(const Obliczenia& o, const ParametryRaportu& r);
 
-// Writes the report to `plik` as it is named. Throws BladPliku naming the file when it cannot
-// be written (an existing file is then unchanged).
+// Writes the report to `plik` as it is named, in `k` (setting TEXT_ENCODING, by default the
+// system's code page). Throws BladPliku naming the file when it cannot be written (an existing
+// file is then unchanged).
 void zapisz_do_TXT(const std::filesystem::path& plik, const Obliczenia& o,
-                   const ParametryRaportu& r);
+                   const ParametryRaportu& r, KodowanieTekstu k);
 
 // The name chosen in the save dialog with ".txt" appended unless it ends in exactly ".txt".
 std::filesystem::path nazwa_pliku_TXT(const std::filesystem::path& wybrana);

@@ -171,7 +171,8 @@ std::string skrypt_autocad(const WejscieObliczen& w, Separator sep) {
 
 void zapisz_skrypt_autocad(const std::filesystem::path& plik, const WejscieObliczen& w,
                            Separator sep) {
-    zapisz_linie(plik, linie_skryptu(w, sep));
+    // AutoCAD reads a script in the Windows code page whatever the system's.
+    zapisz_linie(plik, linie_skryptu(w, sep), KodowanieTekstu::cp1250);
 }
 
 } // namespace vireno

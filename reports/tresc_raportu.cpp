@@ -78,9 +78,10 @@ std::string fraza_tarcia_negatywnego(const Projekt& p) {
     return "brak tarcia negatywnego gruntu";
 }
 
-std::string fraza_wody(const WejscieObliczen& w) {
+std::string fraza_wody(const WejscieObliczen& w, Separator sep) {
     if (!w.poziom_wody) return "brak wody gruntowej";
-    return "poziom ustabilizowanego zwierciadła " + tekst_wartosci(*w.poziom_wody) + " m ppt";
+    return "poziom ustabilizowanego zwierciadła " + liczba_na_tekst(2, *w.poziom_wody, sep) +
+           " m ppt";
 }
 
 std::string fraza_fundamentu(const Projekt& p, Separator separator_m) {

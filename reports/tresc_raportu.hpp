@@ -60,7 +60,8 @@ inline bool dlugosc_niepoprawna(const WierszOutput& w) {
 // field that is not an integer throws BladKonwersji when the option is on.
 std::string fraza_nasypu(const Projekt& p);
 std::string fraza_tarcia_negatywnego(const Projekt& p);
-std::string fraza_wody(const WejscieObliczen& w);
+// The water depth with two decimals and `sep` (a dot in the text report).
+std::string fraza_wody(const WejscieObliczen& w, Separator sep = Separator::kropka);
 // The coefficient m with two decimals and `separator_m` (a dot in the text report); empty for
 // "m=1.0" or no choice.
 std::string fraza_fundamentu(const Projekt& p, Separator separator_m);

@@ -1,6 +1,7 @@
 #include "ui/dialog_zapis_wynikow.hpp"
 
 #include "files/blad_pliku.hpp"
+#include "graphics/rysunki_wykresu.hpp"
 #include "reports/office/raport_docx.hpp"
 #include "reports/office/raport_xlsx.hpp"
 #include "reports/tresc_raportu.hpp"
@@ -206,11 +207,15 @@ void DialogZapisWynikow::zapisz_plik(FormatWynikow f, const fs::path& plik, cons
     try {
         switch (f) {
         case FormatWynikow::tekst:
-            zapisz_do_TXT(plik, *d.obliczenia, r);
+            zapisz_do_TXT(plik, *d.obliczenia, r, kodowanie_tekstu());
             break;
         case FormatWynikow::word:
             postep_->zacznij();
-            zapisz_do_DOCX(plik, *d.obliczenia, r, szablony_, postep);
+            // The pictures mark the longest pile of the range, as the print's graphic page
+            // marks its chosen length.
+            zapisz_do_DOCX(plik, *d.obliczenia, r, szablony_,
+                           rysunki_wykresu(*d.obliczenia, r.zakres.do_, r.dokladnosc, r.separator),
+                           postep);
             postep_->zakoncz();
             break;
         case FormatWynikow::excel:

@@ -11,6 +11,7 @@
 // open replaces it.
 
 #include "engine/obliczenia.hpp"
+#include "files/kodowanie.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
 #include "reports/raport_txt.hpp"
@@ -62,6 +63,9 @@ class DialogZapisWynikow : public QDialog {
     std::function<bool(const QString& plik)> otworz_plik;
     std::function<void(const QString& tekst)> informacja;
     std::function<void(const QString& tekst)> blad;
+    // The text report's encoding, asked for as the report is written (the settings may change
+    // while the window stays open).
+    std::function<KodowanieTekstu()> kodowanie_tekstu = kodowanie_systemu;
     DialogPostep* okno_postepu() const { return postep_; }
 
   private:

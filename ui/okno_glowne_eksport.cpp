@@ -20,6 +20,7 @@ void OknoGlowne::buduj_okna_eksportu() {
     zapis_wynikow_->dane = [this] { return DaneRaportu{wyniki_do_raportu(), dokladnosc_}; };
     zapis_wynikow_->plik_projektu = [this] { return nazwapliku_; };
     zapis_wynikow_->informacja = [this](const QString& t) { statusBar()->showMessage(t); };
+    zapis_wynikow_->kodowanie_tekstu = [this] { return ustawienia_.kodowanie_tekstu(); };
     autocad_ = new DialogAutocad(ustawienia_, this);
     autocad_->plik_projektu = [this] { return nazwapliku_; };
     eksport_ = new DialogEksport(ustawienia_, srodowisko_.katalog_zrodlowy, this);

@@ -13,6 +13,9 @@
 // - The paragraph holding "{{wymiar_pala.etykieta}}" is copied once per pile-size line, so
 //   list numbering after it follows the pile.
 // - In a single-pile document the paragraphs holding "{{grupa.…}}" are removed.
+// - The paragraph holding "{{rysunek}}" is copied once per picture, the picture taking the
+//   placeholder's place; without pictures it is removed. The package gets a word/media/ part
+//   per picture, its relationship and the PNG content type.
 
 #include "reports/office/raport_docx.hpp"
 
@@ -27,7 +30,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <set>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -37,6 +42,8 @@ namespace vireno {
 namespace {
 
 constexpr const char* czesc_dokumentu = "word/document.xml";
+constexpr const char* czesc_relacji = "word/_rels/document.xml.rels";
+constexpr const char* czesc_typow = "[Content_Types].xml";
 
 enum class Kolor { czarny, czerwony };
 
@@ -184,6 +191,140 @@ void powiel(pugi::xml_node korzen, const char* rodzaj, std::string_view fragment
     wzor.parent().remove_child(wzor);
 }
 
+// Pictures ---------------------------------------------------------------------------------
+
+constexpr const char* relacja_obrazu =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+
+// The drawing namespaces a picture's markup uses, declared on the document's root.
+constexpr std::array<std::array<const char*, 2>, 4> przestrzenie_rysunku = {{
+    {"xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships"},
+    {"xmlns:wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
+    {"xmlns:a", "http://schemas.openxmlformats.org/drawingml/2006/main"},
+    {"xmlns:pic", "http://schemas.openxmlformats.org/drawingml/2006/picture"},
+}};
+
+// A picture with its place in the package.
+struct Osadzony {
+    const Rysunek* rysunek = nullptr;
+    std::string czesc;   // the media part, e.g. "word/media/rysunek1.png"
+    std::string relacja; // the Id of its relationship from the document
+    unsigned id = 0;     // of the drawing object, unique in the document
+};
+
+// The first name "<przedrostek><n><przyrostek>", n = 1, 2, …, that is not yet taken.
+std::string wolna_nazwa(const std::set<std::string>& zajete, const std::string& przedrostek,
+                        const std::string& przyrostek, unsigned& n) {
+    std::string nazwa;
+    do
+        nazwa = przedrostek + std::to_string(n++) + przyrostek;
+    while (zajete.contains(nazwa));
+    return nazwa;
+}
+
+// Names, relationship Ids and drawing ids that nothing in the template uses already (a template
+// restyled in a word processor may hold pictures of its own).
+std::vector<Osadzony> nazwij_rysunki(const std::vector<Rysunek>& rysunki,
+                                     const std::vector<CzescPakietu>& czesci,
+                                     pugi::xml_node relacje, pugi::xml_node dokument) {
+    std::set<std::string> nazwy, identyfikatory;
+    for (const CzescPakietu& c : czesci)
+        nazwy.insert(c.nazwa);
+    for (pugi::xml_node r : relacje.children("Relationship"))
+        identyfikatory.insert(r.attribute("Id").value());
+    unsigned id = 0;
+    for (pugi::xml_node n : potomkowie(dokument, "wp:docPr"))
+        id = std::max(id, n.attribute("id").as_uint());
+
+    std::vector<Osadzony> o;
+    unsigned n_czesci = 1, n_relacji = 1;
+    for (const Rysunek& r : rysunki)
+        o.push_back({&r, wolna_nazwa(nazwy, "word/media/rysunek", ".png", n_czesci),
+                     wolna_nazwa(identyfikatory, "rIdRysunek", "", n_relacji), ++id});
+    return o;
+}
+
+long long emu(double cm) {
+    return std::llround(cm * 360000);
+}
+
+// An inline picture at its printed size, in a run of its own.
+void wstaw_obraz(pugi::xml_node przebieg, const Osadzony& o) {
+    const std::string cx = std::to_string(emu(o.rysunek->szerokosc_cm));
+    const std::string cy = std::to_string(emu(o.rysunek->wysokosc_cm));
+    const std::string id = std::to_string(o.id);
+    const std::string nazwa = o.czesc.substr(o.czesc.rfind('/') + 1);
+    const std::string znaczniki =
+        "<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" +
+        cx + "\" cy=\"" + cy +
+        "\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:docPr id=\"" + id +
+        "\" name=\"" + nazwa +
+        "\"/><wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/>"
+        "</wp:cNvGraphicFramePr><a:graphic><a:graphicData "
+        "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr>"
+        "<pic:cNvPr id=\"" +
+        id + "\" name=\"" + nazwa +
+        "\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + o.relacja +
+        "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" "
+        "y=\"0\"/><a:ext cx=\"" +
+        cx + "\" cy=\"" + cy +
+        "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+        "</a:graphicData></a:graphic></wp:inline></w:drawing>";
+    przebieg.append_buffer(znaczniki.data(), znaczniki.size());
+    const std::string opis = tekst_dla_xml(o.rysunek->opis);
+    przebieg.child("w:drawing").child("wp:inline").child("wp:docPr").append_attribute("descr") =
+        opis.c_str();
+}
+
+// The run holding the start of the placeholder.
+pugi::xml_node przebieg_znacznika(pugi::xml_node akapit, std::string_view z) {
+    const std::size_t poczatek = tekst_wezla(akapit).find(z);
+    std::size_t od = 0;
+    for (pugi::xml_node n : teksty(akapit)) {
+        od += std::string_view(n.text().get()).size();
+        if (poczatek < od) return n.parent();
+    }
+    return {};
+}
+
+// One copy of the "{{rysunek}}" paragraph per picture, the picture after the run that held
+// the placeholder; the placeholder itself is emptied.
+void wstaw_rysunki(pugi::xml_node tresc, const std::vector<Osadzony>& osadzone) {
+    const std::string z = znacznik("rysunek");
+    const pugi::xml_node wzor = znajdz(tresc, "w:p", z);
+    if (!wzor) return;
+    if (!osadzone.empty())
+        for (const auto& [atrybut, wartosc] : przestrzenie_rysunku)
+            if (!tresc.attribute(atrybut)) tresc.append_attribute(atrybut) = wartosc;
+    for (const Osadzony& o : osadzone) {
+        const pugi::xml_node akapit = wzor.parent().insert_copy_before(wzor, wzor);
+        const pugi::xml_node przebieg = przebieg_znacznika(akapit, z);
+        wstaw_obraz(przebieg.parent().insert_child_after("w:r", przebieg), o);
+        zamien(akapit, {{"rysunek", "", {}}});
+    }
+    wzor.parent().remove_child(wzor);
+}
+
+// The relationship of each picture from the document and the PNG content type.
+void zarejestruj_rysunki(pugi::xml_node relacje, pugi::xml_node typy,
+                         const std::vector<Osadzony>& osadzone) {
+    for (const Osadzony& o : osadzone) {
+        pugi::xml_node r = relacje.append_child("Relationship");
+        r.append_attribute("Id") = o.relacja.c_str();
+        r.append_attribute("Type") = relacja_obrazu;
+        r.append_attribute("Target") = o.czesc.substr(std::string_view("word/").size()).c_str();
+    }
+    for (pugi::xml_node d : typy.children("Default")) {
+        std::string rozszerzenie = d.attribute("Extension").value();
+        for (char& c : rozszerzenie)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        if (rozszerzenie == "png") return;
+    }
+    pugi::xml_node d = typy.prepend_child("Default");
+    d.append_attribute("Extension") = "png";
+    d.append_attribute("ContentType") = "image/png";
+}
+
 // Progress ---------------------------------------------------------------------------------
 
 // The bar gets an equal share per table; each row adds the share divided by the rows the
@@ -231,11 +372,12 @@ class Tresc {
     const ParametryRaportu& r_;
 };
 
-// The value texts of the shared pile-size lines carry a dot; this report writes numbers with
-// the user's decimal separator.
-std::string z_separatorem(std::string tekst, Separator sep) {
+// The value texts of the shared pile-size lines carry a dot and the plain unit of the text
+// report; this report writes numbers with the user's decimal separator and typesets the unit.
+std::string wartosc_wymiaru(std::string tekst, Separator sep) {
     const std::size_t kropka = tekst.find('.');
     if (kropka != std::string::npos) tekst[kropka] = znak(sep);
+    if (tekst.ends_with(" m2")) tekst.replace(tekst.size() - 1, 1, "²");
     return tekst;
 }
 
@@ -255,7 +397,7 @@ Wiersz parametry(const Tresc& t) {
         {"tytul", p.FILE_TITLE, {}},
         {"nasyp", fraza_nasypu(p), {}},
         {"tarcie_negatywne", fraza_tarcia_negatywnego(p), {}},
-        {"woda", fraza_wody(t.w_), {}},
+        {"woda", fraza_wody(t.w_, t.r_.separator), {}},
         {"rodzaj_pala", fraza_rodzaju_pala(p), {}},
         {"technologia", fraza_technologii(p), {}},
         {"dlugosc_w_zwienczeniu", t.liczba(t.w_.dlugosc_w_zwienczeniu, 2) + " m", {}},
@@ -277,7 +419,7 @@ std::vector<Wiersz> wymiary_pala(const Tresc& t) {
     std::vector<Wiersz> w;
     for (const LiniaParametru& l : linie_wymiarow_pala(t.o_))
         w.push_back({{"wymiar_pala.etykieta", l.etykieta, {}},
-                     {"wymiar_pala.wartosc", z_separatorem(l.wartosc, t.r_.separator), {}}});
+                     {"wymiar_pala.wartosc", wartosc_wymiaru(l.wartosc, t.r_.separator), {}}});
     return w;
 }
 
@@ -348,7 +490,7 @@ std::vector<Wiersz> wiersze_tabeli(std::span<const WierszOutput> wybrane, Postep
 // The document ------------------------------------------------------------------------------
 
 void wypelnij(pugi::xml_node tresc, const Tresc& t, std::span<const WierszOutput> wybrane,
-              Postep& postep) {
+              const std::vector<Osadzony>& rysunki, Postep& postep) {
     const Projekt& p = t.p_;
     const bool grupa = p.PILE_GROUP == 1;
     const double oczekiwane = t.r_.zakres.do_ - t.r_.zakres.od + 1;
@@ -370,6 +512,7 @@ void wypelnij(pugi::xml_node tresc, const Tresc& t, std::span<const WierszOutput
            wiersze_tabeli(wybrane, postep, oczekiwane, [&](std::size_t nr, const WierszOutput& w) {
                return wiersz_nosnosci(t, nr, w, grupa);
            }));
+    wstaw_rysunki(tresc, rysunki);
     powiel(tresc, "w:tr", "{{analiza.",
            wiersze_tabeli(wybrane, postep, oczekiwane, [&](std::size_t nr, const WierszOutput& w) {
                return wiersz_analizy(t, nr, w);
@@ -403,32 +546,60 @@ std::string nazwa_szablonu_DOCX(const Projekt& p) {
 
 namespace {
 
+// A part the report changes, parsed.
+struct CzescXml {
+    pugi::xml_document d;
+    std::size_t indeks = 0; // in the package
+};
+
+void czytaj_czesc_szablonu(CzescXml& x, const std::vector<CzescPakietu>& czesci,
+                           std::string_view nazwa, const std::filesystem::path& szablon) {
+    for (std::size_t i = 0; i < czesci.size(); ++i)
+        if (czesci[i].nazwa == nazwa) {
+            x.indeks = i;
+            czytaj_czesc(x.d, czesci[i].tresc, szablon.string() + " (" + czesci[i].nazwa + ")");
+            return;
+        }
+    throw BladPliku("Uszkodzony szablon ", szablon, ": brak " + std::string(nazwa));
+}
+
 std::vector<CzescPakietu> dokument_DOCX(const Obliczenia& o, const ParametryRaportu& r,
                                         const std::filesystem::path& szablony,
+                                        const std::vector<Rysunek>& rysunki,
                                         const std::function<void(int)>& postep) {
     const Projekt& p = wejscie(o).projekt;
     const std::filesystem::path szablon = szablony / nazwa_szablonu_DOCX(p);
     std::vector<CzescPakietu> czesci = rozpakuj(wczytaj_bajty(szablon), szablon);
     const auto wybrane = wiersze_raportu(o, r.zakres);
     Postep pasek(postep, p.PILE_GROUP == 1 ? 200 : 333);
-    for (CzescPakietu& c : czesci) {
-        if (c.nazwa != czesc_dokumentu) continue;
-        pugi::xml_document d;
-        czytaj_czesc(d, c.tresc, szablon.string() + " (" + c.nazwa + ")");
-        wypelnij(d.document_element(), Tresc(o, r), wybrane, pasek);
-        c.tresc = tekst_czesci(d);
-        dodaj_stopke_DOCX(czesci, wejscie(o), szablon.string());
-        return czesci;
+
+    CzescXml dokument;
+    czytaj_czesc_szablonu(dokument, czesci, czesc_dokumentu, szablon);
+    std::vector<Osadzony> osadzone;
+    if (!rysunki.empty()) {
+        CzescXml relacje, typy;
+        czytaj_czesc_szablonu(relacje, czesci, czesc_relacji, szablon);
+        czytaj_czesc_szablonu(typy, czesci, czesc_typow, szablon);
+        osadzone = nazwij_rysunki(rysunki, czesci, relacje.d.document_element(),
+                                  dokument.d.document_element());
+        zarejestruj_rysunki(relacje.d.document_element(), typy.d.document_element(), osadzone);
+        czesci[relacje.indeks].tresc = tekst_czesci(relacje.d);
+        czesci[typy.indeks].tresc = tekst_czesci(typy.d);
     }
-    throw BladPliku("Uszkodzony szablon ", szablon, std::string(": brak ") + czesc_dokumentu);
+    wypelnij(dokument.d.document_element(), Tresc(o, r), wybrane, osadzone, pasek);
+    czesci[dokument.indeks].tresc = tekst_czesci(dokument.d);
+    for (const Osadzony& x : osadzone)
+        czesci.push_back({x.czesc, x.rysunek->png});
+    dodaj_stopke_DOCX(czesci, wejscie(o), szablon.string());
+    return czesci;
 }
 
 } // namespace
 
 void zapisz_do_DOCX(const std::filesystem::path& plik, const Obliczenia& o,
                     const ParametryRaportu& r, const std::filesystem::path& szablony,
-                    const std::function<void(int)>& postep) {
-    const auto czesci = dokument_DOCX(o, r, szablony, postep);
+                    const std::vector<Rysunek>& rysunki, const std::function<void(int)>& postep) {
+    const auto czesci = dokument_DOCX(o, r, szablony, rysunki, postep);
     zapisz_pakiet(plik, czesci);
     if (postep) postep(1000);
 }

@@ -4,18 +4,23 @@
 #include "engine/obliczenia.hpp"
 #include "model/projekt.hpp"
 #include "reports/raport_txt.hpp"
+#include "reports/rysunek.hpp"
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vireno {
 
-// Writes the Word report. `szablony`: the folder holding the four templates. `postep` gets the
-// progress bar's value 0..1000 as the report is written (may be empty). Throws BladPliku naming the
-// file when it cannot be written or a template is missing (an existing file is then unchanged).
+// Writes the Word report. `szablony`: the folder holding the four templates. `rysunki`: the
+// pictures placed after the capacity table, each in its own paragraph at its printed size (the
+// profile and the capacity charts; none leaves their place out). `postep` gets the progress
+// bar's value 0..1000 as the report is written (may be empty). Throws BladPliku naming the file
+// when it cannot be written or a template is missing (an existing file is then unchanged).
 void zapisz_do_DOCX(const std::filesystem::path& plik, const Obliczenia& o,
                     const ParametryRaportu& r, const std::filesystem::path& szablony,
+                    const std::vector<Rysunek>& rysunki,
                     const std::function<void(int)>& postep = {});
 
 // The template's file name: "doc_p.docx", "doc_pr.docx" (open-ended steel pipe), "doc_g.docx",

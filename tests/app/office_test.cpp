@@ -1,13 +1,20 @@
 // vireno-calc --docx and --xlsx: the files are written through the shared range of lengths;
-// their content is tested in the office suite.
+// their content is tested in the office suite. The Word report's pictures are drawn by
+// vireno-calc-grafika.
 
+#include "files/plik.hpp"
 #include "pomoc.hpp"
+#include "reports/office/pakiet.hpp"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <pugixml.hpp>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -32,6 +39,63 @@ TEST(VirenoCalcOffice, ZapisujeObaRaportyZPrzedzialu) {
     EXPECT_EQ(w.status, 0) << w.wyjscie;
     EXPECT_TRUE(jest_archiwum_zip(f / "g.docx"));
     EXPECT_TRUE(jest_archiwum_zip(f / "g.xlsx"));
+}
+
+std::uint32_t liczba_png(const std::string& png, std::size_t od) {
+    std::uint32_t n = 0;
+    for (std::size_t i = od; i < od + 4; ++i)
+        n = n << 8 | static_cast<unsigned char>(png.at(i));
+    return n;
+}
+
+// The profile and both charts, each a PNG part of its own named from the document, drawn at
+// 300 dots per inch and placed at the size that gives.
+TEST(VirenoCalcOffice, WordZRysunkamiWRozdzielczosciDruku) {
+    FolderPolecen f;
+    const Wynik w =
+        uruchom(przyklad("pal_pojedynczy.vrn") + " --docx " + f / "p.docx --from 3 --to 6", true);
+    ASSERT_EQ(w.status, 0) << w.wyjscie;
+    std::map<std::string, std::string> czesci;
+    for (CzescPakietu& c : rozpakuj(wczytaj_bajty(f / "p.docx"), "p.docx"))
+        czesci[c.nazwa] = std::move(c.tresc);
+    pugi::xml_document relacje, d;
+    ASSERT_TRUE(relacje.load_string(czesci["word/_rels/document.xml.rels"].c_str()));
+    ASSERT_TRUE(d.load_string(czesci["word/document.xml"].c_str()));
+
+    const auto obrazy = d.select_nodes("//wp:inline");
+    ASSERT_EQ(obrazy.size(), 3u);
+    for (const auto& o : obrazy) {
+        const std::string id =
+            o.node().select_node(".//a:blip").node().attribute("r:embed").value();
+        const std::string cel = relacje.select_node(("//Relationship[@Id='" + id + "']").c_str())
+                                    .node()
+                                    .attribute("Target")
+                                    .value();
+        const std::string& png = czesci["word/" + cel];
+        ASSERT_TRUE(png.starts_with("\x89PNG\r\n\x1A\n")) << cel;
+        ASSERT_EQ(png.substr(12, 4), "IHDR");
+        const std::size_t phys = png.find("pHYs");
+        ASSERT_NE(phys, std::string::npos) << cel;
+        EXPECT_EQ(liczba_png(png, phys + 4), 11811u); // dots per metre: 300 per inch
+        const double szerokosc_cm = liczba_png(png, 16) / (300 / 2.54);
+        EXPECT_EQ(o.node().child("wp:extent").attribute("cx").as_llong(),
+                  std::llround(szerokosc_cm * 360000));
+        EXPECT_GT(szerokosc_cm, 9);
+    }
+}
+
+// A plain calculation loads no Qt library; a Word report runs the drawing program, which does.
+TEST(VirenoCalcOffice, QtTylkoDlaRysunkow) {
+    FolderPolecen f;
+    const auto biblioteki_qt = [&](const std::string& opcje) {
+        return wykonaj("LD_DEBUG=files " + std::string(VIRENO_CALC) + " " +
+                       przyklad("pal_pojedynczy.vrn") + opcje +
+                       " 2>&1 >/dev/null | grep -c "
+                       "'file=libQt6'")
+            .wyjscie;
+    };
+    EXPECT_EQ(biblioteki_qt(" --txt " + f / "p.txt"), "0\n");
+    EXPECT_NE(biblioteki_qt(" --docx " + f / "p.docx"), "0\n");
 }
 
 TEST(VirenoCalcOffice, NieudanyPrzedzialNicNieZapisuje) {
@@ -62,6 +126,8 @@ TEST(VirenoCalcOffice, SzablonyZKataloguShareObokBin) {
     FolderPolecen f;
     fs::create_directories(f / "usr/bin");
     fs::copy_file(VIRENO_CALC, f / "usr/bin/vireno-calc");
+    fs::copy_file(fs::path(VIRENO_CALC).parent_path() / "vireno-calc-grafika",
+                  f / "usr/bin/vireno-calc-grafika");
     fs::create_directories(f / "praca");
     const std::string polecenie = "cd " + f / "praca" + " && " + f / "usr/bin/vireno-calc " +
                                   przyklad("pal_pojedynczy.vrn") + " --docx p.docx 2>&1";

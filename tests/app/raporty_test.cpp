@@ -40,9 +40,9 @@ Przebieg oblicz_przyklad(const char* nazwa) {
     return r;
 }
 
-std::string plik_raportu(const Przebieg& r, double od, double do_) {
-    return utf8_na_cp1250(
-        polacz_linie(linie_TXT(r.w.obliczenia, {{od, do_}, 2, Separator::przecinek})));
+std::string plik_raportu(const Przebieg& r, double od, double do_,
+                         KodowanieTekstu k = kodowanie_systemu()) {
+    return bajty_linii(linie_TXT(r.w.obliczenia, {{od, do_}, 2, Separator::przecinek}), k);
 }
 
 TEST(VirenoCalcRaporty, TxtZPrzedzialuIDomyslnegoZakresu) {
@@ -62,6 +62,46 @@ TEST(VirenoCalcRaporty, TxtZPrzedzialuIDomyslnegoZakresu) {
     EXPECT_EQ(uruchom(przyklad("grupa_tarcie_negatywne.vrn") + " --txt " + folder / "b.txt").status,
               0);
     EXPECT_EQ(bajty(folder / "b.txt"), plik_raportu(r, granice->od, granice->do_));
+}
+
+// --encoding, else TEXT_ENCODING of --settings, else the system's code page (UTF-8 here).
+TEST(VirenoCalcRaporty, KodowanieRaportuTekstowego) {
+    const Przebieg r = oblicz_przyklad("pal_pojedynczy.vrn");
+    FolderPolecen folder;
+    struct Przypadek {
+        const char* ustawienie; // TEXT_ENCODING; nullptr: no --settings
+        const char* opcja;
+        KodowanieTekstu oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {nullptr, "", KodowanieTekstu::utf8},
+        {"cp1250", "", KodowanieTekstu::cp1250},
+        {"utf-8", "", KodowanieTekstu::utf8},
+        {"utf-8", " --encoding cp1250", KodowanieTekstu::cp1250},
+        {"cp1250", " --encoding utf-8", KodowanieTekstu::utf8},
+        {nullptr, " --encoding cp1250", KodowanieTekstu::cp1250},
+    };
+    for (const Przypadek& k : przypadki) {
+        std::string ustawienia;
+        if (k.ustawienie) {
+            std::ofstream(folder / "setup.ini", std::ios::binary)
+                << "[USTAWIENIA]\r\nTEXT_ENCODING=" << k.ustawienie << "\r\n";
+            ustawienia = " --settings " + folder / "setup.ini";
+        }
+        const std::string opis = (k.ustawienie ? k.ustawienie : "-") + std::string(k.opcja);
+        const Wynik w = uruchom(przyklad("pal_pojedynczy.vrn") + ustawienia + " --txt " +
+                                folder / "r.txt --from 3 --to 6" + k.opcja);
+        ASSERT_EQ(w.status, 0) << opis;
+        const std::string zapisany = bajty(folder / "r.txt");
+        const bool utf8 = k.oczekiwane == KodowanieTekstu::utf8;
+        EXPECT_EQ(zapisany.starts_with("\xEF\xBB\xBFVireno"), utf8) << opis;
+        EXPECT_NE(zapisany.find(utf8 ? "wyci\xC4\x85ganie\r\n" : "wyci\xB9ganie\r\n"),
+                  std::string::npos)
+            << opis;
+        EXPECT_EQ(zapisany, plik_raportu(r, 3, 6, k.oczekiwane)) << opis;
+    }
+    // The option belongs to the text report.
+    EXPECT_NE(uruchom(przyklad("pal_pojedynczy.vrn") + " --encoding cp1250").status, 0);
 }
 
 TEST(VirenoCalcRaporty, NieudanySprawdzianPrzedzialuNicNieZapisuje) {

@@ -75,9 +75,10 @@ TEST(ZapisOdczyt, ObliczenieTakSamoPrzedIPoZapisie) {
             const std::string drugi = f / ("drugi" + plik.extension().string());
             otworz_i_zapisz(zapisany, drugi, sep);
             EXPECT_EQ(test::bajty_pliku(drugi), test::bajty_pliku(zapisany)) << plik;
-            if (plik == pliki.front())
+            if (plik == pliki.front()) {
                 EXPECT_NE(test::bajty_pliku(zapisany).find("PILE_USER_BASE_AREA=0.0149\r\n"),
                           std::string::npos);
+            }
         }
 }
 

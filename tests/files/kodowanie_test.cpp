@@ -59,6 +59,9 @@ TEST(Kodowanie, PoprawnoscUtf8IPoczatek) {
     EXPECT_FALSE(poprawne_utf8("\xF4\x90\x80\x80")); // above U+10FFFF
     EXPECT_EQ(poczatek_utf8("żółw", 2), "żó");
     EXPECT_EQ(poczatek_utf8("ab", 5), "ab");
+    // A UTF-8 file keeps every character and never holds a malformed byte.
+    EXPECT_EQ(poprawione_utf8("π żółw 😀"), "π żółw 😀");
+    EXPECT_EQ(poprawione_utf8("a\xFF\xC0\xAF\xC5"), "a????");
 }
 
 } // namespace

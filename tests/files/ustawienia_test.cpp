@@ -39,6 +39,31 @@ TEST(Ustawienia, DomyslneGdyBrakKluczyLubPliku) {
     EXPECT_EQ(w.analysis, -1);
 }
 
+// The text report's encoding: the key as written, the system's code page without a usable one.
+TEST(Ustawienia, KodowanieRaportuTekstowego) {
+#ifndef _WIN32
+    EXPECT_EQ(kodowanie_systemu(), KodowanieTekstu::utf8);
+#endif
+    struct Przypadek {
+        const char* klucz;
+        KodowanieTekstu oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"", kodowanie_systemu()},
+        {"TEXT_ENCODING=utf-8\r\n", KodowanieTekstu::utf8},
+        {"text_encoding = UTF-8\r\n", KodowanieTekstu::utf8},
+        {"TEXT_ENCODING=cp1250\r\n", KodowanieTekstu::cp1250},
+        {"TEXT_ENCODING=\"CP1250\"\r\n", KodowanieTekstu::cp1250},
+        {"TEXT_ENCODING=latin2\r\n", kodowanie_systemu()},
+        {"TEXT_ENCODING=\r\n", kodowanie_systemu()},
+    };
+    Folder f;
+    for (const Przypadek& p : przypadki) {
+        test::zapisz_bajty(f / "setup.ini", std::string("[USTAWIENIA]\r\n") + p.klucz);
+        EXPECT_EQ(Ustawienia(f / "setup.ini").kodowanie_tekstu(), p.oczekiwane) << p.klucz;
+    }
+}
+
 TEST(Ustawienia, WartosciStartowe) {
     Folder f;
     const Ustawienia u(f / "setup.ini");

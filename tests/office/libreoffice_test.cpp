@@ -47,7 +47,7 @@ TEST(LibreOffice, OtwieraRaportyWordIExcel) {
     w.o.wejscie =
         utworz_wejscie(w.p, Separator::przecinek,
                        std::chrono::year{2026} / std::chrono::month{3} / std::chrono::day{14});
-    zapisz_do_DOCX(f / "g.docx", w.o, w.r, VIRENO_SZABLONY);
+    zapisz_do_DOCX(f / "g.docx", w.o, w.r, VIRENO_SZABLONY, {});
     zapisz_do_XLSX(f / "g.xlsx", w.o, w.r, {});
 
     const std::string word = tekst_pdf(f, f / "g.docx");

@@ -4,6 +4,8 @@
 #include "reports/office/raport_docx.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <vector>
 
 namespace vireno {
@@ -102,6 +104,9 @@ TEST(SzablonyDOCX, KazdaCzescKazdegoSzablonuJestPoprawnymXml) {
         for (const CzescPakietu& c : czesci) {
             pugi::xml_document d;
             EXPECT_TRUE(d.load_buffer(c.tresc.data(), c.tresc.size())) << nazwa << " " << c.nazwa;
+            if (c.nazwa == "word/document.xml") {
+                EXPECT_NE(c.tresc.find("{{rysunek}}"), std::string::npos) << nazwa;
+            }
         }
     }
 }
@@ -125,11 +130,11 @@ TEST(RaportDOCX, PalPojedynczyPoKolei) {
     const auto w = test::policz("pal_pojedynczy.vrn");
     Folder f;
     std::vector<int> postep;
-    zapisz_do_DOCX(f / "p.docx", w.o, w.r, szablony, [&](int x) { postep.push_back(x); });
+    zapisz_do_DOCX(f / "p.docx", w.o, w.r, szablony, {}, [&](int x) { postep.push_back(x); });
     const Dokument d = dokument(f / "p.docx");
     w_kolejnosci(d, {"Hala magazynowa - pal prefabrykowany 0,40 m", "Piasek drobny", "Piasek gruby",
                      "brak świeżego nasypu gruntowego", "brak tarcia negatywnego gruntu",
-                     "poziom ustabilizowanego zwierciadła 3.20 m ppt", "żelbetowy prefabrykowany",
+                     "poziom ustabilizowanego zwierciadła 3,20 m ppt", "żelbetowy prefabrykowany",
                      "wbijany", "Szerokość boku pala:\t0,40 m", "0,10 m", "1,50 m ppt",
                      "na co najmniej 3 palach (m=0,90)", "1,1 - dla tarcia negatywnego",
                      "pal pojedynczy", "Nt = m·(Np+Ns)+Tn, Tn ≤ 0",
@@ -137,6 +142,8 @@ TEST(RaportDOCX, PalPojedynczyPoKolei) {
     EXPECT_FALSE(zawiera(d, "{{"));
     EXPECT_FALSE(zawiera(d, "Liczba pali w grupie"));
     EXPECT_FALSE(zawiera(d, "a2·Tn"));
+    EXPECT_TRUE(zawiera(d, "[kN/m³]"));
+    EXPECT_FALSE(zawiera(d, "kN/m3"));
 
     ASSERT_EQ(d.tabele.size(), 3u);
     const auto grunt = dane(d.tabele[0]);
@@ -163,7 +170,7 @@ TEST(RaportDOCX, GrupaZTarciemNegatywnym) {
     auto w = test::policz("grupa_tarcie_negatywne.vrn");
     w.r.dokladnosc = 0;
     Folder f;
-    zapisz_do_DOCX(f / "g.docx", w.o, w.r, szablony);
+    zapisz_do_DOCX(f / "g.docx", w.o, w.r, szablony, {});
     const Dokument d = dokument(f / "g.docx");
     w_kolejnosci(
         d, {"grupa pali", "Liczba pali w grupie:\t" + w.p.PILE_GROUP_NO,
@@ -172,6 +179,8 @@ TEST(RaportDOCX, GrupaZTarciemNegatywnym) {
             "A = ", "B = ", "d = ", "L = 2·(A+d)+2·(B+d) = ", "P = (A+d)·(B+d) = ",
             "Wyniki analizy nośności grupy pali oraz fundamentu zastępczego"});
     EXPECT_FALSE(zawiera(d, "{{"));
+    EXPECT_TRUE(zawiera(d, " m²"));
+    EXPECT_FALSE(zawiera(d, " m2"));
     ASSERT_EQ(d.tabele.size(), 5u);
     const auto nosnosc = dane(d.tabele[1]);
     ASSERT_FALSE(nosnosc.empty());
@@ -182,10 +191,20 @@ TEST(RaportDOCX, GrupaZTarciemNegatywnym) {
     EXPECT_EQ(dane(d.tabele[3])[0].size(), 9u);
 }
 
+// The user pile's base area is typeset like the template's units.
+TEST(RaportDOCX, PalUzytkownikaZPolemPodstawyWM2) {
+    const auto w = test::policz("fixture:../reports/pal_uzytkownika_grupa.vrn");
+    Folder f;
+    zapisz_do_DOCX(f / "u.docx", w.o, w.r, szablony, {});
+    const Dokument d = dokument(f / "u.docx");
+    w_kolejnosci(d, {"Obwód trzonu pala:\t", "Pole podstawy stopy pala:\t0,09 m²"});
+    EXPECT_FALSE(zawiera(d, " m2"));
+}
+
 TEST(RaportDOCX, RuraOtwartaMaWzoryZa2) {
     const auto w = test::policz("fixture:rura_otwarta.vrn");
     Folder f;
-    zapisz_do_DOCX(f / "r.docx", w.o, w.r, szablony);
+    zapisz_do_DOCX(f / "r.docx", w.o, w.r, szablony, {});
     const Dokument d = dokument(f / "r.docx");
     w_kolejnosci(d, {"Rura stalowa otwarta 0,40 m", "Średnica pala:\t0,40 m",
                      "Nt = m·(a1·Np+a2·Ns)+Tn, Tn ≤ 0"});
@@ -207,7 +226,7 @@ TEST(RaportDOCX, CzerwoneSaDokladnieWierszeNiespelniajaceWarunkow) {
         o.Output.wstaw(kopia[i]);
     }
     Folder f;
-    zapisz_do_DOCX(f / "k.docx", o, w.r, szablony);
+    zapisz_do_DOCX(f / "k.docx", o, w.r, szablony, {});
     const Dokument d = dokument(f / "k.docx");
     const auto nosnosc = dane(d.tabele[1]);
     const auto analiza = dane(d.tabele[2]);
@@ -231,11 +250,101 @@ TEST(RaportDOCX, CzerwoneSaDokladnieWierszeNiespelniajaceWarunkow) {
     }
 }
 
+// A 1 × 1 grey PNG.
+const std::string maly_png(
+    "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00"
+    "\x00\x01\x08\x00\x00\x00\x00\x3A\x7E\x9B\x55\x00\x00\x00\x0A\x49\x44\x41\x54\x78\x9C\x63"
+    "\xF8\x0F\x00\x01\x01\x01\x00\xB1\x38\xF6\x14\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60"
+    "\x82",
+    67);
+
+bool potomek(pugi::xml_node n, const char* nazwa) {
+    for (pugi::xml_node d : n.children())
+        if (std::string_view(d.name()) == nazwa || potomek(d, nazwa)) return true;
+    return false;
+}
+
+// The pictures follow the capacity table and its formulas, each in a paragraph of its own at its
+// printed size, each a word/media/ part of its own that the document names through a
+// relationship; the package declares the PNG content type.
+TEST(RaportDOCX, RysunkiPoTabeliNosnosciJakoCzesciPakietu) {
+    const std::vector<Rysunek> rysunki = {
+        {maly_png, 9.7, 13.9, "Przekrój geotechniczny"},
+        {maly_png, 9.6, 13.8, "Przyrost nośności na wciskanie Nt"},
+        {maly_png, 9.5, 13.7, "Opis <z> & \"znakami\""}};
+    for (const char* nazwa : {"pal_pojedynczy.vrn", "grupa_tarcie_negatywne.vrn"}) {
+        SCOPED_TRACE(nazwa);
+        const auto w = test::policz(nazwa);
+        Folder f;
+        zapisz_do_DOCX(f / "r.docx", w.o, w.r, szablony, rysunki);
+        const auto czesci = rozpakuj(wczytaj_bajty(f / "r.docx"), "r.docx");
+
+        pugi::xml_document relacje, typy, d;
+        test::parsuj(relacje, test::czesc(f / "r.docx", "word/_rels/document.xml.rels"));
+        test::parsuj(typy, test::czesc(f / "r.docx", "[Content_Types].xml"));
+        test::parsuj(d, test::czesc(f / "r.docx", "word/document.xml"));
+        EXPECT_TRUE(typy.select_node("/Types/Default[@Extension='png' and "
+                                     "@ContentType='image/png']"));
+
+        // The body's order: capacity table, formulas, the pictures, the analysis heading.
+        std::vector<std::string> porzadek;
+        std::vector<pugi::xml_node> obrazy;
+        int tabel = 0;
+        for (pugi::xml_node n : d.document_element().child("w:body").children()) {
+            std::string t, k;
+            zbierz_teksty(n, t, k);
+            if (std::string_view(n.name()) == "w:tbl")
+                porzadek.push_back("tabela " + std::to_string(++tabel));
+            else if (potomek(n, "w:drawing")) {
+                porzadek.push_back("rysunek");
+                obrazy.push_back(n);
+            } else {
+                // A paragraph's text starts with the tabs of its tab stops.
+                for (const char* akapit : {"Nt = m", "Wyniki analizy warunków normowych"})
+                    if (t.find(akapit) != std::string::npos) porzadek.emplace_back(akapit);
+            }
+        }
+        porzadek.resize(std::min<std::size_t>(porzadek.size(), 8));
+        EXPECT_EQ(porzadek, (std::vector<std::string>{
+                                "tabela 1", "tabela 2", "Nt = m", "rysunek", "rysunek", "rysunek",
+                                "Wyniki analizy warunków normowych", "tabela 3"}));
+        ASSERT_EQ(obrazy.size(), rysunki.size());
+
+        std::set<std::string> czesci_obrazow;
+        for (std::size_t i = 0; i < obrazy.size(); ++i) {
+            const pugi::xml_node inline_ = obrazy[i].select_node(".//wp:inline").node();
+            EXPECT_EQ(inline_.child("wp:extent").attribute("cx").as_llong(),
+                      std::llround(rysunki[i].szerokosc_cm * 360000));
+            EXPECT_EQ(inline_.child("wp:extent").attribute("cy").as_llong(),
+                      std::llround(rysunki[i].wysokosc_cm * 360000));
+            EXPECT_EQ(std::string(inline_.child("wp:docPr").attribute("descr").value()),
+                      rysunki[i].opis);
+            const std::string id =
+                obrazy[i].select_node(".//a:blip").node().attribute("r:embed").value();
+            const pugi::xml_node r =
+                relacje.select_node(("/Relationships/Relationship[@Id='" + id + "']").c_str())
+                    .node();
+            ASSERT_TRUE(r) << id;
+            EXPECT_EQ(std::string(r.attribute("Type").value()),
+                      "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
+            const std::string czesc = "word/" + std::string(r.attribute("Target").value());
+            EXPECT_TRUE(czesc.starts_with("word/media/")) << czesc;
+            czesci_obrazow.insert(czesc);
+            const std::string png = test::czesc(f / "r.docx", czesc);
+            EXPECT_TRUE(png.starts_with("\x89PNG\r\n\x1A\n"));
+            EXPECT_EQ(png, rysunki[i].png);
+        }
+        EXPECT_EQ(czesci_obrazow.size(), rysunki.size()); // one part per picture
+        for (const char* ns : {"xmlns:wp", "xmlns:a", "xmlns:pic", "xmlns:r"})
+            EXPECT_TRUE(d.document_element().attribute(ns)) << ns;
+    }
+}
+
 TEST(RaportDOCX, PrzedzialWybieraWiersze) {
     auto w = test::policz("pal_pojedynczy.vrn");
     w.r.zakres = {5, 7};
     Folder f;
-    zapisz_do_DOCX(f / "z.docx", w.o, w.r, szablony);
+    zapisz_do_DOCX(f / "z.docx", w.o, w.r, szablony, {});
     const auto nosnosc = dane(dokument(f / "z.docx").tabele[1]);
     ASSERT_EQ(nosnosc.size(), 3u);
     EXPECT_EQ(nosnosc[0][1].tekst, "5,00");
@@ -261,7 +370,7 @@ TEST(RaportDOCX, ZnacznikRozdzielonyNaPrzebiegiITekstUzytkownika) {
         }
     std::filesystem::create_directory(f / "szablony");
     zapisz_pakiet(f / "szablony" / "doc_p.docx", czesci);
-    zapisz_do_DOCX(f / "t.docx", w.o, w.r, f / "szablony");
+    zapisz_do_DOCX(f / "t.docx", w.o, w.r, f / "szablony", {});
     const Dokument d = dokument(f / "t.docx");
     EXPECT_TRUE(zawiera(d, "Obiekt: Most {{woda}} & <nr 2> (koniec)"));
 }
@@ -272,7 +381,7 @@ TEST(RaportDOCX, BledyNiczegoNieNiszcza) {
     const auto plik = f / "stary.docx";
     { std::ofstream(plik) << "stary"; }
     try {
-        zapisz_do_DOCX(plik, w.o, w.r, f / "brak");
+        zapisz_do_DOCX(plik, w.o, w.r, f / "brak", {});
         FAIL();
     } catch (const BladPliku& b) {
         EXPECT_EQ(b.plik(), f / "brak" / "doc_p.docx");

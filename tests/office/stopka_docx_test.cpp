@@ -40,7 +40,7 @@ TEST(StopkaDOCX, DataProgramINumeryStronNaKazdejStronie) {
         w.o.wejscie = utworz_wejscie(w.p, Separator::przecinek, c.data);
         Folder f;
         const auto plik = f / "r.docx";
-        zapisz_do_DOCX(plik, w.o, w.r, VIRENO_SZABLONY);
+        zapisz_do_DOCX(plik, w.o, w.r, VIRENO_SZABLONY, {});
 
         pugi::xml_document relacje, dokument, typy, stopka;
         test::parsuj(relacje, test::czesc(plik, "word/_rels/document.xml.rels"));

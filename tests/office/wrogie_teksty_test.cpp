@@ -69,7 +69,7 @@ TEST(WrogieTeksty, KazdaCzescDocxIXlsxJestPoprawnymXml) {
             w.p.Input.front().Nazwa = std::string(w.p.Input.front().Nazwa) + tekst;
             test::przyjmij_teksty(w);
             test::Folder f;
-            zapisz_do_DOCX(f / "r.docx", w.o, w.r, VIRENO_SZABLONY);
+            zapisz_do_DOCX(f / "r.docx", w.o, w.r, VIRENO_SZABLONY, {});
             zapisz_do_XLSX(f / "r.xlsx", w.o, w.r, {});
             for (const char* plik : {"r.docx", "r.xlsx"})
                 for (const CzescPakietu& c : rozpakuj(wczytaj_bajty(f / plik), f / plik))

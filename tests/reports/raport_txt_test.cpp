@@ -42,26 +42,38 @@ TEST(RaportTXT, PalUzytkownikaWGrupieBezMiejscDziesietnych) {
                        "pal_uzytkownika_grupa.txt");
 }
 
-TEST(RaportTXT, PlikWCp1250ZCrLf) {
+// The same lines with CR LF in either encoding: Windows-1250 as it is, UTF-8 after its mark.
+TEST(RaportTXT, PlikWKodowaniuZCrLf) {
     const Projekt p = projekt_z_pliku(przyklad("pal_pojedynczy.vrn"));
     const Obliczenia o = przebieg(p, 8, false);
-    test::Folder folder;
-    const auto plik = folder / "wyniki.txt";
-    zapisz_do_TXT(plik, o, zakres(3, 6));
-    const std::string bajty = test::bajty_pliku(plik);
-
-    std::string oczekiwane;
+    std::string linie;
     for (const auto& l : linie_TXT(o, zakres(3, 6)))
-        oczekiwane += l + "\r\n";
-    EXPECT_EQ(bajty, utf8_na_cp1250(oczekiwane));
-    EXPECT_EQ(bajty.substr(0, 29), "Vireno 1.0 - WYDRUK WYNIK\xD3W\r\n");
+        linie += l + "\r\n";
+    struct Przypadek {
+        KodowanieTekstu kodowanie;
+        std::string bajty;
+        std::string poczatek;
+    };
+    const Przypadek przypadki[] = {
+        {KodowanieTekstu::cp1250, utf8_na_cp1250(linie), "Vireno 1.0 - WYDRUK WYNIK\xD3W\r\n"},
+        {KodowanieTekstu::utf8, "\xEF\xBB\xBF" + linie,
+         "\xEF\xBB\xBFVireno 1.0 - WYDRUK WYNIK\xC3\x93W\r\n"},
+    };
+    test::Folder folder;
+    for (const Przypadek& k : przypadki) {
+        const auto plik = folder / "wyniki.txt";
+        zapisz_do_TXT(plik, o, zakres(3, 6), k.kodowanie);
+        const std::string bajty = test::bajty_pliku(plik);
+        EXPECT_EQ(bajty, k.bajty);
+        EXPECT_EQ(bajty.substr(0, k.poczatek.size()), k.poczatek);
+    }
 }
 
 TEST(RaportTXT, ZnakiSpozaStronyKodowejITytulWJednejLinii) {
     Projekt p = projekt_z_pliku(przyklad("pal_pojedynczy.vrn"));
     p.FILE_TITLE = "Most π\r\nna rzece";
     test::Folder folder;
-    zapisz_do_TXT(folder / "r.txt", przebieg(p, 8, false), zakres(3, 6));
+    zapisz_do_TXT(folder / "r.txt", przebieg(p, 8, false), zakres(3, 6), KodowanieTekstu::cp1250);
     const std::string bajty = test::bajty_pliku(folder / "r.txt");
     EXPECT_NE(bajty.find("\r\n  Most ?  na rzece\r\n"), std::string::npos);
 }
@@ -74,7 +86,7 @@ TEST(RaportTXT, BladyNieZostawiajaPliku) {
     // A folder that does not exist: the message names the file.
     const auto brak = folder / "brak" / "wyniki.txt";
     try {
-        zapisz_do_TXT(brak, o, zakres(3, 6));
+        zapisz_do_TXT(brak, o, zakres(3, 6), KodowanieTekstu::utf8);
         ADD_FAILURE() << "brak wyjątku";
     } catch (const BladPliku& b) {
         EXPECT_NE(std::string(b.what()).find(brak.string()), std::string::npos) << b.what();

@@ -135,10 +135,13 @@ TEST(Frazy, NasypTarcieWoda) {
     EXPECT_EQ(fraza_wody(*utworz_wejscie(p, Separator::przecinek)), "brak wody gruntowej");
     p.GROUND_WATER = 1;
     EXPECT_THROW(utworz_wejscie(p, Separator::przecinek), BladKonwersji);
+    // The text report writes it with a dot, the other reports with the user's separator.
     for (auto [tekst, sep] : {std::pair{"2,5", Separator::przecinek}, {"2.5", Separator::kropka}}) {
         p.GROUND_WATER_Z = tekst;
-        EXPECT_EQ(fraza_wody(*utworz_wejscie(p, sep)),
-                  "poziom ustabilizowanego zwierciadła 2.50 m ppt");
+        const auto w = utworz_wejscie(p, sep);
+        EXPECT_EQ(fraza_wody(*w), "poziom ustabilizowanego zwierciadła 2.50 m ppt");
+        EXPECT_EQ(fraza_wody(*w, sep),
+                  std::string("poziom ustabilizowanego zwierciadła 2") + znak(sep) + "50 m ppt");
     }
 }
 

@@ -3,8 +3,10 @@
 
 #include "../wspolne/pliki_testowe.hpp"
 #include "dialog_pomoc.hpp"
+#include "files/plik.hpp"
 #include "files/ustawienia.hpp"
 #include "pomoc.hpp"
+#include "reports/office/pakiet.hpp"
 #include "reports/raport_txt.hpp"
 #include "reports/skrypt_autocad.hpp"
 #include "ui/dialog_autocad.hpp"
@@ -113,10 +115,10 @@ class ZapisWynikowTest : public EksportTest {
         kliknij_w_oknie(dialog(), "przycisk_zapisz");
     }
     // The text report as the core writes it for the range.
-    std::string raport_TXT(double od, double do_) {
+    std::string raport_TXT(double od, double do_, KodowanieTekstu k) {
         const fs::path p = tmp_ / "oczekiwany.txt";
         zapisz_do_TXT(p, *okno_->obliczenia(),
-                      ParametryRaportu{{od, do_}, okno_->dokladnosc(), Separator::przecinek});
+                      ParametryRaportu{{od, do_}, okno_->dokladnosc(), Separator::przecinek}, k);
         return bajty_pliku(p);
     }
     QString w_tmp(const char* nazwa) { return nazwa_pliku(tmp_ / nazwa); }
@@ -188,12 +190,21 @@ TEST_F(ZapisWynikowTest, RaportTekstowyZUzupelnionaNazwaIOtwarty) {
     const fs::path plik = tmp_ / "wyniki.txt";
     ASSERT_TRUE(fs::exists(plik));
     const std::string tresc = bajty_pliku(plik);
-    EXPECT_EQ(tresc, raport_TXT(zakres.od + 1, zakres.do_));
-    EXPECT_TRUE(tresc.starts_with("Vireno ")) << tresc.substr(0, 40);
-    EXPECT_NE(tresc.find("WYNIKI OBLICZE\xD1\r\n"), std::string::npos); // Windows-1250, CR LF
+    EXPECT_EQ(tresc, raport_TXT(zakres.od + 1, zakres.do_, KodowanieTekstu::utf8));
+    EXPECT_TRUE(tresc.starts_with("\xEF\xBB\xBFVireno ")) << tresc.substr(0, 40);
+    EXPECT_NE(tresc.find("WYNIKI OBLICZE\xC5\x83\r\n"), std::string::npos); // UTF-8, CR LF
     EXPECT_EQ(otwarte_, QStringList{nazwa_pliku(plik)});
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_TRUE(bledy_.isEmpty());
+
+    // The setting is read when the report is written.
+    ustawienia().zapisz("USTAWIENIA", "TEXT_ENCODING", "cp1250");
+    kliknij_przycisk("przycisk_zapisz_wyniki");
+    wpisz(od(), QByteArray::number(zakres.od + 1, 'f', 0).constData());
+    zapisz(w_tmp("wyniki"));
+    const std::string cp1250 = bajty_pliku(plik);
+    EXPECT_EQ(cp1250, raport_TXT(zakres.od + 1, zakres.do_, KodowanieTekstu::cp1250));
+    EXPECT_NE(cp1250.find("WYNIKI OBLICZE\xD1\r\n"), std::string::npos);
 
     // The name is completed with letter case: ".TXT" is not ".txt".
     kliknij_przycisk("przycisk_zapisz_wyniki");
@@ -291,6 +302,12 @@ TEST_F(ZapisWynikowTest, RaportyWordIExcelZPostepemIUzupelnionaNazwa) {
         EXPECT_EQ(pytania_o_plik_, QStringList{QString("Zapis wyników obliczeń | ") + p.filtr});
         const fs::path plik = tmp_ / p.plik;
         EXPECT_TRUE(bajty_pliku(plik).starts_with("PK\x03\x04")); // a zip package
+        // The Word report holds the profile and both charts as pictures.
+        int obrazy = 0;
+        for (const CzescPakietu& c : rozpakuj(wczytaj_bajty(plik), plik))
+            if (c.nazwa.starts_with("word/media/") && c.tresc.starts_with("\x89PNG\r\n\x1A\n"))
+                ++obrazy;
+        EXPECT_EQ(obrazy, std::string_view(p.opcja) == "opcja_word" ? 3 : 0);
         EXPECT_EQ(otwarte_, QStringList{nazwa_pliku(plik)});
         EXPECT_EQ(postep_przy_otwarciu, 1000);
         EXPECT_FALSE(postep_widoczny);
