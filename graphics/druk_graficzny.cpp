@@ -110,6 +110,8 @@ void panel_przekroju(QPainter& p, const Strona& s, const DaneStrony& d, double x
     const UkladPrzekroju u = uklad_przekroju(s, v, x0);
     rysuj_pasy(p, d.projekt.Input, u);
     if (etykiety) {
+        if (d.wykres.poziom_wody)
+            m.zarezerwuj(trojkat_wody(uklad_wykresu(s, v, x0), *d.wykres.poziom_wody));
         glebokosci_pala(p, s, d, m);
         opisz_pasy(p, d.projekt.Input, u, true, true, sep, m);
         rysuj_pal(p, s, v);
@@ -294,6 +296,8 @@ UkladWykresu uklad_wykresu(const Strona& s, const PionWykresu& v, double x0) {
     u.x_opisu_sily = s.x(x0 + 7.2);
     u.uniesienie_opisu_sily = -s.y(0.1);
     u.odsuniecie_siatki = s.x(0.1);
+    // Half of the gap to the next panel.
+    u.x_konca_wartosci = s.x(x0 + szerokosc_panelu + 0.5);
     return u;
 }
 

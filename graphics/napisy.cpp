@@ -55,8 +55,13 @@ void pisz_staly(QPainter& p, MapaNapisow& m, int x, int y, const QString& tekst)
 
 std::optional<QRect> pisz_wolny(QPainter& p, MapaNapisow& m, int x, int y, const QString& tekst,
                                 std::span<const int> przesuniecia) {
-    const auto r = m.umiesc(pudelko_napisu(p.fontMetrics(), x, y, tekst), przesuniecia);
-    if (r) pisz(p, r->left(), r->top(), tekst);
+    // A quarter of a character's room either side keeps a text that found its own place from
+    // running into its neighbours on the line.
+    const QFontMetrics fm = p.fontMetrics();
+    const int margines = fm.averageCharWidth() / 4;
+    const QRect pudelko = pudelko_napisu(fm, x, y, tekst).adjusted(-margines, 0, margines, 0);
+    const auto r = m.umiesc(pudelko, przesuniecia);
+    if (r) pisz(p, x, r->top(), tekst);
     return r;
 }
 

@@ -52,8 +52,8 @@ QRect pudelko_napisu(const QFontMetrics& fm, int x, int y, const QString& tekst)
 
 // Writes a text at its fixed place, in the painter's font and pen, and registers its box.
 void pisz_staly(QPainter& p, MapaNapisow& m, int x, int y, const QString& tekst);
-// Writes a text at the first free of its candidate places (shifts of y); returns its box, or
-// nothing when it was left out.
+// Writes a text at the first free of its candidate places (shifts of y), keeping a little room
+// either side; returns its box with that room, or nothing when it was left out.
 std::optional<QRect> pisz_wolny(QPainter& p, MapaNapisow& m, int x, int y, const QString& tekst,
                                 std::span<const int> przesuniecia);
 // The same with the text's own place as its only candidate.

@@ -102,9 +102,16 @@ std::vector<OpisWarstwy> rozmiesc_opisy(std::span<const PasWarstwy> pasy,
         opisy[i].opis = m.umiesc(
             w_pasie, przesuniecia_w_pasie(pas.y_srodek, wysokosc, pas.y_gora, pas.y_dol, krok));
         if (opisy[i].opis || !obok) continue;
+        // Within a text height of the band's middle, so that the leader stays short, and
+        // within the profile.
         const int srodek = (pas.y_gora + pas.y_dol) / 2;
-        const QRect obok_pasa(u.x_obok, srodek - wysokosc / 2, szerokosci[i].obok, wysokosc);
-        opisy[i].opis = m.umiesc(obok_pasa, przesuniecia_naprzemian(krok, 4 * wysokosc));
+        const int y = srodek - wysokosc / 2;
+        std::vector<int> przesuniecia = przesuniecia_naprzemian(krok, wysokosc);
+        std::erase_if(przesuniecia, [&](int d) {
+            return y + d < pasy.front().y_gora || y + d + wysokosc > pasy.back().y_dol;
+        });
+        const QRect obok_pasa(u.x_obok, y, szerokosci[i].obok, wysokosc);
+        opisy[i].opis = m.umiesc(obok_pasa, przesuniecia);
         opisy[i].obok = opisy[i].opis.has_value();
     }
     return opisy;

@@ -62,7 +62,8 @@ struct SzerokosciOpisu {
 // Lays out the layers' texts, `wysokosc` high, on the map: the profile bottom's depth first,
 // then each other bottom depth above its boundary or, when that collides, one text height
 // lower, else left out; then each number (and name) at the band's middle or wherever it fits
-// inside the band, else (with `obok`) beside the band as near its middle as is free.
+// inside the band, else (with `obok`) beside the band within a text height of its middle,
+// else left out.
 std::vector<OpisWarstwy> rozmiesc_opisy(std::span<const PasWarstwy> pasy,
                                         std::span<const SzerokosciOpisu> szerokosci, int wysokosc,
                                         const UkladPrzekroju& u, bool obok, MapaNapisow& m);

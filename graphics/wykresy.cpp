@@ -90,6 +90,7 @@ UkladWykresu uklad_ekranu(double k) {
     u.x_opisu_sily = W - 45;
     u.uniesienie_opisu_sily = 16;
     u.odsuniecie_siatki = 5;
+    u.x_konca_wartosci = W;
     return u;
 }
 
@@ -144,8 +145,9 @@ void rysuj_wykres(QPainter& p, const DaneWykresu& d, const Wariant& w, MapaNapis
     const int y_head = y_glebokosci(d.hz, d.k);
     const int y_top = y_head - piksel(d.hf * d.k);
 
-    // Texts that say the most claim their places first.
+    // Texts that say the most claim their places first, around the water triangle.
     m.zarezerwuj(kolumna_podstawy(y_head));
+    if (d.poziom_wody) m.zarezerwuj(trojkat_wody(u, *d.poziom_wody));
     rysuj_opisy_osi(p, u, QString::fromUtf8(w.opis_osi), w.x0, y_head, m);
     rysuj_legende(p, u, m);
     rysuj_zwienczenie(p, y_top, y_head);
@@ -253,8 +255,15 @@ void rysuj_wode(QPainter& p, const UkladWykresu& u, double poziom, Separator sep
     p.drawPolygon(QPolygon({{u.x_trojkata, y_w},
                             {u.x_trojkata - u.pol_podstawy_trojkata, y_w - u.wysokosc_trojkata},
                             {u.x_trojkata + u.pol_podstawy_trojkata, y_w - u.wysokosc_trojkata}}));
+    m.zarezerwuj(trojkat_wody(u, poziom));
     pisz_glebokosc_poziomu(p, m, u.x_opisu_wody, y_w - u.uniesienie_opisu_wody, y_w,
                            liczba(2, poziom, sep), u.cienkie);
+}
+
+QRect trojkat_wody(const UkladWykresu& u, double poziom) {
+    const int y_w = y_glebokosci(poziom, u.k, u.y0);
+    return QRect(u.x_trojkata - u.pol_podstawy_trojkata, y_w - u.wysokosc_trojkata,
+                 2 * u.pol_podstawy_trojkata + 1, u.wysokosc_trojkata + 1);
 }
 
 QRect pisz_glebokosc_poziomu(QPainter& p, MapaNapisow& m, int x, int y, int y_linii,
@@ -342,17 +351,27 @@ void rysuj_krzywa(QPainter& p, const UkladWykresu& u, std::span<const WierszGrap
 
     p.setPen(Qt::black);
     const QFontMetrics fm = p.fontMetrics();
-    const auto wartosc_punktu = [&](double N, int y) {
+    // Right of the point; at the chart's right edge below it on the left, where a curve that
+    // runs down to the right never passes; else left out.
+    const auto wartosc_punktu = [&](double N, int y_punktu, int y) {
         const QString t = liczba(dokladnosc, N, sep);
         const int x = x_sily(N, x0, s);
-        if (!pisz_wolny(p, m, x + u.odsuniecie_wartosci, y, t))
-            pisz_wolny(p, m, x - u.odsuniecie_wartosci - fm.horizontalAdvance(t), y, t);
+        const int w = fm.horizontalAdvance(t);
+        const int x_prawy = x + u.odsuniecie_wartosci;
+        if (x_prawy + w <= u.x_konca_wartosci) {
+            pisz_wolny(p, m, x_prawy, y, t);
+            return;
+        }
+        const int x_lewy = x - u.odsuniecie_wartosci - w;
+        if (x_lewy < u.x_lewy) return;
+        if (!pisz_wolny(p, m, x_lewy, y_punktu + u.odsuniecie_wartosci, t))
+            pisz_wolny(p, m, x_lewy, y, t);
     };
     for (const WierszGraph& g : graph) {
         const int y = y_glebokosci(g.Z, u.k, u.y0);
-        wartosc_punktu(sila(g, sciskanie), y - u.uniesienie_wartosci);
+        wartosc_punktu(sila(g, sciskanie), y, y - u.uniesienie_wartosci);
         if (sciskanie && wartosc(g.P) == 2)
-            wartosc_punktu(wartosc(g.Nt2), y + u.opuszczenie_wartosci2);
+            wartosc_punktu(wartosc(g.Nt2), y, y + u.opuszczenie_wartosci2);
     }
 }
 
@@ -372,7 +391,11 @@ void rysuj_opisy_osi(QPainter& p, const UkladWykresu& u, const QString& opis_sil
                      int y_head, MapaNapisow& m) {
     p.setPen(Qt::black);
     pisz_staly(p, m, x0 + u.x_opisu_z_od_osi, u.y_opisu_z, QStringLiteral("z [m]"));
-    pisz_staly(p, m, u.x_opisu_sily, y_head - u.uniesienie_opisu_sily, opis_sily);
+    // Across the force axis when the water triangle is in the way.
+    const int y = y_head - u.uniesienie_opisu_sily;
+    const int przesuniecia[] = {0, 2 * u.uniesienie_opisu_sily - p.fontMetrics().height()};
+    if (!pisz_wolny(p, m, u.x_opisu_sily, y, opis_sily, przesuniecia))
+        pisz_staly(p, m, u.x_opisu_sily, y, opis_sily);
 }
 
 DaneWykresu dane_wykresu(const Obliczenia& o, int dokladnosc, Separator sep) {

@@ -55,6 +55,7 @@ struct UkladWykresu {
     int uniesienie_podzialki = 0;
     // Curve values: right of the point; the first above its depth, the second (Nt2) below.
     int odsuniecie_wartosci = 0, uniesienie_wartosci = 0, opuszczenie_wartosci2 = 0;
+    int x_konca_wartosci = 0; // where the chart's room for them ends on the right
     // A marker is the outline of this square around its point.
     double znacznik_od = 0, znacznik_bok = 0;
     // Axis captions: "z [m]" beside the depth axis, the force caption at a fixed x above the
@@ -68,8 +69,10 @@ struct UkladWykresu {
 // composes them with its own headings, legend and boxes. Every text goes through the map: the
 // fixed ones are registered, the others take a free place or are left out.
 // The water line with its triangle and depth; a depth that has to move off the line gets a
-// short leader back to it.
+// short leader back to it. Later texts keep off the triangle.
 void rysuj_wode(QPainter& p, const UkladWykresu& u, double poziom, Separator sep, MapaNapisow& m);
+// The box of the water triangle, for texts drawn before it to keep off.
+QRect trojkat_wody(const UkladWykresu& u, double poziom);
 void rysuj_osie(QPainter& p, const UkladWykresu& u, int x0, int y_head);
 // Force ticks at a round step wide enough for their labels never to touch.
 void rysuj_podzialki(QPainter& p, const UkladWykresu& u, double m, int x0, double s, int y_head,
@@ -79,7 +82,8 @@ void rysuj_podzialki(QPainter& p, const UkladWykresu& u, double m, int x0, doubl
 void rysuj_siatke(QPainter& p, const UkladWykresu& u, double hz, double spag, int x0,
                   MapaNapisow& m);
 // The dotted growth curve and its values; `sciskanie` adds the step to Nt2 at P = 2. A value
-// with no room right of its point goes left of it, or is left out.
+// that would end past x_konca_wartosci goes below its point on the left, or beside it; a
+// value with no free room is left out.
 void rysuj_krzywa(QPainter& p, const UkladWykresu& u, std::span<const WierszGraph> graph,
                   bool sciskanie, int x0, double s, int dokladnosc, Separator sep, MapaNapisow& m);
 // Result markers, red for an incorrect length when `kolory_werdyktu`, each with its mark on

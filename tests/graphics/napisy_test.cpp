@@ -95,7 +95,7 @@ TEST(RozmiescOpisy, CienkaWarstwaMaOpisObokZOdnosnikiem) {
     ASSERT_TRUE(o[1].opis.has_value());
     EXPECT_TRUE(o[1].obok);
     EXPECT_EQ(o[1].opis->left(), 70);
-    EXPECT_LE(std::abs(o[1].opis->center().y() - 44), 4 * 13);
+    EXPECT_LE(std::abs(o[1].opis->center().y() - 44), 13);
     // A band tall enough whose middle is taken moves its text within the band instead.
     ASSERT_TRUE(o[0].opis.has_value());
     EXPECT_FALSE(o[0].obok);
