@@ -358,10 +358,9 @@ void rysuj_krzywa(QPainter& p, const UkladWykresu& u, std::span<const WierszGrap
         const int x = x_sily(N, x0, s);
         const int w = fm.horizontalAdvance(t);
         const int x_prawy = x + u.odsuniecie_wartosci;
-        if (x_prawy + w <= u.x_konca_wartosci) {
-            pisz_wolny(p, m, x_prawy, y, t);
-            return;
-        }
+        const int koniec = x_prawy + w;
+        if (koniec <= u.x_konca_wartosci && pisz_wolny(p, m, x_prawy, y, t)) return;
+        if (koniec + fm.averageCharWidth() <= u.x_konca_wartosci) return;
         const int x_lewy = x - u.odsuniecie_wartosci - w;
         if (x_lewy < u.x_lewy) return;
         if (!pisz_wolny(p, m, x_lewy, y_punktu + u.odsuniecie_wartosci, t))
