@@ -55,11 +55,16 @@ void pisz_staly(QPainter& p, MapaNapisow& m, int x, int y, const QString& tekst)
 
 std::optional<QRect> pisz_wolny(QPainter& p, MapaNapisow& m, int x, int y, const QString& tekst,
                                 std::span<const int> przesuniecia) {
-    // A quarter of a character's room either side keeps a text that found its own place from
+    // Half a character's room either side keeps a text that found its own place from
     // running into its neighbours on the line.
     const QFontMetrics fm = p.fontMetrics();
-    const int margines = fm.averageCharWidth() / 4;
-    const QRect pudelko = pudelko_napisu(fm, x, y, tekst).adjusted(-margines, 0, margines, 0);
+    const int margines = fm.averageCharWidth() / 2;
+    const QRect sam_tekst = pudelko_napisu(fm, x, y, tekst);
+    QRect pudelko = sam_tekst.adjusted(-margines, 0, margines, 0);
+    // The room is between texts: at the edge of the area the text itself may reach the edge.
+    if (const auto& o = m.obszar())
+        pudelko =
+            (pudelko & QRect(o->left(), pudelko.top(), o->width(), pudelko.height())) | sam_tekst;
     const auto r = m.umiesc(pudelko, przesuniecia);
     if (r) pisz(p, x, r->top(), tekst);
     return r;

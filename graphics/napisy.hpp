@@ -34,6 +34,7 @@ class MapaNapisow {
     // nothing when every candidate collides.
     std::optional<QRect> umiesc(const QRect& r, std::span<const int> przesuniecia);
 
+    const std::optional<QRect>& obszar() const { return obszar_; }
     // The boxes of the texts written so far.
     const std::vector<QRect>& napisy() const { return napisy_; }
 
@@ -52,8 +53,8 @@ QRect pudelko_napisu(const QFontMetrics& fm, int x, int y, const QString& tekst)
 
 // Writes a text at its fixed place, in the painter's font and pen, and registers its box.
 void pisz_staly(QPainter& p, MapaNapisow& m, int x, int y, const QString& tekst);
-// Writes a text at the first free of its candidate places (shifts of y), keeping a little room
-// either side; returns its box with that room, or nothing when it was left out.
+// Writes a text at the first free of its candidate places (shifts of y), keeping half a character
+// of room either side; returns its box with that room, or nothing when it was left out.
 std::optional<QRect> pisz_wolny(QPainter& p, MapaNapisow& m, int x, int y, const QString& tekst,
                                 std::span<const int> przesuniecia);
 // The same with the text's own place as its only candidate.
