@@ -1,6 +1,7 @@
 #include "ui/dialog_fundament_zastepczy.hpp"
 
 #include "reports/tresc_raportu.hpp"
+#include "ui/kopiowanie_siatki.hpp"
 #include "ui/model_wynikow.hpp"
 
 #include <QGridLayout>
@@ -70,7 +71,7 @@ DialogFundamentZastepczy::DialogFundamentZastepczy(Separator sep, QWidget* rodzi
     siatka_->setObjectName("siatka_fundamentu");
     siatka_->setModel(model_);
     siatka_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    siatka_->setSelectionMode(QAbstractItemView::SingleSelection);
+    wlacz_kopiowanie(siatka_);
     siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     siatka_->verticalHeader()->hide();
     siatka_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -1,5 +1,7 @@
 #include "ui/dialog_wyniki_szczegolowe.hpp"
 
+#include "ui/kopiowanie_siatki.hpp"
+
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,7 +50,7 @@ QTableView* siatka(ModelCalc* model, const char* nazwa) {
     s->setObjectName(nazwa);
     s->setModel(model);
     s->setSelectionBehavior(QAbstractItemView::SelectRows);
-    s->setSelectionMode(QAbstractItemView::SingleSelection);
+    wlacz_kopiowanie(s);
     s->setEditTriggers(QAbstractItemView::NoEditTriggers);
     s->verticalHeader()->hide();
     s->setFont(QFont("Arial Narrow", 8));

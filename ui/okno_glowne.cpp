@@ -9,6 +9,7 @@
 #include "model/pal.hpp"
 #include "model/parametry.hpp"
 #include "ui/filtry_klawiszy.hpp"
+#include "ui/kopiowanie_siatki.hpp"
 #include "ui/model_warstw.hpp"
 #include "ui/model_wynikow.hpp"
 #include "ui/niepelne_dane.hpp"
@@ -500,7 +501,7 @@ QWidget* OknoGlowne::buduj_wyniki() {
     DBGrid3->setGeometry(10, 20, 478, 32 + 117);
     DBGrid3->setModel(model_wynikow_);
     DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    wlacz_kopiowanie(DBGrid3);
     DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid3->verticalHeader()->hide();
     DBGrid3->verticalHeader()->setDefaultSectionSize(18);
