@@ -309,7 +309,8 @@ void rysuj_podzialki(QPainter& p, const UkladWykresu& u, double m, int x0, doubl
     const QFontMetrics fm = p.fontMetrics();
     const QChar zero('0');
     const int najszerszy = fm.horizontalAdvance(QString(cyfry_podzialki(m), zero));
-    const long long krok = krok_podzialki(m, s, najszerszy + fm.horizontalAdvance(zero));
+    // Two labels keep the room pisz_wolny leaves either side, and a pixel for the rounding.
+    const long long krok = krok_podzialki(m, s, najszerszy + fm.averageCharWidth() + 2);
     for (const long long v : podzialki(m, krok)) {
         const int x = x_sily(static_cast<double>(v), x0, s);
         p.setPen(QPen(kolor_osi, u.cienkie));

@@ -1,3 +1,4 @@
+#include "graphics/czcionki.hpp"
 #include "graphics/wykresy.hpp"
 #include "pomoc.hpp"
 
@@ -250,6 +251,32 @@ TEST_F(Wykres, EkranSkalowanyRysujeWPelnejRozdzielczosci) {
     EXPECT_EQ(kolor(obraz, 186, 450), kolor_osi);
     EXPECT_EQ(kolor(skalowany.nakladka_Nt(), 300, 562), szary);
     EXPECT_EQ(skalowany.napisy_Nt().napisy(), zwykly.napisy_Nt().napisy());
+}
+
+TEST(GlebokoscPoziomu, PrzesunietaMaOdnosnikDoSwojejLinii) {
+    // A depth written 15 px above its line at row 200, once on a free place, once where
+    // another text already is.
+    for (const bool zajete : {false, true}) {
+        QImage obraz = bialy_obraz();
+        MapaNapisow m(obraz.rect());
+        if (zajete) m.zajmij(QRect(340, 180, 60, 14));
+        QPainter p(&obraz);
+        p.setFont(czcionka_rysunku());
+        p.setPen(Qt::black);
+        const QRect r = pisz_glebokosc_poziomu(p, m, 350, 185, 200, QStringLiteral("3,20"));
+        p.end();
+        const int x = r.left() + r.width() / 2;
+        if (!zajete) {
+            EXPECT_EQ(r.top(), 185);
+            EXPECT_FALSE(ciemny(kolor(obraz, x, 199)));
+            continue;
+        }
+        // Below the line as far as it stood above it, joined to the line.
+        EXPECT_EQ(r.top(), 200 + 15 - r.height());
+        EXPECT_FALSE(r.intersects(QRect(340, 180, 60, 14)));
+        for (int y = 200; y <= r.top(); ++y)
+            EXPECT_TRUE(ciemny(kolor(obraz, x, y))) << y;
+    }
 }
 
 TEST_F(Wykres, BezDlugosciBezNakladki) {
