@@ -5,6 +5,7 @@
 #include "graphics/napisy.hpp"
 #include "graphics/przekroj.hpp"
 #include "graphics/wykresy.hpp"
+#include "model/pal.hpp"
 #include "pdf.hpp"
 #include "pomoc.hpp"
 
@@ -37,6 +38,7 @@ struct Rysunek {
     void (*zmien)(Projekt&);
     double L;               // the printed chosen length
     bool wszystkie = false; // every layer shows its depth and its text
+    bool rura = false;      // printed as an open-ended pipe: the longest formula lines
 };
 std::ostream& operator<<(std::ostream& o, const Rysunek& r) {
     return o << r.nazwa;
@@ -45,6 +47,7 @@ std::ostream& operator<<(std::ostream& o, const Rysunek& r) {
 const Rysunek rysunki[] = {
     {"pojedynczy", "pal_pojedynczy.vrn", nullptr, 12, true},
     {"grupa", "grupa_tarcie_negatywne.vrn", nullptr, 12, true},
+    {"rura_w_grupie", "grupa_tarcie_negatywne.vrn", nullptr, 12, true, true},
     {"gleboki", "pal_pojedynczy.vrn", gleboki_profil, 100, false},
 };
 
@@ -67,7 +70,12 @@ const Rysunek rysunki[] = {
 }
 
 Przyklad oblicz(const Rysunek& r) {
-    return oblicz_przyklad(r.projekt, sep, r.zmien);
+    Przyklad p = oblicz_przyklad(r.projekt, sep, r.zmien);
+    if (r.rura) {
+        p.projekt.PILE_TYPE = pal_rura_otwarta;
+        przyjmij_zmiany(p, sep);
+    }
+    return p;
 }
 
 class Czytelnosc : public ::testing::TestWithParam<Rysunek> {};
