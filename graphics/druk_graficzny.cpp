@@ -193,6 +193,7 @@ void panel_wykresu(QPainter& p, const Strona& s, const DaneStrony& d, const Wari
     rysuj_osie(p, u, a, y_head);
     rysuj_podzialki(p, u, w.sciskanie ? najwieksza_sila_Nt(dw.Graph) : najwieksza_sila_Nw(dw.Graph),
                     a, skala, y_head, m);
+    zarezerwuj_znaczniki(m, u, dw.Output, w.sciskanie, a, skala);
     rysuj_krzywa(p, u, dw.Graph, w.sciskanie, a, skala, dw.dokladnosc, dw.sep, m);
     rysuj_znaczniki(p, u, dw.Output, w.sciskanie, w.sciskanie, a, skala);
 

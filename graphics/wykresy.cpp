@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 #include <string>
 
 namespace vireno {
@@ -157,6 +158,7 @@ void rysuj_wykres(QPainter& p, const DaneWykresu& d, const Wariant& w, MapaNapis
     rysuj_podzialki(p, u, w.sciskanie ? najwieksza_sila_Nt(d.Graph) : najwieksza_sila_Nw(d.Graph),
                     w.x0, w.s, y_head, m);
     if (d.poziom_wody) rysuj_wode(p, u, *d.poziom_wody, d.sep, m);
+    zarezerwuj_znaczniki(m, u, d.Output, w.sciskanie, w.x0, w.s);
     rysuj_krzywa(p, u, d.Graph, w.sciskanie, w.x0, w.s, d.dokladnosc, d.sep, m);
     rysuj_znaczniki(p, u, d.Output, w.sciskanie, w.sciskanie, w.x0, w.s);
     p.restore();
@@ -375,6 +377,15 @@ void rysuj_krzywa(QPainter& p, const UkladWykresu& u, std::span<const WierszGrap
     }
 }
 
+void zarezerwuj_znaczniki(MapaNapisow& m, const UkladWykresu& u,
+                          std::span<const WierszOutput> output, bool sciskanie, int x0, double s) {
+    const int od = piksel(u.znacznik_od) + u.znacznika;
+    const int bok = piksel(u.znacznik_bok) + 2 * u.znacznika;
+    for (const WierszOutput& o : output)
+        m.zarezerwuj(QRect(x_sily(sila(o, sciskanie), x0, s) - od,
+                           y_glebokosci(o.Z, u.k, u.y0) - od, bok, bok));
+}
+
 void rysuj_znaczniki(QPainter& p, const UkladWykresu& u, std::span<const WierszOutput> output,
                      bool sciskanie, bool kolory_werdyktu, int x0, double s) {
     for (const WierszOutput& o : output) {
@@ -391,11 +402,13 @@ void rysuj_opisy_osi(QPainter& p, const UkladWykresu& u, const QString& opis_sil
                      int y_head, MapaNapisow& m) {
     p.setPen(Qt::black);
     pisz_staly(p, m, x0 + u.x_opisu_z_od_osi, u.y_opisu_z, QStringLiteral("z [m]"));
-    // Across the force axis when the water triangle is in the way.
+    // Whole within the chart's room, and across the force axis when the water triangle is in
+    // the way.
+    const int x = std::min(u.x_opisu_sily,
+                           u.x_konca_wartosci - p.fontMetrics().horizontalAdvance(opis_sily) - 1);
     const int y = y_head - u.uniesienie_opisu_sily;
     const int przesuniecia[] = {0, 2 * u.uniesienie_opisu_sily - p.fontMetrics().height()};
-    if (!pisz_wolny(p, m, u.x_opisu_sily, y, opis_sily, przesuniecia))
-        pisz_staly(p, m, u.x_opisu_sily, y, opis_sily);
+    if (!pisz_wolny(p, m, x, y, opis_sily, przesuniecia)) pisz_staly(p, m, x, y, opis_sily);
 }
 
 DaneWykresu dane_wykresu(const Obliczenia& o, int dokladnosc, Separator sep) {

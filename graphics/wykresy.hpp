@@ -86,6 +86,9 @@ void rysuj_siatke(QPainter& p, const UkladWykresu& u, double hz, double spag, in
 // value with no free room is left out.
 void rysuj_krzywa(QPainter& p, const UkladWykresu& u, std::span<const WierszGraph> graph,
                   bool sciskanie, int x0, double s, int dokladnosc, Separator sep, MapaNapisow& m);
+// Keeps texts placed later off the result markers.
+void zarezerwuj_znaczniki(MapaNapisow& m, const UkladWykresu& u,
+                          std::span<const WierszOutput> output, bool sciskanie, int x0, double s);
 // Result markers, red for an incorrect length when `kolory_werdyktu`, each with its mark on
 // the depth axis.
 void rysuj_znaczniki(QPainter& p, const UkladWykresu& u, std::span<const WierszOutput> output,
