@@ -116,7 +116,9 @@ void panel_przekroju(QPainter& p, const Strona& s, const DaneStrony& d, double x
         opisz_pasy(p, d.projekt.Input, u, true, true, sep, m);
         rysuj_pal(p, s, v);
     }
-    if (d.wykres.poziom_wody) rysuj_wode(p, uklad_wykresu(s, v, x0), *d.wykres.poziom_wody, sep, m);
+    // A chart panel draws its water after its ticks, whose labels come first.
+    if (etykiety && d.wykres.poziom_wody)
+        rysuj_wode(p, uklad_wykresu(s, v, x0), *d.wykres.poziom_wody, sep, m);
 }
 
 // What differs between the two charts.
@@ -184,7 +186,8 @@ void panel_wykresu(QPainter& p, const Strona& s, const DaneStrony& d, const Wari
     }
     const int y_head = d.pion.y_head;
 
-    // Texts that say the most claim their places first.
+    // Texts that say the most claim their places first, around the water triangle.
+    if (dw.poziom_wody) m.zarezerwuj(trojkat_wody(u, *dw.poziom_wody));
     rysuj_opisy_osi(p, u, QString::fromUtf8(w.opis_osi), a, y_head, m);
     p.setPen(Qt::black);
     pisz_glebokosc_poziomu(p, m, a - s.x(0.9), d.pion.y_base - s.y(0.15), d.pion.y_base,
@@ -193,6 +196,7 @@ void panel_wykresu(QPainter& p, const Strona& s, const DaneStrony& d, const Wari
     rysuj_osie(p, u, a, y_head);
     rysuj_podzialki(p, u, w.sciskanie ? najwieksza_sila_Nt(dw.Graph) : najwieksza_sila_Nw(dw.Graph),
                     a, skala, y_head, m);
+    if (dw.poziom_wody) rysuj_wode(p, u, *dw.poziom_wody, dw.sep, m);
     zarezerwuj_znaczniki(m, u, dw.Output, w.sciskanie, a, skala);
     rysuj_krzywa(p, u, dw.Graph, w.sciskanie, a, skala, dw.dokladnosc, dw.sep, m);
     rysuj_znaczniki(p, u, dw.Output, w.sciskanie, w.sciskanie, a, skala);
