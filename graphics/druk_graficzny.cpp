@@ -44,10 +44,15 @@ struct DaneStrony {
     bool rura_otwarta = false;
 };
 
-void naglowek_panelu(QPainter& p, const Strona& s, double x0, const char* tekst) {
+void naglowek_panelu(QPainter& p, const Strona& s, double x0, const char* tekst, MapaNapisow& m) {
     p.setFont(tahoma(9, true));
     p.setPen(Qt::black);
-    napis(p, s, s.prostokat(x0, 5.2, x0 + szerokosc_panelu, 5.7), QString::fromUtf8(tekst));
+    const QRect r = s.prostokat(x0, 5.2, x0 + szerokosc_panelu, 5.7);
+    const QString t = QString::fromUtf8(tekst);
+    napis(p, s, r, t);
+    QRect pudelko = pudelko_napisu(p.fontMetrics(), 0, 0, t);
+    pudelko.moveCenter(r.center());
+    m.zajmij(pudelko);
 }
 
 // A box outlined red with the thin pen, white inside.
@@ -67,34 +72,53 @@ void rysuj_pal(QPainter& p, const Strona& s, const PionWykresu& v) {
     p.drawPolygon(QPolygon({{x1, v.y_head}, {x2, v.y_head}, {x2, v.y_base}, {x1, v.y_base}}));
 }
 
-void rysuj_wzory(QPainter& p, const Strona& s, const DaneStrony& d) {
+void rysuj_wzory(QPainter& p, const Strona& s, const DaneStrony& d, MapaNapisow& m) {
     ramka_wynikow(p, s, x_przekroju, x_przekroju + szerokosc_panelu);
     p.setFont(verdana(punkty_wzorow(d.rura_otwarta, d.wykres.grupa)));
     p.setPen(Qt::black);
     for (const LiniaWzoru& w : wzory_wykresu(d.projekt))
-        pisz_cm(p, s, w.x, w.y, QString::fromUtf8(w.tekst));
+        pisz_staly(p, m, s.x(w.x), s.y(w.y), QString::fromUtf8(w.tekst));
 }
 
 // The cross-section panel; with labels also the layer texts, the head and base depths and the
 // pile of the chosen length.
-void panel_przekroju(QPainter& p, const Strona& s, const DaneStrony& d, double x0, bool etykiety) {
-    if (etykiety) naglowek_panelu(p, s, x0, "PRZEKRÓJ GEOTECHNICZNY");
+// The pile's three depths beside it claim their places before the layers' texts: the base of
+// the chosen length and the cap underside keep theirs, the pile top moves up when it must.
+void glebokosci_pala(QPainter& p, const Strona& s, const DaneStrony& d, MapaNapisow& m) {
+    const PionWykresu& v = d.pion;
+    const Separator sep = d.wykres.sep;
+    const double hz = d.wykres.hz;
+    const double hf = d.wykres.hf;
+    const int x = s.x(x_glebokosci_pala);
+    const int uniesienie = s.y(0.15);
+    const int h = p.fontMetrics().height();
+    const int nizej[] = {0, h};
+    const int wyzej[] = {0, -h, -2 * h};
+    p.setPen(Qt::black);
+    pisz_glebokosc_poziomu(p, m, x, v.y_base - uniesienie, v.y_base, liczba(2, hz - hf + d.L, sep),
+                           pioro_cienkie(s));
+    pisz_wolny(p, m, x, v.y_head - uniesienie, liczba(2, hz, sep), nizej);
+    pisz_wolny(p, m, x, v.y_top - uniesienie, liczba(2, hz - hf, sep), wyzej);
+}
+
+void panel_przekroju(QPainter& p, const Strona& s, const DaneStrony& d, double x0, bool etykiety,
+                     MapaNapisow& m) {
+    if (etykiety) naglowek_panelu(p, s, x0, "PRZEKRÓJ GEOTECHNICZNY", m);
     p.setFont(verdana(8));
     const PionWykresu& v = d.pion;
     const Separator sep = d.wykres.sep;
-    rysuj_pasy(p, d.projekt.Input, uklad_przekroju(s, v, x0), etykiety, etykiety, sep);
+    const UkladPrzekroju u = uklad_przekroju(s, v, x0);
+    rysuj_pasy(p, d.projekt.Input, u);
     if (etykiety) {
-        p.setPen(Qt::black);
-        pisz_cm(p, s, x0 + 0.15, 6.05, liczba(2, 0.0, sep));
-        const double hz = d.wykres.hz;
-        const double hf = d.wykres.hf;
-        const int x = s.x(x_glebokosci_pala);
-        pisz(p, x, v.y_top - s.y(0.15), liczba(2, hz - hf, sep));
-        pisz(p, x, v.y_head - s.y(0.15), liczba(2, hz, sep));
-        pisz(p, x, v.y_base - s.y(0.15), liczba(2, hz - hf + d.L, sep));
+        if (d.wykres.poziom_wody)
+            m.zarezerwuj(trojkat_wody(uklad_wykresu(s, v, x0), *d.wykres.poziom_wody));
+        glebokosci_pala(p, s, d, m);
+        opisz_pasy(p, d.projekt.Input, u, true, true, sep, m);
         rysuj_pal(p, s, v);
     }
-    if (d.wykres.poziom_wody) rysuj_wode(p, uklad_wykresu(s, v, x0), *d.wykres.poziom_wody, sep);
+    // A chart panel draws its water after its ticks, whose labels come first.
+    if (etykiety && d.wykres.poziom_wody)
+        rysuj_wode(p, uklad_wykresu(s, v, x0), *d.wykres.poziom_wody, sep, m);
 }
 
 // What differs between the two charts.
@@ -107,19 +131,19 @@ struct Wariant {
 constexpr Wariant wykres_Nt{true, x_wykresu_Nt, "PRZYROST NOŚNOŚCI NA WCISKANIE Nt", "Nt [kN]"};
 constexpr Wariant wykres_Nw{false, x_wykresu_Nw, "PRZYROST NOŚNOŚCI NA WYCIĄGANIE Nw", "Nw [kN]"};
 
-void legenda(QPainter& p, const Strona& s, const UkladWykresu& u, double x0) {
+void legenda(QPainter& p, const Strona& s, const UkladWykresu& u, double x0, MapaNapisow& m) {
     rysuj_kwadrat(p, u, s.x(x0 + 0.8), s.y(17.8), Qt::black);
     p.setPen(QPen(Qt::black, u.kropkowane, Qt::DotLine));
     for (double y : {17.808, 17.811})
         p.drawLine(s.x(x0 + 4.3), s.y(y), s.x(x0 + 4.8), s.y(y));
     p.setPen(Qt::black);
     p.setFont(tahoma(7));
-    pisz_cm(p, s, x0 + 1.1, 17.62, QStringLiteral("nośność rzeczywista pala"));
-    pisz_cm(p, s, x0 + 5.05, 17.62, QStringLiteral("przyrost nośności pala"));
+    pisz_staly(p, m, s.x(x0 + 1.1), s.y(17.62), QStringLiteral("nośność rzeczywista pala"));
+    pisz_staly(p, m, s.x(x0 + 5.05), s.y(17.62), QStringLiteral("przyrost nośności pala"));
 }
 
 void ramka_dlugosci(QPainter& p, const Strona& s, const DaneStrony& d, const Wariant& w,
-                    const WierszOutput* o) {
+                    const WierszOutput* o, MapaNapisow& m) {
     ramka_wynikow(p, s, w.x0, w.x0 + szerokosc_panelu);
     if (!o) return;
     p.setFont(tahoma(8));
@@ -130,21 +154,25 @@ void ramka_dlugosci(QPainter& p, const Strona& s, const DaneStrony& d, const War
         return QString::fromUtf8(nazwa) + liczba(n, wartosc(x), sep) + QStringLiteral(" kN");
     };
     const double x0 = w.x0;
-    pisz_cm(p, s, x0 + 0.5, 18.15, "Lc = " + liczba(0, wartosc(o->Lc), sep) + " m");
+    const auto pisz_w_ramce = [&](double x, double y, const QString& t) {
+        pisz_staly(p, m, s.x(x0 + x), s.y(y), t);
+    };
+    pisz_w_ramce(0.5, 18.15, "Lc = " + liczba(0, wartosc(o->Lc), sep) + " m");
     if (w.sciskanie) {
-        pisz_cm(p, s, x0 + 3.1, 18.15, sila("Nt = ", o->Nt));
-        if (d.wykres.grupa) pisz_cm(p, s, x0 + 5.5, 18.15, sila("Ntgr = ", o->Ntgr));
-        pisz_cm(p, s, x0 + 0.5, 18.5, sila("Np = ", o->Np));
-        pisz_cm(p, s, x0 + 3.1, 18.5, sila("Ns = ", o->Ns));
-        pisz_cm(p, s, x0 + 5.5, 18.5, sila("Tn = ", o->Tn));
+        pisz_w_ramce(3.1, 18.15, sila("Nt = ", o->Nt));
+        if (d.wykres.grupa) pisz_w_ramce(5.5, 18.15, sila("Ntgr = ", o->Ntgr));
+        pisz_w_ramce(0.5, 18.5, sila("Np = ", o->Np));
+        pisz_w_ramce(3.1, 18.5, sila("Ns = ", o->Ns));
+        pisz_w_ramce(5.5, 18.5, sila("Tn = ", o->Tn));
     } else {
-        pisz_cm(p, s, x0 + 3.1, 18.15, sila("Nw = ", o->Nw));
-        if (d.wykres.grupa) pisz_cm(p, s, x0 + 5.5, 18.15, sila("Nwgr = ", o->Nwgr));
+        pisz_w_ramce(3.1, 18.15, sila("Nw = ", o->Nw));
+        if (d.wykres.grupa) pisz_w_ramce(5.5, 18.15, sila("Nwgr = ", o->Nwgr));
     }
 }
 
-void panel_wykresu(QPainter& p, const Strona& s, const DaneStrony& d, const Wariant& w) {
-    naglowek_panelu(p, s, w.x0, w.naglowek);
+void panel_wykresu(QPainter& p, const Strona& s, const DaneStrony& d, const Wariant& w,
+                   MapaNapisow& m) {
+    naglowek_panelu(p, s, w.x0, w.naglowek, m);
     p.setFont(tahoma(8));
     const UkladWykresu u = uklad_wykresu(s, d.pion, w.x0);
     const DaneWykresu& dw = d.wykres;
@@ -160,11 +188,19 @@ void panel_wykresu(QPainter& p, const Strona& s, const DaneStrony& d, const Wari
     }
     const int y_head = d.pion.y_head;
 
+    // Texts that say the most claim their places first, around the water triangle.
+    if (dw.poziom_wody) m.zarezerwuj(trojkat_wody(u, *dw.poziom_wody));
+    rysuj_opisy_osi(p, u, QString::fromUtf8(w.opis_osi), a, y_head, m);
+    p.setPen(Qt::black);
+    pisz_glebokosc_poziomu(p, m, a - s.x(0.9), d.pion.y_base - s.y(0.15), d.pion.y_base,
+                           liczba(2, dw.hz - dw.hf + d.L, dw.sep), u.cienkie);
+    rysuj_siatke(p, u, dw.hz, dw.spag, a, m);
     rysuj_osie(p, u, a, y_head);
     rysuj_podzialki(p, u, w.sciskanie ? najwieksza_sila_Nt(dw.Graph) : najwieksza_sila_Nw(dw.Graph),
-                    a, skala, y_head);
-    rysuj_krzywa(p, u, dw.Graph, w.sciskanie, a, skala, dw.dokladnosc, dw.sep);
-    rysuj_opisy_osi(p, u, QString::fromUtf8(w.opis_osi), a, y_head);
+                    a, skala, y_head, m);
+    if (dw.poziom_wody) rysuj_wode(p, u, *dw.poziom_wody, dw.sep, m);
+    zarezerwuj_znaczniki(m, u, dw.Output, w.sciskanie, a, skala);
+    rysuj_krzywa(p, u, dw.Graph, w.sciskanie, a, skala, dw.dokladnosc, dw.sep, m);
     rysuj_znaczniki(p, u, dw.Output, w.sciskanie, w.sciskanie, a, skala);
 
     // The chosen length is marked at the computed length it reaches.
@@ -176,11 +212,21 @@ void panel_wykresu(QPainter& p, const Strona& s, const DaneStrony& d, const Wari
         p.drawLine(a, y, x, y);
         p.drawLine(x, y, x, y_head);
     }
-    legenda(p, s, u, w.x0);
-    ramka_dlugosci(p, s, d, w, o);
-    p.setFont(tahoma(8));
-    p.setPen(Qt::black);
-    pisz(p, a - s.x(0.9), d.pion.y_base - s.y(0.15), liczba(2, dw.hz - dw.hf + d.L, dw.sep));
+    legenda(p, s, u, w.x0, m);
+    ramka_dlugosci(p, s, d, w, o, m);
+}
+
+// The map of the page: texts stay on the sheet and out of the headings, legends and boxes
+// that are written after the drawings.
+MapaNapisow mapa_strony(const Strona& s) {
+    MapaNapisow m(QRect(0, 0, piksel(s.szerokosc()), piksel(s.wysokosc())));
+    for (double x0 : {x_przekroju, x_wykresu_Nt, x_wykresu_Nw}) {
+        m.zarezerwuj(s.prostokat(x0, 5.2, x0 + szerokosc_panelu, 5.7));
+        m.zarezerwuj(s.prostokat(x0, 18.1, x0 + szerokosc_panelu, 18.9));
+    }
+    for (double x0 : {x_wykresu_Nt, x_wykresu_Nw})
+        m.zarezerwuj(s.prostokat(x0, 17.6, x0 + szerokosc_panelu, 18.1));
+    return m;
 }
 
 DaneStrony dane_strony(const Strona& s, const Obliczenia& o, double L, int dokladnosc,
@@ -227,6 +273,9 @@ UkladPrzekroju uklad_przekroju(const Strona& s, const PionWykresu& v, double x0)
     u.x_numeru = s.x(x0 + 1.1);
     u.x_nazwy = s.x(x0 + 1.7);
     u.uniesienie_opisu = s.y(0.15);
+    u.y_zera = s.y(6.05);
+    u.x_obok = s.x(x0 + 1.7);
+    u.odnosnik = s.x(0.3);
     return u;
 }
 
@@ -251,7 +300,6 @@ UkladWykresu uklad_wykresu(const Strona& s, const PionWykresu& v, double x0) {
     u.pol_grotu = s.y(0.15);
     u.kreska_pionowa = s.y(0.06);
     u.kreska_pozioma = s.x(0.06);
-    u.szerokosc_znaku = s.x(0.083);
     u.uniesienie_podzialki = s.y(0.38);
     u.odsuniecie_wartosci = s.x(0.2);
     u.uniesienie_wartosci = s.y(0.35);
@@ -262,6 +310,9 @@ UkladWykresu uklad_wykresu(const Strona& s, const PionWykresu& v, double x0) {
     u.y_opisu_z = s.y(17.1);
     u.x_opisu_sily = s.x(x0 + 7.2);
     u.uniesienie_opisu_sily = -s.y(0.1);
+    u.odsuniecie_siatki = s.x(0.1);
+    // Half of the gap to the next panel.
+    u.x_konca_wartosci = s.x(x0 + szerokosc_panelu + 0.5);
     return u;
 }
 
@@ -294,23 +345,27 @@ const WierszOutput* wiersz_dlugosci(std::span<const WierszOutput> output, double
     return nullptr;
 }
 
-void drukuj_wykres(Drukarka& d, const Obliczenia& o, double L, int dokladnosc, Separator sep) {
+void drukuj_wykres(Drukarka& d, const Obliczenia& o, double L, int dokladnosc, Separator sep,
+                   MapaNapisow* napisy) {
     const Strona s = d.strona();
     const Projekt& p = wejscie(o).projekt;
     const DaneStrony dane = dane_strony(s, o, L, dokladnosc, sep);
 
+    MapaNapisow wlasna = mapa_strony(s);
+    MapaNapisow& mapa = napisy ? *napisy : wlasna;
+    if (napisy) *napisy = wlasna;
     QPainter& m = d.malarz();
     m.save();
     rysuj_rame_pozioma(m, s, podtytul_wykresu(), q(p.FILE_TITLE), d.opis_strony());
     if (dane.pion.k > 0) {
-        panel_przekroju(m, s, dane, x_przekroju, true);
-        panel_przekroju(m, s, dane, x_wykresu_Nt, false);
-        panel_przekroju(m, s, dane, x_wykresu_Nw, false);
-        panel_wykresu(m, s, dane, wykres_Nt);
-        panel_wykresu(m, s, dane, wykres_Nw);
+        panel_przekroju(m, s, dane, x_przekroju, true, mapa);
+        panel_przekroju(m, s, dane, x_wykresu_Nt, false, mapa);
+        panel_przekroju(m, s, dane, x_wykresu_Nw, false, mapa);
+        panel_wykresu(m, s, dane, wykres_Nt, mapa);
+        panel_wykresu(m, s, dane, wykres_Nw, mapa);
     }
     // One formula box serves the three panels: they all place it at the same spot.
-    rysuj_wzory(m, s, dane);
+    rysuj_wzory(m, s, dane, mapa);
     m.restore();
 }
 
@@ -330,19 +385,20 @@ bool rysuj_panel_wykresu(QPainter& m, const Strona& s, const Obliczenia& o, doub
                          int dokladnosc, Separator sep, PanelWykresu panel) {
     const DaneStrony dane = dane_strony(s, o, L, dokladnosc, sep);
     if (dane.pion.k <= 0) return false;
+    MapaNapisow mapa = mapa_strony(s);
     m.save();
     switch (panel) {
     case PanelWykresu::przekroj:
-        panel_przekroju(m, s, dane, x_przekroju, true);
-        rysuj_wzory(m, s, dane);
+        panel_przekroju(m, s, dane, x_przekroju, true, mapa);
+        rysuj_wzory(m, s, dane, mapa);
         break;
     case PanelWykresu::Nt:
-        panel_przekroju(m, s, dane, x_wykresu_Nt, false);
-        panel_wykresu(m, s, dane, wykres_Nt);
+        panel_przekroju(m, s, dane, x_wykresu_Nt, false, mapa);
+        panel_wykresu(m, s, dane, wykres_Nt, mapa);
         break;
     case PanelWykresu::Nw:
-        panel_przekroju(m, s, dane, x_wykresu_Nw, false);
-        panel_wykresu(m, s, dane, wykres_Nw);
+        panel_przekroju(m, s, dane, x_wykresu_Nw, false, mapa);
+        panel_wykresu(m, s, dane, wykres_Nw, mapa);
         break;
     }
     m.restore();

@@ -58,7 +58,9 @@ const WierszOutput* wiersz_dlugosci(std::span<const WierszOutput> output, double
 
 // Draws the page on the open document `d` (the job begins and ends it): the chosen length L
 // is a total pile length in metres; the run's own inputs describe the ground and the pile.
-void drukuj_wykres(Drukarka& d, const Obliczenia& o, double L, int dokladnosc, Separator sep);
+// The boxes of the drawings' texts go to `napisy` when given.
+void drukuj_wykres(Drukarka& d, const Obliczenia& o, double L, int dokladnosc, Separator sep,
+                   MapaNapisow* napisy = nullptr);
 
 // The panels of the page, each of which can also be drawn alone (the Word report's pictures).
 enum class PanelWykresu { przekroj, Nt, Nw };

@@ -90,37 +90,56 @@ int x_sily(double N, int x0, double s) {
     return x0 + piksel(N * s);
 }
 
-int krok_podzialki(double m) {
-    struct Prog {
-        double do_;
-        int krok;
-    };
-    static constexpr Prog progi[] = {{50, 10},   {100, 20},   {150, 25},   {250, 50},  {500, 100},
-                                     {750, 150}, {1200, 200}, {1500, 250}, {3000, 500}};
-    for (const Prog& p : progi)
-        if (m <= p.do_) return p.krok;
-    return 1000;
+std::vector<long long> kroki_okragle(long long od) {
+    std::vector<long long> v;
+    constexpr long long najwiekszy = 5'000'000'000'000'000'000;
+    for (long long potega = 1;; potega *= 10) {
+        for (const long long c : {1, 2, 5})
+            if (c * potega >= od) v.push_back(c * potega);
+        if (potega > najwiekszy / 10) return v;
+    }
 }
 
-std::vector<long long> podzialki(double m) {
+long long krok_podzialki(double m, double s, double najmniejszy_odstep) {
+    if (!(m > 0 && m <= najwieksza_sila_podzialek && s > 0)) return 0;
+    for (const long long krok : kroki_okragle(1)) {
+        const double k = static_cast<double>(krok);
+        if (k * s >= najmniejszy_odstep && m / k <= najwiecej_podzialek) return krok;
+    }
+    return 0;
+}
+
+int cyfry_podzialki(double m) {
+    if (!(m > 1 && m <= najwieksza_sila_podzialek)) return 1;
+    return static_cast<int>(std::to_string(static_cast<long long>(std::ceil(m)) - 1).size());
+}
+
+std::vector<long long> podzialki(double m, long long krok) {
     std::vector<long long> v;
-    if (!(m <= najwieksza_sila_podzialek)) return v;
-    long long krok = krok_podzialki(m);
-    // Beyond the table's last step the step grows tenfold until the ticks fit the axis.
-    while (m / static_cast<double>(krok) > najwiecej_podzialek)
-        krok *= 10;
+    if (krok <= 0 || !(m <= najwieksza_sila_podzialek)) return v;
     for (long long sila = krok; static_cast<double>(sila) < m; sila += krok)
         v.push_back(sila);
     return v;
 }
 
-int x_opisu_podzialki(long long v, int x0, double s) {
-    return x_opisu_podzialki(v, x0, s, 4);
+int x_opisu_podzialki(long long v, int x0, double s, int szerokosc) {
+    return x_sily(static_cast<double>(v), x0, s) - szerokosc / 2;
 }
 
-int x_opisu_podzialki(long long v, int x0, double s, double szerokosc_znaku) {
-    const auto znaki = static_cast<double>(std::to_string(v).size());
-    return x0 + piksel(static_cast<double>(v) * s - szerokosc_znaku * znaki);
+int krok_siatki(double k, double najmniejszy_odstep) {
+    if (!(k > 0)) return 0;
+    for (const long long krok : kroki_okragle(1))
+        if (static_cast<double>(krok) * k >= najmniejszy_odstep)
+            return static_cast<int>(std::min<long long>(krok, 1'000'000'000));
+    return 0;
+}
+
+std::vector<int> glebokosci_siatki(double od, double D, int krok) {
+    std::vector<int> v;
+    if (krok <= 0 || !(D <= najdalszy_piksel)) return v;
+    for (long long z = krok; static_cast<double>(z) <= D; z += krok)
+        if (static_cast<double>(z) > od) v.push_back(static_cast<int>(z));
+    return v;
 }
 
 double najwieksza_sila_Nt(std::span<const WierszGraph> graph) {

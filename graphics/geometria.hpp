@@ -63,20 +63,30 @@ double skala_Nw_na_szerokosci(std::span<const WierszGraph> graph, double rozpiet
 // x of a force on a chart: x0 + round(N * s).
 int x_sily(double N, int x0, double s);
 
-// The tick step (kN) for the largest force m.
-int krok_podzialki(double m);
+// The steps an axis may take: 1, 2 and 5 times a power of ten, from `od` up, in order.
+std::vector<long long> kroki_okragle(long long od);
 // At most this many ticks: an axis with more would be unreadable and a runaway force
 // must not make the drawing run away with it.
 constexpr double najwiecej_podzialek = 100;
 // A largest force above this (or not finite) gets no ticks at all.
 constexpr double najwieksza_sila_podzialek = 1e15;
-// The tick forces step, 2 step, ... below m; for more than najwiecej_podzialek ticks the step
-// is multiplied by 10 until they fit.
-std::vector<long long> podzialki(double m);
-// Left edge of a tick's text: centred by a width of 4 pixels per character, not by the font.
-int x_opisu_podzialki(long long v, int x0, double s);
-// The same with the width of a character in device units.
-int x_opisu_podzialki(long long v, int x0, double s, double szerokosc_znaku);
+// The force-axis tick step (kN) for the largest force m at s device units per kN: the
+// smallest round step whose ticks lie at least `najmniejszy_odstep` apart (the widest label
+// and a gap, so that labels never touch) and number at most najwiecej_podzialek; 0 (no
+// ticks) for m not positive, above najwieksza_sila_podzialek or not finite.
+long long krok_podzialki(double m, double s, double najmniejszy_odstep);
+// The count of digits of the widest tick label below m.
+int cyfry_podzialki(double m);
+// The tick forces step, 2 step, ... below m.
+std::vector<long long> podzialki(double m, long long krok);
+// Left edge of a tick's text `szerokosc` wide, centred on its tick.
+int x_opisu_podzialki(long long v, int x0, double s, int szerokosc);
+
+// The depth grid step (m) at k device units per metre: the first of 1, 2, 5, 10, 20, ...
+// whose lines lie at least `najmniejszy_odstep` apart; 0 when k is not positive.
+int krok_siatki(double k, double najmniejszy_odstep);
+// The grid depths: whole steps below `od` (the cap underside) down to D, the profile bottom.
+std::vector<int> glebokosci_siatki(double od, double D, int krok);
 
 // The largest force the ticks run to: over the first row's value and every listed column.
 double najwieksza_sila_Nt(std::span<const WierszGraph> graph);

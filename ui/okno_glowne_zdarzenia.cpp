@@ -255,7 +255,10 @@ void OknoGlowne::usun_biezaca_warstwe() {
 }
 
 void OknoGlowne::rysuj_profil() {
-    QImage obraz(Image1->size(), QImage::Format_RGB32);
+    // Drawn at the screen's own resolution, so that it stays sharp when the desktop is scaled.
+    const qreal skala = Image1->devicePixelRatioF();
+    QImage obraz(Image1->size() * skala, QImage::Format_RGB32);
+    obraz.setDevicePixelRatio(skala);
     obraz.fill(Qt::white);
     {
         QPainter p(&obraz);
@@ -384,7 +387,8 @@ void OknoGlowne::pokaz_wyniki() {
 void OknoGlowne::pokaz_wykresy() {
     try {
         wykresy_ = std::make_unique<Wykresy>(wejscie(*run_).projekt.Input,
-                                             dane_wykresu(*run_, dokladnosc_, sep_));
+                                             dane_wykresu(*run_, dokladnosc_, sep_),
+                                             Image2->devicePixelRatioF());
     } catch (const BladKonwersji& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
         return;

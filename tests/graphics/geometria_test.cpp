@@ -85,8 +85,9 @@ TEST(SkalaNt, PrzykladZUjemnaSila) {
     EXPECT_EQ(x_sily(-120, s.x0, s.sx), 100);
     EXPECT_EQ(x_sily(1230, s.x0, s.sx), 370);
     EXPECT_DOUBLE_EQ(najwieksza_sila_Nt(graph), 1230);
-    EXPECT_EQ(krok_podzialki(1230), 250);
-    EXPECT_EQ(podzialki(1230), (std::vector<long long>{250, 500, 750, 1000}));
+    // Labels of four digits and a gap need 32 pixels: 200 kN are 40 pixels at 0.2 px/kN.
+    EXPECT_EQ(krok_podzialki(1230, s.sx, 32), 200);
+    EXPECT_EQ(podzialki(1230, 200), (std::vector<long long>{200, 400, 600, 800, 1000, 1200}));
 }
 
 TEST(SkalaNt, SameZeraDajaJedenPikselNaKiloniuton) {
@@ -111,52 +112,61 @@ TEST(SkalaNw, NajwiekszaSilaNaKoncuOsi) {
     EXPECT_DOUBLE_EQ(najwieksza_sila_Nt(mieszane), 950);
 }
 
-TEST(KrokPodzialki, Progi) {
+TEST(KrokPodzialki, OkraglyKrokZOpisamiKtoreSieNieStykaja) {
     struct Przypadek {
-        double m;
-        int krok;
-    };
-    const Przypadek przypadki[] = {
-        {-40, 10},   {0, 10},         {50, 10},      {50.01, 20}, {100, 20},   {100.5, 25},
-        {150, 25},   {151, 50},       {250, 50},     {251, 100},  {500, 100},  {501, 150},
-        {750, 150},  {751, 200},      {1200, 200},   {1230, 250}, {1500, 250}, {1501, 500},
-        {3000, 500}, {3000.01, 1000}, {25000, 1000},
-    };
-    for (const auto& p : przypadki)
-        EXPECT_EQ(krok_podzialki(p.m), p.krok) << "m = " << p.m;
-}
-
-TEST(KrokPodzialki, PodzialkiPonizejNajwiekszejSily) {
-    EXPECT_EQ(podzialki(50), (std::vector<long long>{10, 20, 30, 40}));
-    EXPECT_EQ(podzialki(60), (std::vector<long long>{20, 40}));
-    EXPECT_EQ(podzialki(10), (std::vector<long long>{}));
-    EXPECT_EQ(podzialki(-300), (std::vector<long long>{}));
-    EXPECT_EQ(podzialki(1000), (std::vector<long long>{200, 400, 600, 800}));
-    // The text is centred by 4 pixels per digit: 250 at 124 + 50 - 12.
-    EXPECT_EQ(x_opisu_podzialki(250, 124, 0.2), 162);
-    EXPECT_EQ(x_opisu_podzialki(1000, 124, 0.2), 308);
-}
-
-TEST(KrokPodzialki, OgromnaSilaDajeOgraniczonaLiczbePodzialek) {
-    struct Przypadek {
-        double m;
-        std::size_t liczba;
+        double m, s, odstep;
         long long krok;
     };
     const double inf = std::numeric_limits<double>::infinity();
     const Przypadek przypadki[] = {
-        {100000, 99, 1000},         // the table's last step still fits
-        {100001, 10, 10000},        // one more kN: ten times the step
-        {2.1e12, 20, 100000000000}, // an expanded base of 99999 m
-        {1e15, 99, 10000000000000}, {1.01e15, 0, 0}, {inf, 0, 0}, {std::nan(""), 0, 0},
+        {1230, 0.2, 32, 200},
+        {1230, 0.2, 40, 200},
+        {1230, 0.2, 40.01, 500},
+        {50, 5.4, 20, 5},
+        {50, 5.4, 10.8, 2},
+        {0.5, 540, 10, 1},
+        {100000, 0.0027, 30, 20000}, // a long axis still gets round steps
+        {100000, 100, 1, 1000},      // at most a hundred ticks
+        {100001, 100, 1, 2000},
+        {0, 1, 1, 0},
+        {-40, 1, 1, 0},
+        {1e15, 1, 1, 10000000000000},
+        {1.01e15, 1, 1, 0},
+        {inf, 1, 1, 0},
+        {std::nan(""), 1, 1, 0},
     };
-    for (const auto& p : przypadki) {
-        const auto v = podzialki(p.m);
-        ASSERT_EQ(v.size(), p.liczba) << "m = " << p.m;
-        if (v.empty()) continue;
-        EXPECT_EQ(v.front(), p.krok) << "m = " << p.m;
-        EXPECT_LT(static_cast<double>(v.back()), p.m);
-    }
+    for (const auto& p : przypadki)
+        EXPECT_EQ(krok_podzialki(p.m, p.s, p.odstep), p.krok) << "m = " << p.m << ", s = " << p.s;
+}
+
+TEST(KrokPodzialki, PodzialkiPonizejNajwiekszejSily) {
+    EXPECT_EQ(podzialki(50, 10), (std::vector<long long>{10, 20, 30, 40}));
+    EXPECT_EQ(podzialki(1000, 200), (std::vector<long long>{200, 400, 600, 800}));
+    EXPECT_EQ(podzialki(10, 10), (std::vector<long long>{}));
+    EXPECT_EQ(podzialki(-300, 100), (std::vector<long long>{}));
+    EXPECT_EQ(podzialki(300, 0), (std::vector<long long>{}));
+    // The widest label below the largest force.
+    const std::pair<double, int> cyfry[] = {{1230, 4}, {1000, 3}, {1000.5, 4}, {0.5, 1},
+                                            {10, 1},   {10.5, 2}, {-5, 1}};
+    for (const auto& [m, n] : cyfry)
+        EXPECT_EQ(cyfry_podzialki(m), n) << m;
+    // A label 26 pixels wide centred on its tick at 324.
+    EXPECT_EQ(x_opisu_podzialki(1000, 124, 0.2, 26), 311);
+}
+
+TEST(KrokSiatki, JedenDwaPiecDziesiecMetrowWedlugSkali) {
+    struct Przypadek {
+        double k;
+        int krok;
+    };
+    // Lines at least 26 pixels apart: profiles 10, 20, 50 and 120 m deep, and deeper.
+    const Przypadek przypadki[] = {{48, 1}, {24, 2}, {9.6, 5}, {4, 10}, {0.48, 100}, {0, 0}};
+    for (const auto& p : przypadki)
+        EXPECT_EQ(krok_siatki(p.k, 26), p.krok) << "k = " << p.k;
+    // Whole steps below the cap underside down to the profile bottom.
+    EXPECT_EQ(glebokosci_siatki(1.5, 15, 2), (std::vector<int>{2, 4, 6, 8, 10, 12, 14}));
+    EXPECT_EQ(glebokosci_siatki(5, 10, 5), (std::vector<int>{10}));
+    EXPECT_EQ(glebokosci_siatki(0, 10, 0), (std::vector<int>{}));
 }
 
 TEST(Piksel, PozaObrazemIBezLiczbyOgraniczony) {

@@ -18,6 +18,7 @@
 #include <QRect>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -106,12 +107,15 @@ struct Przyklad {
     int dokladnosc = 2;
 };
 
-inline Przyklad oblicz_przyklad(const std::string& nazwa, Separator sep) {
+// `zmien` alters the opened project before it is checked.
+inline Przyklad oblicz_przyklad(const std::string& nazwa, Separator sep,
+                                const std::function<void(Projekt&)>& zmien = {}) {
     const UstawieniaStartowe start = ustawienia_wbudowane();
     Przyklad p;
     p.dokladnosc = start.dokladnosc;
     wczytaj_projekt(std::filesystem::path(VIRENO_EXAMPLES) / nazwa, p.projekt, start.wsp_q_t,
                     start.analysis, sep);
+    if (zmien) zmien(p.projekt);
     EXPECT_TRUE(sprawdz_kompletnosc(p.projekt).empty());
     wyprowadz_parametry(p.projekt, testy::tablica_programu(), sep);
     p.wynik = oblicz(p.projekt, testy::tablica_programu(), sep, data_przykladow);

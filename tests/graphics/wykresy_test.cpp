@@ -1,3 +1,4 @@
+#include "graphics/czcionki.hpp"
 #include "graphics/wykresy.hpp"
 #include "pomoc.hpp"
 
@@ -95,16 +96,20 @@ TEST_F(Wykres, SkaleIOsieWykresuNt) {
     EXPECT_EQ(kolor(obraz, 382, 47), kolor_osi);
     EXPECT_EQ(kolor(obraz, 382, 55), kolor_osi);
     EXPECT_NE(kolor(obraz, 99, 51), kolor_osi);
-    // Ticks at 250, 500, 750, 1000 kN; none at 1250 (not below 1230) nor below zero.
-    for (int x : {174, 224, 274, 324}) {
+    // Ticks every 200 kN, the round step whose four-digit labels keep apart at 0.2 px/kN;
+    // none at 1400 (not below 1230) nor below zero.
+    for (int x : {164, 204, 244, 284, 324, 364}) {
         EXPECT_EQ(kolor(obraz, x, 48), kolor_osi) << x;
         EXPECT_EQ(kolor(obraz, x, 54), kolor_osi) << x;
         EXPECT_NE(kolor(obraz, x, 47), kolor_osi) << x;
     }
-    EXPECT_NE(kolor(obraz, 374, 48), kolor_osi);
-    EXPECT_NE(kolor(obraz, 74, 48), kolor_osi);
-    // "1000" centred by four pixels per digit: at (308, 35).
-    expect_tekst(obraz, QRect(300, 25, 40, 22), 308, 35);
+    EXPECT_NE(kolor(obraz, 344, 48), kolor_osi);
+    EXPECT_NE(kolor(obraz, 84, 48), kolor_osi);
+    // "1000" centred on its tick.
+    const QRect tysiac = tusz(obraz, QRect(300, 25, 50, 22));
+    ASSERT_FALSE(tysiac.isNull());
+    EXPECT_NEAR(tysiac.center().x(), 324, 2);
+    EXPECT_GE(tysiac.top(), 35);
     // Depth-axis marks at every result depth.
     for (int y : {165, 255, 375}) {
         EXPECT_EQ(kolor(obraz, 121, y), kolor_osi) << y;
@@ -232,6 +237,46 @@ TEST_F(Wykres, WyborDlugosciNieRysujeWykresowOdNowa) {
     const QImage razem = w.obraz_Nt();
     EXPECT_EQ(kolor(razem, 50, 200), QColor(215, 195, 195).rgb());
     EXPECT_EQ(kolor(razem, 124, 300), kolor_osi);
+}
+
+TEST_F(Wykres, EkranSkalowanyRysujeWPelnejRozdzielczosci) {
+    const Wykresy zwykly(input, dane);
+    const Wykresy skalowany(input, dane, 1.5);
+    const QImage& obraz = skalowany.wykres_Nt();
+    EXPECT_EQ(obraz.size(), QSize(630, 810));
+    EXPECT_DOUBLE_EQ(obraz.devicePixelRatio(), 1.5);
+    EXPECT_DOUBLE_EQ(skalowany.obraz_Nt().devicePixelRatio(), 1.5);
+    // The same drawing in picture pixels: the depth axis at x 124, the overlay's base line on
+    // row 375, the texts laid out alike.
+    EXPECT_EQ(kolor(obraz, 186, 450), kolor_osi);
+    EXPECT_EQ(kolor(skalowany.nakladka_Nt(), 300, 562), szary);
+    EXPECT_EQ(skalowany.napisy_Nt().napisy(), zwykly.napisy_Nt().napisy());
+}
+
+TEST(GlebokoscPoziomu, PrzesunietaMaOdnosnikDoSwojejLinii) {
+    // A depth written 15 px above its line at row 200, once on a free place, once where
+    // another text already is.
+    for (const bool zajete : {false, true}) {
+        QImage obraz = bialy_obraz();
+        MapaNapisow m(obraz.rect());
+        if (zajete) m.zajmij(QRect(340, 180, 60, 14));
+        QPainter p(&obraz);
+        p.setFont(czcionka_rysunku());
+        p.setPen(Qt::black);
+        const QRect r = pisz_glebokosc_poziomu(p, m, 350, 185, 200, QStringLiteral("3,20"));
+        p.end();
+        const int x = r.left() + r.width() / 2;
+        if (!zajete) {
+            EXPECT_EQ(r.top(), 185);
+            EXPECT_FALSE(ciemny(kolor(obraz, x, 199)));
+            continue;
+        }
+        // Below the line as far as it stood above it, joined to the line.
+        EXPECT_EQ(r.top(), 200 + 15 - r.height());
+        EXPECT_FALSE(r.intersects(QRect(340, 180, 60, 14)));
+        for (int y = 200; y <= r.top(); ++y)
+            EXPECT_TRUE(ciemny(kolor(obraz, x, y))) << y;
+    }
 }
 
 TEST_F(Wykres, BezDlugosciBezNakladki) {
