@@ -4,6 +4,7 @@
 #include "ui/filtry_klawiszy.hpp"
 #include "ui/model_warstw.hpp"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -116,14 +117,6 @@ SiatkaWarstw::SiatkaWarstw(ModelWarstw* model, Zachowanie z, Separator sep, QWid
     horizontalHeader()->setFixedHeight(32);
     horizontalHeader()->setHighlightSections(false);
     setTabKeyNavigation(true);
-    if (z_.siatka_danych) {
-        // A click into the name column opens the pick list at once.
-        connect(this, &QTableView::pressed, this, [this](const QModelIndex& i) {
-            if (model_->kolumna(i.column()).rodzaj != R::nazwa) return;
-            edit(i);
-            if (auto* lista = qobject_cast<QComboBox*>(indexWidget(i))) lista->showPopup();
-        });
-    }
 }
 
 void SiatkaWarstw::zatwierdz_edycje() {
@@ -150,19 +143,67 @@ bool SiatkaWarstw::kopiuj_lub_wklej(QKeyEvent* e) {
     return false;
 }
 
+bool SiatkaWarstw::lista_nazw(const QModelIndex& i) const {
+    return z_.siatka_danych && i.isValid() && model_->kolumna(i.column()).rodzaj == R::nazwa;
+}
+
+// The typed letter goes on to the open list, which moves to the first name starting with it;
+// nothing is chosen until Enter or a click in the list.
+void SiatkaWarstw::otworz_liste(const QModelIndex& i, QKeyEvent* znak) {
+    if (!edit(i, AnyKeyPressed, znak)) return;
+    auto* lista = qobject_cast<QComboBox*>(indexWidget(i));
+    if (!lista || !znak) return;
+    QKeyEvent kopia(QEvent::KeyPress, znak->key(), znak->modifiers(), znak->text());
+    QCoreApplication::sendEvent(lista->view(), &kopia);
+}
+
+bool SiatkaWarstw::edit(const QModelIndex& i, EditTrigger wyzwalacz, QEvent* zdarzenie) {
+    if (!lista_nazw(i)) return QTableView::edit(i, wyzwalacz, zdarzenie);
+    if (wyzwalacz == SelectedClicked || wyzwalacz == CurrentChanged) return false;
+    if (!QTableView::edit(i, wyzwalacz, zdarzenie)) return false;
+    if (auto* lista = qobject_cast<QComboBox*>(indexWidget(i)); lista && !lista->view()->isVisible())
+        lista->showPopup();
+    return true;
+}
+
+// Tab at the last cell (Shift+Tab at the first) moves on to the next field; in the parameter
+// grid, where Tab saves an edit, it moves on once no edit is open.
+bool SiatkaWarstw::wychodzi_tabulatorem(const QKeyEvent* e) const {
+    const bool wstecz = e->key() == Qt::Key_Backtab ||
+                        (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier));
+    if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) return false;
+    if (!z_.siatka_danych) return true;
+    const QModelIndex i = currentIndex();
+    if (!i.isValid()) return true;
+    if (wstecz) return i.row() == 0 && i.column() == 0;
+    return i.row() == model_->rowCount() - 1 && i.column() == model_->columnCount() - 1;
+}
+
 void SiatkaWarstw::keyPressEvent(QKeyEvent* e) {
+    if (wychodzi_tabulatorem(e)) {
+        e->ignore(); // the focus chain takes it
+        return;
+    }
     if (po_klawiszu) po_klawiszu();
     if (kopiuj_lub_wklej(e)) return;
     if (e->key() == Qt::Key_Insert) return; // never a new record
     const QModelIndex i = currentIndex();
+    const bool alt_w_dol = e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier);
+    if (lista_nazw(i) && alt_w_dol) {
+        otworz_liste(i, nullptr);
+        return;
+    }
     if (z_.siatka_danych && e->key() == Qt::Key_Down && i.isValid() &&
         i.row() == model_->rowCount() - 1 && !(e->modifiers() & Qt::ControlModifier)) {
         if (na_koncu) na_koncu();
         return;
     }
-    if (!z_.siatka_danych && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) return;
     const QString tekst = e->text();
     if (!tekst.isEmpty() && tekst[0].isPrint() && !(e->modifiers() & Qt::ControlModifier)) {
+        if (lista_nazw(i)) {
+            otworz_liste(i, e);
+            return;
+        }
         // Only the numeric columns take typing, and only what their filter accepts.
         if (!i.isValid() || model_->kolumna(i.column()).rodzaj != R::liczba) return;
         if (!filtruj_znak(tekst[0], filtr_kolumny(model_->kolumna(i.column())), sep_)) return;
@@ -183,10 +224,20 @@ QModelIndex SiatkaWarstw::moveCursor(CursorAction akcja, Qt::KeyboardModifiers m
 }
 
 void SiatkaWarstw::closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint wskazowka) {
+    const bool tabulator = wskazowka == QAbstractItemDelegate::EditNextItem ||
+                           wskazowka == QAbstractItemDelegate::EditPreviousItem;
     // The parameter grid saves on Tab as on Enter and stays on the record.
-    if (!z_.siatka_danych && (wskazowka == QAbstractItemDelegate::EditNextItem ||
-                              wskazowka == QAbstractItemDelegate::EditPreviousItem))
-        wskazowka = QAbstractItemDelegate::SubmitModelCache;
+    if (!z_.siatka_danych && tabulator) wskazowka = QAbstractItemDelegate::SubmitModelCache;
+    // Tab from the layer grid's last cell saves and moves on instead of wrapping round.
+    const QModelIndex i = currentIndex();
+    const bool ostatnia = i.row() == model_->rowCount() - 1 && i.column() == model_->columnCount() - 1;
+    const bool pierwsza = i.row() == 0 && i.column() == 0;
+    const bool naprzod = wskazowka == QAbstractItemDelegate::EditNextItem;
+    if (z_.siatka_danych && tabulator && (naprzod ? ostatnia : pierwsza)) {
+        QTableView::closeEditor(edytor, QAbstractItemDelegate::SubmitModelCache);
+        focusNextPrevChild(naprzod);
+        return;
+    }
     QTableView::closeEditor(edytor, wskazowka);
 }
 
