@@ -16,6 +16,7 @@
 #include "ui/uklad_okien.hpp"
 #include "ui/warstwy.hpp"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -239,6 +240,18 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     static_cast<Obraz*>(Image3)->nacisniety = [this](int y) { wybierz_dlugosc_na_wykresie(y); };
 
     polacz_pola();
+    // However the focus arrives (Tab, a mnemonic, a message pointing at a field), a page that
+    // scrolls brings the field into view.
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* pole) {
+        for (QWidget* w = pole ? pole->parentWidget() : nullptr; w; w = w->parentWidget())
+            if (auto* strona = qobject_cast<QScrollArea*>(w)) {
+                // The whole field, not only its text cursor.
+                const QRect r(pole->mapTo(strona->widget(), QPoint(0, 0)), pole->size());
+                strona->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4,
+                                      r.height() / 2 + 4);
+                return;
+            }
+    });
     odswiez_tytul();
     setMinimumSize(minimalny_rozmiar_okna);
     umiesc_okno(this, &ustawienia_, rozmiar_okna);

@@ -80,7 +80,9 @@ QStringList kolejnosc_tabulatora(OknoGlowne* okno, const char* pierwsze, const c
         for (QWidget* w = f->parentWidget(); w; w = w->parentWidget())
             if (auto* obszar = qobject_cast<QScrollArea*>(w)) {
                 const QRect r(f->mapTo(obszar->viewport(), QPoint(0, 0)), f->size());
-                EXPECT_TRUE(obszar->viewport()->rect().contains(r)) << f->objectName().toStdString();
+                EXPECT_TRUE(obszar->viewport()->rect().contains(r))
+                    << f->objectName().toStdString() << " " << r.y() << "+" << r.height() << " "
+                    << obszar->viewport()->height();
                 break;
             }
         if (f->objectName() == ostatnie) break;
@@ -96,15 +98,15 @@ TEST_F(OknoTest, TabulatorPrzechodziPrzezPolaWKolejnosciCzytania) {
     okno_->resize(minimalny_rozmiar_okna);
     QApplication::setActiveWindow(okno_.get());
     QCoreApplication::processEvents();
-    // Of a group of options Tab reaches the chosen one (the arrows choose another).
+    // Of a group of options Tab reaches the first (the arrows move to the others).
     EXPECT_EQ(kolejnosc_tabulatora(okno_.get(), "Edit11", "Edit4").join(' ').toStdString(),
-              "Edit11 Edit17 DBGrid RadioButton5 Edit6 RadioButton10 Edit9 RadioButton21 Edit16 "
-              "RadioButton7 Edit1 Edit12 Edit13 Edit14 ComboBox1 ComboBox2 Edit15 "
+              "Edit11 Edit17 DBGrid RadioButton5 Edit6 RadioButton9 Edit9 RadioButton20 Edit16 "
+              "RadioButton8 Edit1 Edit12 Edit13 Edit14 ComboBox1 ComboBox2 Edit15 "
               "przycisk_poszerzona_podstawa Edit5 Edit4");
     kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(kolejnosc_tabulatora(okno_.get(), "DBGrid5", "BitBtn2").join(' ').toStdString(),
-              "DBGrid5 RadioButton14 RadioButton15 Edit10 RadioButton11 Edit2 Edit3 CheckBox1 "
+              "DBGrid5 RadioButton12 RadioButton15 Edit10 RadioButton11 Edit2 Edit3 CheckBox1 "
               "Edit7 CheckBox2 Edit8 CheckBox3 BitBtn2");
 }
 

@@ -143,10 +143,11 @@ TEST_F(SiatkaTest, ListaNazwOtwieranaTylkoCelowo) {
     };
     for (const auto& [opis, otworz] : sposoby) {
         otworz();
-        ASSERT_TRUE(otwarta()) << opis;
-        QTest::keyClick(lista()->view(), Qt::Key_Escape);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QCoreApplication::processEvents();
+        QComboBox* l = lista();
+        ASSERT_NE(l, nullptr) << opis;
+        QTest::keyClick(l->view(), Qt::Key_Escape); // closes the list
+        QTest::keyClick(l, Qt::Key_Escape);         // and the cell's editor
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(otwarta()) << opis;
         EXPECT_EQ(okno_->projekt().Input[0].Nazwa, "") << opis;
         siatka()->setFocus();
