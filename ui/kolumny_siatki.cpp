@@ -47,8 +47,8 @@ void KolumnySiatki::zmierz() {
     const int kolumny = siatka_->model()->columnCount();
     potrzebne_.assign(static_cast<std::size_t>(kolumny), 0);
     for (int k = 0; k < kolumny; ++k)
-        if (!siatka_->isColumnHidden(k)) potrzebne_[static_cast<std::size_t>(k)] =
-                potrzebna_szerokosc(k);
+        if (!siatka_->isColumnHidden(k))
+            potrzebne_[static_cast<std::size_t>(k)] = potrzebna_szerokosc(k);
     rozloz();
 }
 

@@ -213,9 +213,8 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
 
     strony_ = new QTabWidget(srodek);
     strony_->setObjectName("PageControl2");
-    strony_->addTab(
-        przewijana(buduj_strone_rysunku(" Przekrój geotechniczny ", "Image1", Image1)),
-        "Podłoże gruntowe");
+    strony_->addTab(przewijana(buduj_strone_rysunku(" Przekrój geotechniczny ", "Image1", Image1)),
+                    "Podłoże gruntowe");
     strony_->addTab(
         przewijana(buduj_strone_rysunku(" Przyrost nośności na wciskanie ", "Image2", Image2)),
         "Pal wciskany");
@@ -225,7 +224,8 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
 
     // The inputs on the left keep their full width, scrolling only up and down; the drawings
     // take what is left over.
-    notatnik_->setMinimumWidth(strona_danych.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+    notatnik_->setMinimumWidth(strona_danych.width() +
+                               style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                                4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     auto* strony = new QHBoxLayout;
     strony->setSpacing(8);
@@ -284,8 +284,7 @@ void OknoGlowne::buduj_menu() {
 
     auto* ustawienia = menuBar()->addMenu("&Ustawienia");
     ustawienia->addAction("&Ustawienia programu", this, &OknoGlowne::otworz_ustawienia);
-    ustawienia->addAction("&Współczynniki technologiczne", this,
-                          &OknoGlowne::otworz_wspolczynniki);
+    ustawienia->addAction("&Współczynniki technologiczne", this, &OknoGlowne::otworz_wspolczynniki);
 
     auto* pomoc = menuBar()->addMenu("P&omoc");
     auto* instrukcja = pomoc->addAction("&Instrukcja użytkowania", this,

@@ -216,8 +216,8 @@ void OknoGlowne::pokaz_ostatnie_pliki() {
         QAction* a = akcje_ostatnich_[n];
         const QString plik = n < pliki.size() ? QString::fromStdString(pliki[n]) : QString();
         a->setData(plik);
-        a->setText(QString("&%1 %2").arg(n + 1).arg(
-            QDir::toNativeSeparators(plik).replace('&', "&&")));
+        a->setText(
+            QString("&%1 %2").arg(n + 1).arg(QDir::toNativeSeparators(plik).replace('&', "&&")));
         a->setVisible(!plik.isEmpty());
     }
 }

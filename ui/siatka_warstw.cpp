@@ -161,7 +161,8 @@ bool SiatkaWarstw::edit(const QModelIndex& i, EditTrigger wyzwalacz, QEvent* zda
     if (!lista_nazw(i)) return QTableView::edit(i, wyzwalacz, zdarzenie);
     if (wyzwalacz == SelectedClicked || wyzwalacz == CurrentChanged) return false;
     if (!QTableView::edit(i, wyzwalacz, zdarzenie)) return false;
-    if (auto* lista = qobject_cast<QComboBox*>(indexWidget(i)); lista && !lista->view()->isVisible())
+    if (auto* lista = qobject_cast<QComboBox*>(indexWidget(i));
+        lista && !lista->view()->isVisible())
         lista->showPopup();
     return true;
 }
@@ -230,7 +231,8 @@ void SiatkaWarstw::closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHi
     if (!z_.siatka_danych && tabulator) wskazowka = QAbstractItemDelegate::SubmitModelCache;
     // Tab from the layer grid's last cell saves and moves on instead of wrapping round.
     const QModelIndex i = currentIndex();
-    const bool ostatnia = i.row() == model_->rowCount() - 1 && i.column() == model_->columnCount() - 1;
+    const bool ostatnia =
+        i.row() == model_->rowCount() - 1 && i.column() == model_->columnCount() - 1;
     const bool pierwsza = i.row() == 0 && i.column() == 0;
     const bool naprzod = wskazowka == QAbstractItemDelegate::EditNextItem;
     if (z_.siatka_danych && tabulator && (naprzod ? ostatnia : pierwsza)) {

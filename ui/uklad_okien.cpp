@@ -17,7 +17,8 @@ namespace {
 QRect obszar_ekranu(const QWidget* okno) {
     const QWidget* wzor = okno->parentWidget() ? okno->parentWidget()->window() : okno;
     QScreen* ekran = wzor->screen() ? wzor->screen() : QGuiApplication::primaryScreen();
-    const QRect obszar = ekran ? ekran->availableGeometry() : QRect(QPoint(0, 0), QSize(1920, 1080));
+    const QRect obszar =
+        ekran ? ekran->availableGeometry() : QRect(QPoint(0, 0), QSize(1920, 1080));
     return obszar.adjusted(ramka_okna, pasek_tytulu, -ramka_okna, -ramka_okna);
 }
 

@@ -76,7 +76,8 @@ QStringList kolejnosc_tabulatora(OknoGlowne* okno, const char* pierwsze, const c
     for (int i = 0; i < 80; ++i) {
         QWidget* f = QApplication::focusWidget();
         if (!f) break;
-        if (kolejnosc.isEmpty() || kolejnosc.back() != f->objectName()) kolejnosc << f->objectName();
+        if (kolejnosc.isEmpty() || kolejnosc.back() != f->objectName())
+            kolejnosc << f->objectName();
         for (QWidget* w = f->parentWidget(); w; w = w->parentWidget())
             if (auto* obszar = qobject_cast<QScrollArea*>(w)) {
                 const QRect r(f->mapTo(obszar->viewport(), QPoint(0, 0)), f->size());

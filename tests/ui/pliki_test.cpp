@@ -658,9 +658,9 @@ TEST_F(PlikiTest, PiecOstatnioOtwartychPlikow) {
         return t;
     };
     const auto pozycja = [](int n, const QString& p) { return QString("&%1 %2").arg(n).arg(p); };
-    EXPECT_EQ(ostatnie(), QStringList({pozycja(1, pliki[0]), pozycja(2, pliki[1]),
-                                       pozycja(3, pliki[2]), pozycja(4, pliki[3]),
-                                       pozycja(5, pliki[4])}));
+    EXPECT_EQ(ostatnie(),
+              QStringList({pozycja(1, pliki[0]), pozycja(2, pliki[1]), pozycja(3, pliki[2]),
+                           pozycja(4, pliki[3]), pozycja(5, pliki[4])}));
 
     const auto wybierz = [this](int n) {
         okno_->findChild<QAction*>(QString("ostatni_plik_%1").arg(n))->trigger();
@@ -672,8 +672,8 @@ TEST_F(PlikiTest, PiecOstatnioOtwartychPlikow) {
     ASSERT_TRUE(QFile::remove(pliki[0]));
     const QStringList k = komunikaty([&] { wybierz(2); });
     ASSERT_EQ(k.size(), 1);
-    EXPECT_EQ(k[0], "Plik " + pliki[0] +
-                        " nie istnieje. Usunięto go z listy ostatnio otwartych plików.");
+    EXPECT_EQ(k[0],
+              "Plik " + pliki[0] + " nie istnieje. Usunięto go z listy ostatnio otwartych plików.");
     EXPECT_EQ(okno_->nazwapliku(), pliki[2]);
     EXPECT_EQ(ostatnie(), QStringList({pozycja(1, pliki[2]), pozycja(2, pliki[1]),
                                        pozycja(3, pliki[3]), pozycja(4, pliki[4])}));
