@@ -12,8 +12,8 @@ class QPainter;
 namespace vireno {
 
 // Maps Verdana and Symbol to DejaVu Sans (or Liberation Sans), Tahoma to Liberation Sans
-// (or DejaVu Sans) and Arial Narrow to Liberation Sans Narrow when they are not installed. Call once, after the QGuiApplication exists
-// and before the first drawing.
+// (or DejaVu Sans) and Arial Narrow to Liberation Sans Narrow when they are not installed. Call
+// once, after the QGuiApplication exists and before the first drawing.
 void ustaw_zastepstwa_czcionek();
 
 QFont czcionka_rysunku(bool pogrubiona = false);

@@ -2,6 +2,7 @@
 
 #include "reports/tresc_raportu.hpp"
 #include "ui/kolumny_siatki.hpp"
+#include "ui/kopiowanie_siatki.hpp"
 #include "ui/model_wynikow.hpp"
 #include "ui/uklad_okien.hpp"
 
@@ -79,7 +80,7 @@ DialogFundamentZastepczy::DialogFundamentZastepczy(Separator sep, QWidget* rodzi
     siatka_->setObjectName("siatka_fundamentu");
     siatka_->setModel(model_);
     siatka_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    siatka_->setSelectionMode(QAbstractItemView::SingleSelection);
+    wlacz_kopiowanie(siatka_);
     siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     siatka_->verticalHeader()->hide();
     new KolumnySiatki(siatka_);

@@ -2,6 +2,7 @@
 
 #include "graphics/czcionki.hpp"
 #include "ui/kolumny_siatki.hpp"
+#include "ui/kopiowanie_siatki.hpp"
 #include "ui/uklad_okien.hpp"
 
 #include <QFont>
@@ -52,7 +53,7 @@ QTableView* siatka(ModelCalc* model, const char* nazwa) {
     s->setObjectName(nazwa);
     s->setModel(model);
     s->setSelectionBehavior(QAbstractItemView::SelectRows);
-    s->setSelectionMode(QAbstractItemView::SingleSelection);
+    wlacz_kopiowanie(s);
     s->setEditTriggers(QAbstractItemView::NoEditTriggers);
     s->verticalHeader()->hide();
     s->setFont(arial_narrow(8));

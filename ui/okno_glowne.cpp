@@ -9,6 +9,7 @@
 #include "model/pal.hpp"
 #include "model/parametry.hpp"
 #include "ui/filtry_klawiszy.hpp"
+#include "ui/kopiowanie_siatki.hpp"
 #include "ui/model_warstw.hpp"
 #include "ui/model_wynikow.hpp"
 #include "ui/niepelne_dane.hpp"
@@ -58,6 +59,17 @@ QScrollArea* przewijana(QWidget* strona) {
     p->setWidgetResizable(true);
     p->setWidget(strona);
     return p;
+}
+
+// The whole field, not only its text cursor, in view of the page it is on.
+void przewin_do_pola(QWidget* pole) {
+    for (QWidget* w = pole ? pole->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* strona = qobject_cast<QScrollArea*>(w)) {
+            const QRect r(pole->mapTo(strona->widget(), QPoint(0, 0)), pole->size());
+            strona->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4,
+                                  r.height() / 2 + 4);
+            return;
+        }
 }
 
 QLabel* etykieta(QWidget* rodzic, const QString& tekst, int x, int y, int w = -1, int h = 16) {
@@ -242,16 +254,8 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     polacz_pola();
     // However the focus arrives (Tab, a mnemonic, a message pointing at a field), a page that
     // scrolls brings the field into view.
-    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* pole) {
-        for (QWidget* w = pole ? pole->parentWidget() : nullptr; w; w = w->parentWidget())
-            if (auto* strona = qobject_cast<QScrollArea*>(w)) {
-                // The whole field, not only its text cursor.
-                const QRect r(pole->mapTo(strona->widget(), QPoint(0, 0)), pole->size());
-                strona->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4,
-                                      r.height() / 2 + 4);
-                return;
-            }
-    });
+    connect(qApp, &QApplication::focusChanged, this,
+            [](QWidget*, QWidget* pole) { przewin_do_pola(pole); });
     odswiez_tytul();
     setMinimumSize(minimalny_rozmiar_okna);
     umiesc_okno(this, &ustawienia_, rozmiar_okna);
@@ -553,7 +557,7 @@ QWidget* OknoGlowne::buduj_wyniki() {
     DBGrid3->setGeometry(10, 20, 478, 32 + 117);
     DBGrid3->setModel(model_wynikow_);
     DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    wlacz_kopiowanie(DBGrid3);
     DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid3->verticalHeader()->hide();
     DBGrid3->verticalHeader()->setDefaultSectionSize(18);

@@ -4,7 +4,6 @@
 #include "ui/filtry_klawiszy.hpp"
 #include "ui/model_warstw.hpp"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -167,17 +166,20 @@ bool SiatkaWarstw::edit(const QModelIndex& i, EditTrigger wyzwalacz, QEvent* zda
     return true;
 }
 
-// Tab at the last cell (Shift+Tab at the first) moves on to the next field; in the parameter
-// grid, where Tab saves an edit, it moves on once no edit is open.
-bool SiatkaWarstw::wychodzi_tabulatorem(const QKeyEvent* e) const {
-    const bool wstecz = e->key() == Qt::Key_Backtab ||
-                        (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier));
-    if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) return false;
-    if (!z_.siatka_danych) return true;
+// The last cell going forward, the first going back.
+bool SiatkaWarstw::na_krancu(bool naprzod) const {
     const QModelIndex i = currentIndex();
     if (!i.isValid()) return true;
-    if (wstecz) return i.row() == 0 && i.column() == 0;
+    if (!naprzod) return i.row() == 0 && i.column() == 0;
     return i.row() == model_->rowCount() - 1 && i.column() == model_->columnCount() - 1;
+}
+
+// Tab at the layer grid's last cell (Shift+Tab at its first) moves on to the next field; in
+// the parameter grid, where Tab saves an edit, it moves on once no edit is open.
+bool SiatkaWarstw::wychodzi_tabulatorem(const QKeyEvent* e) const {
+    if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) return false;
+    const bool naprzod = e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
+    return !z_.siatka_danych || na_krancu(naprzod);
 }
 
 void SiatkaWarstw::keyPressEvent(QKeyEvent* e) {
@@ -230,12 +232,8 @@ void SiatkaWarstw::closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHi
     // The parameter grid saves on Tab as on Enter and stays on the record.
     if (!z_.siatka_danych && tabulator) wskazowka = QAbstractItemDelegate::SubmitModelCache;
     // Tab from the layer grid's last cell saves and moves on instead of wrapping round.
-    const QModelIndex i = currentIndex();
-    const bool ostatnia =
-        i.row() == model_->rowCount() - 1 && i.column() == model_->columnCount() - 1;
-    const bool pierwsza = i.row() == 0 && i.column() == 0;
     const bool naprzod = wskazowka == QAbstractItemDelegate::EditNextItem;
-    if (z_.siatka_danych && tabulator && (naprzod ? ostatnia : pierwsza)) {
+    if (z_.siatka_danych && tabulator && na_krancu(naprzod)) {
         QTableView::closeEditor(edytor, QAbstractItemDelegate::SubmitModelCache);
         focusNextPrevChild(naprzod);
         return;

@@ -42,6 +42,7 @@ class SiatkaWarstw : public QTableView {
     bool kopiuj_lub_wklej(QKeyEvent* e);
     bool lista_nazw(const QModelIndex& i) const;
     void otworz_liste(const QModelIndex& i, QKeyEvent* znak);
+    bool na_krancu(bool naprzod) const;
     bool wychodzi_tabulatorem(const QKeyEvent* e) const;
 
     ModelWarstw* model_;

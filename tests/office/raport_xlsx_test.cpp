@@ -155,7 +155,7 @@ TEST(RaportXLSX, TylkoLiczbySkonczone) {
          {"pal_pojedynczy.vrn", "grupa_tarcie_negatywne.vrn", "fixture:rura_otwarta.vrn"}) {
         const auto w = test::policz(nazwa);
         Folder f;
-        zapisz_do_XLSX(f / "r.xlsx", w.p, w.o, w.r, {});
+        zapisz_do_XLSX(f / "r.xlsx", w.o, w.r, {});
         const std::string arkusz = test::czesc(f / "r.xlsx", "xl/worksheets/sheet1.xml");
         for (const char* zle : {"nan", "inf", "NAN", "INF"})
             EXPECT_EQ(arkusz.find(std::string("<v>") + zle), std::string::npos) << nazwa;
@@ -173,7 +173,7 @@ TEST(RaportXLSX, TylkoLiczbySkonczone) {
         Obliczenia zepsute = w.o;
         for (auto& wiersz : zepsute.Output)
             wiersz.Nt = std::numeric_limits<double>::quiet_NaN();
-        EXPECT_THROW(zapisz_do_XLSX(f / "z.xlsx", w.p, zepsute, w.r, {}), std::logic_error)
+        EXPECT_THROW(zapisz_do_XLSX(f / "z.xlsx", zepsute, w.r, {}), std::logic_error)
             << nazwa;
     }
 }

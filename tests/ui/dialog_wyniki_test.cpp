@@ -3,6 +3,7 @@
 #include "ui/dialog_informacja.hpp"
 #include "ui/dialog_postep.hpp"
 #include "ui/dialog_wyniki_szczegolowe.hpp"
+#include "ui/kopiowanie_siatki.hpp"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -75,6 +76,25 @@ TEST(WynikiSzczegolowe, WidthAndPipeColumnsFollowThePileKind) {
         EXPECT_FALSE(naglowki(fundamentu).contains("a2\n[-]"));
         EXPECT_EQ(naglowki(pala).size(), 31);
         EXPECT_EQ(naglowki(fundamentu).size(), 25);
+    }
+}
+
+// Both detail grids copy like the results grid: headings on one line, then the rows.
+TEST(WynikiSzczegolowe, CtrlAKopiujeCalaSiatke) {
+    const Obliczenia o = maly_przebieg();
+    DialogWynikiSzczegolowe d(Separator::przecinek);
+    d.ustaw_obliczenia(&o, true);
+    d.pokaz(4);
+    for (const char* nazwa : {"siatka_pala", "siatka_fundamentu"}) {
+        auto* s = kontrolka<QTableView>(&d, nazwa);
+        EXPECT_TRUE(tekst_zaznaczenia(*s).isEmpty());
+        QTest::keyClick(s, Qt::Key_A, Qt::ControlModifier);
+        const QStringList linie = tekst_zaznaczenia(*s).split('\n');
+        ASSERT_EQ(linie.size(), 5) << nazwa; // headings, three points, end
+        const QStringList glowki = linie.front().split('\t');
+        EXPECT_EQ(glowki, naglowki(s).replaceInStrings("\n", " ")) << nazwa;
+        EXPECT_EQ(glowki.back(), "a2 [-]");
+        EXPECT_EQ(linie[1].split('\t').size(), glowki.size());
     }
 }
 

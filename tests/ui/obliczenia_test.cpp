@@ -4,8 +4,10 @@
 #include "pomoc.hpp"
 #include "ui/niepelne_dane.hpp"
 
+#include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +125,48 @@ TEST_F(ObliczeniaTest, GrupaPaliPokazujeKolumnyGrupy) {
     porownaj_z_kalkulatorem("grupa_tarcie_negatywne.vrn");
     EXPECT_TRUE(kontrolka<QLabel>("wzor_Ntgr")->isVisible());
     EXPECT_TRUE(kontrolka<QLabel>("Uwaga3")->isVisible());
+}
+
+// Ctrl+C copies the selected rows with their headings, Ctrl+A then Ctrl+C the whole grid, as
+// tab-separated lines of exactly the visible cells.
+TEST_F(ObliczeniaTest, KopiowanieWierszyZNaglowkami) {
+    for (const char* przyklad_ : {"pal_pojedynczy.vrn", "grupa_tarcie_negatywne.vrn"}) {
+        oblicz(przyklad_);
+        QTableView* s = wyniki();
+        const QAbstractItemModel* m = s->model();
+        ASSERT_GT(m->rowCount(), 3) << przyklad_;
+        QStringList naglowki;
+        std::vector<int> kolumny;
+        for (int k = 0; k < m->columnCount(); ++k) {
+            if (s->isColumnHidden(k)) continue;
+            kolumny.push_back(k);
+            naglowki << m->headerData(k, Qt::Horizontal).toString().replace('\n', ' ');
+        }
+        const auto linia = [&](int w) {
+            QStringList komorki;
+            for (int k : kolumny)
+                komorki << m->index(w, k).data().toString();
+            return komorki.join('\t');
+        };
+
+        s->setFocus();
+        s->selectionModel()->clear();
+        QTest::mouseClick(s->viewport(), Qt::LeftButton, {},
+                          s->visualRect(m->index(1, 0)).center());
+        QTest::mouseClick(s->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          s->visualRect(m->index(2, 0)).center());
+        QTest::keyClick(s, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  naglowki.join('\t') + "\n" + linia(1) + "\n" + linia(2) + "\n")
+            << przyklad_;
+
+        QTest::keyClick(s, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(s, Qt::Key_C, Qt::ControlModifier);
+        const QStringList wszystkie = QApplication::clipboard()->text().split('\n');
+        ASSERT_EQ(wszystkie.size(), m->rowCount() + 2) << przyklad_; // headings, rows, end
+        EXPECT_EQ(wszystkie.front(), naglowki.join('\t'));
+        EXPECT_EQ(wszystkie[static_cast<qsizetype>(m->rowCount())], linia(m->rowCount() - 1));
+    }
 }
 
 TEST_F(ObliczeniaTest, NowyProjektPokazujeKomunikatyWalidacji) {
