@@ -10,6 +10,7 @@
 #include "ui/uklad_okien.hpp"
 #include "ui/uruchomienie.hpp"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -213,6 +214,21 @@ TEST(UkladOkien, OknaPomocniczePamietajaPolozenie) {
     d.pamietaj_w(&u);
     d.pokaz(o, 2, 0);
     EXPECT_EQ(d.geometry(), QRect(100, 120, 700, 560));
+}
+
+TEST(UkladOkien, OknoGlownePamietaPolozenie) {
+    QTemporaryDir konfiguracja;
+    const Srodowisko s{VIRENO_ZRODLO, konfiguracja.path(), Separator::przecinek};
+    QApplication::setQuitOnLastWindowClosed(false);
+    {
+        OknoGlowne okno(s);
+        okno.show();
+        okno.setGeometry(40, 60, 900, 600);
+        EXPECT_TRUE(okno.close()); // nothing typed: no question
+    }
+    OknoGlowne okno(s);
+    EXPECT_EQ(okno.geometry(), QRect(40, 60, 900, 600));
+    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 TEST(UkladOkien, DialogiQtPoPolsku) {
