@@ -200,13 +200,8 @@ const std::vector<KolumnaCalc>& kolumny_fundamentu() {
     return k;
 }
 
-WymiaryWynikow wymiary_wynikow(int rodzaj_pala) {
-    if (rodzaj_pala == rura_otwarta) return {1398, 1389};
-    return {1312, 1303};
-}
-
-int wysokosc_wynikow(bool grupa) {
-    return grupa ? 720 : 370;
+QSize rozmiar_wynikow(int rodzaj_pala, bool grupa) {
+    return {rodzaj_pala == rura_otwarta ? 1398 : 1312, grupa ? 720 : 370};
 }
 
 ModelCalc::ModelCalc(const std::vector<KolumnaCalc>& kolumny, Separator sep, QObject* rodzic)
@@ -295,8 +290,7 @@ void DialogWynikiSzczegolowe::dopasuj_kolumny(int rodzaj_pala) {
 
 void DialogWynikiSzczegolowe::pokaz(int rodzaj_pala) {
     dopasuj_kolumny(rodzaj_pala);
-    umiesc_okno(this, ustawienia_,
-                {wymiary_wynikow(rodzaj_pala).szerokosc_okna, wysokosc_wynikow(grupa_)});
+    umiesc_okno(this, ustawienia_, rozmiar_wynikow(rodzaj_pala, grupa_));
     show();
     raise();
     activateWindow();

@@ -10,10 +10,6 @@
 
 namespace vireno {
 
-int szerokosc_naglowka(const QTableView* siatka, int kolumna) {
-    return siatka->horizontalHeader()->sectionSizeHint(kolumna);
-}
-
 KolumnySiatki::KolumnySiatki(QTableView* siatka) : QObject(siatka), siatka_(siatka) {
     siatka_->setTextElideMode(Qt::ElideNone);
     siatka_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -40,7 +36,7 @@ int KolumnySiatki::potrzebna_szerokosc(int kolumna) const {
     }
     const int wartosci =
         najszerszy < 0 ? 0 : siatka_->sizeHintForIndex(m->index(najszerszy, kolumna)).width();
-    return std::max(wartosci, szerokosc_naglowka(siatka_, kolumna));
+    return std::max(wartosci, siatka_->horizontalHeader()->sectionSizeHint(kolumna));
 }
 
 void KolumnySiatki::zmierz() {

@@ -31,7 +31,4 @@ class KolumnySiatki : public QObject {
     std::vector<int> potrzebne_;
 };
 
-// The width a column needs for its heading, whatever the grid's size.
-int szerokosc_naglowka(const QTableView* siatka, int kolumna);
-
 } // namespace vireno
