@@ -10,7 +10,8 @@
 
 namespace vireno {
 
-KolumnySiatki::KolumnySiatki(QTableView* siatka) : QObject(siatka), siatka_(siatka) {
+KolumnySiatki::KolumnySiatki(QTableView* siatka)
+    : QObject(siatka), siatka_(siatka), viewport_(siatka->viewport()) {
     siatka_->setTextElideMode(Qt::ElideNone);
     siatka_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     siatka_->horizontalHeader()->setMinimumSectionSize(1);
@@ -18,7 +19,7 @@ KolumnySiatki::KolumnySiatki(QTableView* siatka) : QObject(siatka), siatka_(siat
     wiersze->setSectionResizeMode(QHeaderView::Fixed);
     wiersze->setMinimumSectionSize(1);
     wiersze->setDefaultSectionSize(QFontMetrics(siatka_->font()).height() + 4);
-    siatka_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     connect(siatka_->model(), &QAbstractItemModel::modelReset, this, &KolumnySiatki::zmierz);
     zmierz();
 }
@@ -65,7 +66,9 @@ void KolumnySiatki::rozloz() {
 }
 
 bool KolumnySiatki::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (obiekt == siatka_->viewport() && zdarzenie->type() == QEvent::Resize) rozloz();
+    // The stored viewport, not siatka_->viewport(): events still arrive while the grid is
+    // being destroyed.
+    if (obiekt == viewport_ && zdarzenie->type() == QEvent::Resize) rozloz();
     return QObject::eventFilter(obiekt, zdarzenie);
 }
 

@@ -28,6 +28,7 @@ class KolumnySiatki : public QObject {
     void rozloz();
 
     QTableView* siatka_;
+    QObject* viewport_;
     std::vector<int> potrzebne_;
 };
 
