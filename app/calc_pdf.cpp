@@ -47,16 +47,17 @@ void zapisz_pdf(const OpcjePdf& o, const Obliczenia& run, PrzedzialDlugosci zakr
 
     const auto app = aplikacja_bez_ekranu();
     PlikPdf pdf(QString::fromStdString(o.plik));
-    std::string blad;
-    const bool wydrukowany =
-        drukuj_raport(pdf, {run, dokladnosc, sep}, w,
-                      [&](const QString&, const QString& tekst) { blad = tekst.toStdString(); });
-    if (!wydrukowany) throw BladPliku("Nie można zapisać pliku ", o.plik, ": " + blad);
     bool zapisany = false;
     try {
+        pdf.otworz();
+        std::string blad;
+        const bool wydrukowany = drukuj_raport(
+            pdf, {run, dokladnosc, sep}, w,
+            [&](const QString&, const QString& tekst) { blad = tekst.toStdString(); });
+        if (!wydrukowany) throw BladPliku("Nie można zapisać pliku ", o.plik, ": " + blad);
         zapisany = pdf.zamknij();
-    } catch (const BladDrukarki& b) {
-        throw BladPliku("Nie można zapisać pliku ", o.plik, std::string(" (") + b.what() + ")");
+    } catch (const BladZapisuPdf& b) {
+        throw std::runtime_error(komunikat_zapisu_pdf(b).toStdString());
     }
     if (!zapisany) throw BladPliku("Żadna z wybranych części wydruku nie dotyczy pliku ", o.plik);
 }

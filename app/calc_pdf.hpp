@@ -27,7 +27,8 @@ void dodaj_opcje_pdf(CLI::App& app, OpcjePdf& o);
 std::vector<std::string> sprawdz_pdf(const OpcjePdf& o, const Obliczenia& run, Separator sep);
 
 // Prints the chosen parts for the lengths `zakres` and the length sprawdz_pdf passed into the
-// file. Throws BladPliku naming the file when it cannot be written or the printing fails.
+// file. Throws BladPliku naming the file when the printing fails, and std::runtime_error naming
+// the file, its folder and the system's reason when it cannot be written.
 void zapisz_pdf(const OpcjePdf& o, const Obliczenia& run, PrzedzialDlugosci zakres, int dokladnosc,
                 Separator sep);
 

@@ -12,6 +12,7 @@
 #include "engine/obliczenia.hpp"
 #include "files/blad_pliku.hpp"
 #include "files/dane_programu.hpp"
+#include "files/data_obliczen.hpp"
 #include "files/plik_wspolczynnikow.hpp"
 #include "files/projekt_plik.hpp"
 #include "files/ustawienia.hpp"
@@ -54,6 +55,7 @@ struct Opcje {
     std::string txt;
     std::optional<std::string> od, do_; // the range fields; unset: the first / last length
     std::string autocad;
+    std::string data; // the run's date, RRRR-MM-DD; empty: today
     OpcjeOffice office;
     OpcjePdf pdf;
 };
@@ -320,7 +322,7 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
 
     WynikObliczen wynik;
     try {
-        wynik = oblicz(p, tablica, sep);
+        wynik = oblicz(p, tablica, sep, o.data.empty() ? dzisiaj() : *czytaj_date(o.data));
     } catch (const NaruszenieZalozen& n) {
         // Validation lets nothing through that the calculation cannot handle; should a hole
         // remain, the project is refused like an invalid one instead of ending the program.
@@ -399,6 +401,10 @@ int main(int argc, char** argv) {
     app.add_option("--from", o.od, "Raport od długości pala [m] (domyślnie pierwsza obliczona)");
     app.add_option("--to", o.do_, "Raport do długości pala [m] (domyślnie ostatnia obliczona)");
     app.add_option("--autocad", o.autocad, "Zapisz skrypt profilu gruntowego AutoCAD do pliku");
+    app.add_option("--date", o.data, "Data obliczeń w raportach: RRRR-MM-DD (domyślnie dzisiejsza)")
+        ->check([](const std::string& t) {
+            return czytaj_date(t) ? std::string() : std::string("Błędna data: ") + t;
+        });
     dodaj_opcje_png(app, o.png);
     dodaj_opcje_office(app, o.office);
     dodaj_opcje_pdf(app, o.pdf);

@@ -111,10 +111,13 @@ std::string nieskonczona_wartosc(const Obliczenia& o) {
 
 } // namespace
 
-std::shared_ptr<const WejscieObliczen> utworz_wejscie(const Projekt& p, Separator sep) {
+std::shared_ptr<const WejscieObliczen>
+utworz_wejscie(const Projekt& p, Separator sep,
+               std::optional<std::chrono::year_month_day> data_obliczen) {
     auto w = std::make_shared<WejscieObliczen>();
     w->projekt = p;
     w->separator = sep;
+    w->data_obliczen = data_obliczen;
     const auto jesli = [&](bool wlaczone, const std::string& tekst) -> std::optional<double> {
         if (!wlaczone) return std::nullopt;
         return na_liczbe(tekst, sep);
@@ -202,12 +205,12 @@ DaneObliczen czytaj_dane(const Projekt& p, const TablicaWspolczynnikow& t, Separ
 // stages (wymagaj) turn any gap in that guarantee into NaruszenieZalozen instead of a hang or
 // a non-number.
 WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnikow& t,
-                      Separator sep) {
+                      Separator sep, std::optional<std::chrono::year_month_day> data_obliczen) {
     WynikWalidacji walidacja = waliduj(p, sep);
     if (!walidacja.poprawny) return walidacja;
 
     // The stages read the run's own copy, so the run and everything shown from it agree.
-    auto kopia = utworz_wejscie(p, sep);
+    auto kopia = utworz_wejscie(p, sep, data_obliczen);
     const GeometriaPala g = geometria_pala(kopia->projekt, sep);
     if (!geometria_skonczona(g)) return {false, {komunikat_geometrii(p.PILE_TYPE)}};
     o.srednica = g.srednica;
@@ -238,9 +241,10 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnik
     return walidacja;
 }
 
-WynikObliczen oblicz(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep) {
+WynikObliczen oblicz(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep,
+                     std::optional<std::chrono::year_month_day> data_obliczen) {
     WynikObliczen wynik;
-    wynik.walidacja = oblicz(wynik.obliczenia, p, t, sep);
+    wynik.walidacja = oblicz(wynik.obliczenia, p, t, sep, data_obliczen);
     return wynik;
 }
 

@@ -17,6 +17,7 @@
 //     run may then hold a partial result and the caller discards it.
 //   WynikObliczen oblicz(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep);
 //     The same into a fresh run.
+// Both take, last, the date the caller gives the run (WejscieObliczen::data_obliczen).
 // The coefficient table is the one the layers were derived with: the second base at a layer
 // boundary takes its Sp from it.
 // Nothing here is shared between runs: two runs in two threads never meet.
@@ -28,6 +29,7 @@
 #include "model/tablica_wspolczynnikow.hpp"
 #include "model/walidacja.hpp"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -53,11 +55,17 @@ struct WejscieObliczen {
     std::optional<double> rozstaw_grupy;     // PILE_GROUP_DISTANCE, group
     std::optional<double> dlugosc_grupy;     // PILE_GROUP_LENGTH, group
     std::optional<double> szerokosc_grupy;   // PILE_GROUP_WIDTH, group
+
+    // The day the run was made, as its caller knows it: the engine reads no clock, so the
+    // same inputs always give the same run. Reports print it; empty, they print no date.
+    std::optional<std::chrono::year_month_day> data_obliczen;
 };
 
 // Converts the inputs the reports print (each only where its option is on, as the reports
-// read it). Throws BladKonwersji.
-std::shared_ptr<const WejscieObliczen> utworz_wejscie(const Projekt& p, Separator sep);
+// read it), with the run's date. Throws BladKonwersji.
+std::shared_ptr<const WejscieObliczen>
+utworz_wejscie(const Projekt& p, Separator sep,
+               std::optional<std::chrono::year_month_day> data_obliczen = std::nullopt);
 
 struct Obliczenia {
     // The inputs of this run; empty until a run is computed.
@@ -179,7 +187,8 @@ class NaruszenieZalozen : public std::logic_error {
 constexpr double najwieksza_glebokosc = 1000.0;
 
 WynikWalidacji oblicz(Obliczenia& run, const Projekt& p, const TablicaWspolczynnikow& t,
-                      Separator sep);
+                      Separator sep,
+                      std::optional<std::chrono::year_month_day> data_obliczen = std::nullopt);
 
 // The message that refuses a run whose tables or run values hold a value that is not a finite
 // number (naming the table and column); nothing when all are finite. oblicz ends with it.
@@ -189,6 +198,7 @@ struct WynikObliczen {
     WynikWalidacji walidacja;
     Obliczenia obliczenia; // empty when the project is invalid
 };
-WynikObliczen oblicz(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep);
+WynikObliczen oblicz(const Projekt& p, const TablicaWspolczynnikow& t, Separator sep,
+                     std::optional<std::chrono::year_month_day> data_obliczen = std::nullopt);
 
 } // namespace vireno

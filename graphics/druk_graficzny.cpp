@@ -292,7 +292,7 @@ void drukuj_wykres(Drukarka& d, const Obliczenia& o, double L, int dokladnosc, S
 
     QPainter& m = d.malarz();
     m.save();
-    rysuj_rame_pozioma(m, s, podtytul_wykresu(), q(p.FILE_TITLE));
+    rysuj_rame_pozioma(m, s, podtytul_wykresu(), q(p.FILE_TITLE), d.opis_strony());
     if (dane.pion.k > 0) {
         panel_przekroju(m, s, dane, x_przekroju, true);
         panel_przekroju(m, s, dane, x_wykresu_Nt, false);

@@ -321,10 +321,15 @@ std::vector<LiniaLegendy> legenda_parametrow(TabelaParametrow t, bool rura_otwar
 RozkladTabeli rozklad_tabeli(const Strona& s, std::size_t wiersze, std::size_t linie_legendy) {
     RozkladTabeli r;
     Kursor k(s, granica_pozioma, pierwszy_wiersz_poziomej, pierwszy_wiersz_poziomej);
+    std::size_t na_stronie = 0;
     for (std::size_t i = 0; i < wiersze; ++i) {
+        if (i > 0 && nowa_strona_przed_wierszem(k, i, wiersze, na_stronie, 0, wysokosc_wiersza)) {
+            k.nowa_strona();
+            na_stronie = 0;
+        }
         r.wiersze.push_back({k.strona(), k.y()});
         k.przesun(wysokosc_wiersza);
-        if (i + 1 < wiersze && k.poza_strona()) k.nowa_strona();
+        ++na_stronie;
     }
 
     // Below the table a new page has the frame alone, so the legend starts higher.
@@ -366,12 +371,12 @@ void drukuj_parametry(Drukarka& d, TabelaParametrow t, const Obliczenia& o, Sepa
         while (strona < nr) {
             d.nowa_strona();
             ++strona;
-            rysuj_rame_pozioma(m, s, podtytul(t), tytul);
+            rysuj_rame_pozioma(m, s, podtytul(t), tytul, d.opis_strony());
             if (naglowki) rysuj_naglowki(m, s, tabela);
         }
     };
 
-    rysuj_rame_pozioma(m, s, podtytul(t), tytul);
+    rysuj_rame_pozioma(m, s, podtytul(t), tytul, d.opis_strony());
     rysuj_naglowki(m, s, tabela);
     for (std::size_t i = 0; i < wierszy; ++i) {
         przejdz_na(r.wiersze[i].strona, true);

@@ -52,7 +52,7 @@ class CzescTekstowa {
           grupa_(p_.PILE_GROUP == 1), wiersze_(wiersze_raportu(o_, zakres)) {}
 
     void drukuj() {
-        rysuj_rame_pionowa(m(), s_);
+        rysuj_rame_pionowa(m(), s_, d_.opis_strony());
         tytul();
         parametry();
         wyniki();
@@ -66,7 +66,7 @@ class CzescTekstowa {
     void nowa_strona() {
         d_.nowa_strona();
         k_.nowa_strona();
-        rysuj_rame_pionowa(m(), s_);
+        rysuj_rame_pionowa(m(), s_, d_.opis_strony());
     }
 
     // The page rule at y + h; true when a new page was started.
@@ -124,18 +124,27 @@ class CzescTekstowa {
                              wartosci[i]);
     }
 
+    bool nowa_strona_przed(std::size_t i, std::size_t n, std::size_t na_stronie, double h,
+                           double do_nastepnego) const {
+        return nowa_strona_przed_wierszem(k_, i, n, na_stronie, h, do_nastepnego);
+    }
+
     // A table's rows: before each row but the first the page rule at its top, a new page
     // repeating the heading.
     template <class Wiersz>
     void wiersze_tabeli(double h_naglowka, const std::function<void(double)>& rysuj_naglowek,
                         Wiersz&& wiersz) {
+        std::size_t na_stronie = 0;
         for (std::size_t i = 0; i < wiersze_.size(); ++i) {
-            if (i > 0 && sprawdz()) {
+            if (i > 0 && nowa_strona_przed(i, wiersze_.size(), na_stronie, 0, wysokosc_wiersza)) {
+                nowa_strona();
                 rysuj_naglowek(k_.y());
                 k_.przesun(h_naglowka);
+                na_stronie = 0;
             }
             wiersz(i + 1, wiersze_[i], k_.y());
             k_.przesun(wysokosc_wiersza);
+            ++na_stronie;
         }
     }
 
@@ -143,26 +152,44 @@ class CzescTekstowa {
     template <class Wysokosc, class Wiersz>
     void wiersze_wysokie(const std::function<void(double)>& rysuj_naglowek, Wysokosc&& wysokosc,
                          Wiersz&& wiersz) {
+        std::size_t na_stronie = 0;
         for (std::size_t i = 0; i < wiersze_.size(); ++i) {
             const double h = wysokosc(wiersze_[i]);
-            if (sprawdz(h)) {
+            const double nastepny = i + 1 < wiersze_.size() ? wysokosc(wiersze_[i + 1]) : 0;
+            if (nowa_strona_przed(i, wiersze_.size(), na_stronie, h, h + nastepny)) {
+                nowa_strona();
                 rysuj_naglowek(k_.y());
                 k_.przesun(wysokosc_naglowka_wynikow);
+                na_stronie = 0;
             }
             wiersz(i + 1, wiersze_[i], k_.y(), h);
             k_.przesun(h);
+            ++na_stronie;
         }
     }
 
-    // The caption of a results table and its heading, kept together on one page.
-    void podpis_tabeli(const char* podpis, const std::function<void(double)>& rysuj_naglowek) {
+    // The caption of a results table and its heading, kept together on one page with the
+    // table's first rows: `pierwsze_wiersze` is how far below the heading they must fit.
+    void podpis_tabeli(const char* podpis, const std::function<void(double)>& rysuj_naglowek,
+                       double pierwsze_wiersze) {
         k_.przesun(1);
-        sprawdz(3);
+        sprawdz(std::max(3.0, 0.6 + wysokosc_naglowka_wynikow + pierwsze_wiersze));
         tekst(3.5, k_.y(), q(podpis), true);
         k_.przesun(0.6);
-        sprawdz(wysokosc_naglowka_wynikow);
+        sprawdz(wysokosc_naglowka_wynikow + pierwsze_wiersze);
         rysuj_naglowek(k_.y());
         k_.przesun(wysokosc_naglowka_wynikow);
+    }
+
+    // How far below the heading the first two rows of 0.6 cm reach, checked at their tops.
+    double pierwsze_wiersze_stale() const { return wiersze_.size() > 1 ? wysokosc_wiersza : 0; }
+
+    // The same for rows checked over their own heights.
+    template <class Wysokosc> double pierwsze_wiersze_wysokie(Wysokosc&& wysokosc) const {
+        double h = 0;
+        for (std::size_t i = 0; i < std::min<std::size_t>(2, wiersze_.size()); ++i)
+            h += wysokosc(wiersze_[i]);
+        return h;
     }
 
     // 1.-3. Title -----------------------------------------------------------------------------
@@ -218,11 +245,15 @@ class CzescTekstowa {
         k_.ustaw(8);
         const bool tarcie = p_.NEGATIVE_FRICTION == 1;
         const auto& kol = kolumny_gruntow();
+        std::size_t na_stronie = 0;
         for (std::size_t i = 0; i < p_.Input.size(); ++i) {
-            if (i > 0 && sprawdz()) {
+            if (i > 0 && nowa_strona_przed(i, p_.Input.size(), na_stronie, 0, wysokosc_wiersza)) {
+                nowa_strona();
                 naglowek_gruntow(k_.y());
                 k_.przesun(wysokosc_naglowka_gruntow);
+                na_stronie = 0;
             }
+            ++na_stronie;
             const Warstwa& w = p_.Input[i];
             const double y = k_.y();
             komorki(y, wysokosc_wiersza, kol,
@@ -335,7 +366,7 @@ class CzescTekstowa {
         sprawdz();
         pas(k_.y(), "WYNIKI OBLICZEŃ");
         const auto rysuj_naglowek = [this](double y) { naglowek_nosnosci(y); };
-        podpis_tabeli("Wyniki nośności pala", rysuj_naglowek);
+        podpis_tabeli("Wyniki nośności pala", rysuj_naglowek, pierwsze_wiersze_stale());
         const auto kol = kolumny_nosnosci();
         const int d = dane_.dokladnosc;
         wiersze_tabeli(wysokosc_naglowka_wynikow, rysuj_naglowek,
@@ -396,16 +427,16 @@ class CzescTekstowa {
             naglowek_uwag(y, "Minimalne zagłębienie pala w warstwie nośnej",
                           "Warunki geotechniczne pod podstawą pala");
         };
-        podpis_tabeli("Wyniki analizy warunków normowych nośności pala", rysuj_naglowek);
-        wiersze_wysokie(
-            rysuj_naglowek,
-            [](const WierszOutput& w) {
-                return wysokosc_wiersza_uwag(wartosc(w.Warunek), wartosc(w.Warunek2));
-            },
-            [&](std::size_t nr, const WierszOutput& w, double y, double h) {
-                wiersz_uwag(nr, w, y, h, w.Uwaga, wartosc(w.Warunek) <= 0, w.Uwaga2,
-                            wartosc(w.Warunek2) <= 0);
-            });
+        const auto wysokosc = [](const WierszOutput& w) {
+            return wysokosc_wiersza_uwag(wartosc(w.Warunek), wartosc(w.Warunek2));
+        };
+        podpis_tabeli("Wyniki analizy warunków normowych nośności pala", rysuj_naglowek,
+                      pierwsze_wiersze_wysokie(wysokosc));
+        wiersze_wysokie(rysuj_naglowek, wysokosc,
+                        [&](std::size_t nr, const WierszOutput& w, double y, double h) {
+                            wiersz_uwag(nr, w, y, h, w.Uwaga, wartosc(w.Warunek) <= 0, w.Uwaga2,
+                                        wartosc(w.Warunek2) <= 0);
+                        });
     }
 
     // 10. Replacement foundation ---------------------------------------------------------------
@@ -447,7 +478,8 @@ class CzescTekstowa {
                 y, wysokosc_naglowka_wynikow, kolumny_fundamentu(),
                 {{7.1, 13.25, "Nośność na wciskanie"}, {13.25, 19.4, "Nośność na wyciąganie"}});
         };
-        podpis_tabeli("Wyniki nośności fundamentu zastępczego", rysuj_naglowek);
+        podpis_tabeli("Wyniki nośności fundamentu zastępczego", rysuj_naglowek,
+                      pierwsze_wiersze_stale());
         const int d = dane_.dokladnosc;
         wiersze_tabeli(wysokosc_naglowka_wynikow, rysuj_naglowek,
                        [&](std::size_t nr, const WierszOutput& w, double y) {
@@ -477,14 +509,14 @@ class CzescTekstowa {
         const auto naglowek_grupy = [this](double y) {
             naglowek_uwag(y, "Warunek nośności na wciskanie", "Warunek nośności na wyciąganie");
         };
+        const auto wysokosc = [](const WierszOutput&) { return wysokosc_wiersza_grupy; };
         podpis_tabeli("Wyniki analizy nośności grupy pali oraz fundamentu zastępczego",
-                      naglowek_grupy);
-        wiersze_wysokie(
-            naglowek_grupy, [](const WierszOutput&) { return wysokosc_wiersza_grupy; },
-            [&](std::size_t nr, const WierszOutput& w, double y, double h) {
-                wiersz_uwag(nr, w, y, h, w.Uwaga4, wartosc(w.Warunek4) == 1, w.Uwaga5,
-                            wartosc(w.Warunek5) == 1);
-            });
+                      naglowek_grupy, pierwsze_wiersze_wysokie(wysokosc));
+        wiersze_wysokie(naglowek_grupy, wysokosc,
+                        [&](std::size_t nr, const WierszOutput& w, double y, double h) {
+                            wiersz_uwag(nr, w, y, h, w.Uwaga4, wartosc(w.Warunek4) == 1, w.Uwaga5,
+                                        wartosc(w.Warunek5) == 1);
+                        });
     }
 
     Drukarka& d_;

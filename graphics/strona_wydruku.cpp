@@ -6,7 +6,10 @@
 #include "graphics/zapis_pliku.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
+#include "reports/tresc_raportu.hpp"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -21,6 +24,7 @@ namespace vireno {
 namespace {
 
 constexpr double szerokosc_a4 = 21.0;
+constexpr int rozdzielczosc_pdf = 600;
 constexpr double wysokosc_a4 = 29.7;
 
 QPageLayout::Orientation orientacja_qt(Orientacja o) {
@@ -28,9 +32,7 @@ QPageLayout::Orientation orientacja_qt(Orientacja o) {
 }
 
 QString tytul_programu() {
-    return QString::fromUtf8(nazwaprogramu) + ' ' +
-           QString::fromStdString(
-               kropka_dziesietna(liczba_na_tekst(1, wersjaQVR, Separator::przecinek)));
+    return QString::fromStdString(nazwa_i_wersja_programu());
 }
 
 // Header and footer of both frames; the positions differ only by orientation.
@@ -40,7 +42,7 @@ struct PolozeniaRamy {
     double tytul_x, tytul_y;
     double podtytul_y;
     double stopka_y1, stopka_y2;
-    double autor_x, adres_x, stopka_tekst_y;
+    double autor_x, wersja_x, stopka_tekst_y;
 };
 
 constexpr PolozeniaRamy rama_pionowa{3,    1.5,  19.5, 2.8, 4,     7.8,  1.63,
@@ -48,7 +50,21 @@ constexpr PolozeniaRamy rama_pionowa{3,    1.5,  19.5, 2.8, 4,     7.8,  1.63,
 constexpr PolozeniaRamy rama_pozioma{1.5,  3.0,  28.2, 4.3, 2.5,  6.3,  3.12,
                                      3.77, 19.0, 19.5, 2.5, 25.0, 19.08};
 
-void rysuj_rame(QPainter& p, const Strona& s, const PolozeniaRamy& r, const QString& podtytul) {
+// The date above the page number at the header band's right end.
+void rysuj_opis_strony(QPainter& p, const Strona& s, const PolozeniaRamy& r,
+                       const OpisStrony& opis) {
+    p.setFont(tahoma(8, true));
+    const int prawa = s.x(r.pas_x2 - 0.25);
+    const auto do_prawej = [&](double y, const QString& t) {
+        pisz(p, prawa - p.fontMetrics().horizontalAdvance(t), s.y(y), t);
+    };
+    if (!opis.data.isEmpty()) do_prawej(r.tytul_y, opis.data);
+    if (opis.stron > 0)
+        do_prawej(r.tytul_y + 0.33, QString::fromStdString(numer_strony(opis.strona, opis.stron)));
+}
+
+void rysuj_rame(QPainter& p, const Strona& s, const PolozeniaRamy& r, const QString& podtytul,
+                const OpisStrony& opis) {
     p.save();
     p.setPen(kolor_pasa());
     p.setBrush(kolor_pasa());
@@ -61,6 +77,7 @@ void rysuj_rame(QPainter& p, const Strona& s, const PolozeniaRamy& r, const QStr
     pisz_cm(p, s, r.tytul_x, r.tytul_y, tytul_programu());
     p.setFont(verdana(9, true));
     pisz_cm(p, s, r.tytul_x, r.podtytul_y, podtytul);
+    rysuj_opis_strony(p, s, r, opis);
 
     p.setPen(Qt::white);
     p.setBrush(kolor_pasa());
@@ -68,7 +85,7 @@ void rysuj_rame(QPainter& p, const Strona& s, const PolozeniaRamy& r, const QStr
     p.setPen(kolor_tekstu_ramki());
     p.setFont(tahoma(8, true));
     pisz_cm(p, s, r.autor_x, r.stopka_tekst_y, linia_autora_wydruku());
-    pisz_cm(p, s, r.adres_x, r.stopka_tekst_y, adres_wydruku());
+    pisz_cm(p, s, r.wersja_x, r.stopka_tekst_y, nazwa_i_wersja_wydruku());
     p.restore();
 }
 
@@ -127,6 +144,12 @@ void Kursor::nowa_strona() {
     ++strona_;
 }
 
+bool nowa_strona_przed_wierszem(const Kursor& k, std::size_t i, std::size_t n,
+                                std::size_t na_stronie, double h, double do_nastepnego) {
+    if (k.poza_strona(h)) return true;
+    return i + 2 == n && na_stronie >= 2 && k.poza_strona(do_nastepnego);
+}
+
 // Frames ------------------------------------------------------------------------------------
 
 void rysuj_logo(QPainter& p, const QRect& pole) {
@@ -176,14 +199,14 @@ void rysuj_logo(QPainter& p, const QRect& pole) {
     p.restore();
 }
 
-void rysuj_rame_pionowa(QPainter& p, const Strona& s) {
+void rysuj_rame_pionowa(QPainter& p, const Strona& s, const OpisStrony& opis) {
     rysuj_rame(p, s, rama_pionowa,
-               QString::fromUtf8("Obliczenia nośności pali zgodnie z PN-83/B-02482"));
+               QString::fromUtf8("Obliczenia nośności pali zgodnie z PN-83/B-02482"), opis);
 }
 
 void rysuj_rame_pozioma(QPainter& p, const Strona& s, const QString& podtytul,
-                        const QString& tytul_obliczen) {
-    rysuj_rame(p, s, rama_pozioma, podtytul);
+                        const QString& tytul_obliczen, const OpisStrony& opis) {
+    rysuj_rame(p, s, rama_pozioma, podtytul, opis);
     p.setPen(Qt::black);
     p.setFont(tahoma(9, true));
     pisz_zawijany(p, s, 1.5, 4.6, 28.2, 5.6,
@@ -206,8 +229,8 @@ QString linia_autora_wydruku() {
     return QString::fromUtf8("Program Vireno - zespół programu Vireno");
 }
 
-QString adres_wydruku() {
-    return QStringLiteral("vireno.example.org");
+QString nazwa_i_wersja_wydruku() {
+    return tytul_programu();
 }
 
 // Cells -------------------------------------------------------------------------------------
@@ -254,9 +277,19 @@ DrukarkaQt::~DrukarkaQt() {
     if (malarz_ && malarz_->isActive()) malarz_->end();
 }
 
-void DrukarkaQt::rozpocznij(Orientacja o) {
+Strona DrukarkaQt::arkusz(Orientacja o) const {
     drukarka_.setPageSize(QPageSize(QPageSize::A4));
     drukarka_.setPageOrientation(orientacja_qt(o));
+    return Strona(drukarka_.width(), drukarka_.height(), o);
+}
+
+void DrukarkaQt::ustaw_tytul(const QString& tytul) {
+    drukarka_.setDocName(tytul);
+    drukarka_.setCreator(QString::fromUtf8(nazwaprogramu));
+}
+
+void DrukarkaQt::rozpocznij(Orientacja o) {
+    arkusz(o);
     orientacja_ = o;
     malarz_ = std::make_unique<QPainter>();
     if (!malarz_->begin(&drukarka_)) throw BladDrukarki("begin");
@@ -285,6 +318,13 @@ Strona DrukarkaQt::strona() const {
 
 PlikPdf::PlikPdf(QString plik, QString nazwa) : plik_(std::move(plik)), nazwa_(std::move(nazwa)) {}
 
+void PlikPdf::otworz() {
+    if (zapis_) return;
+    auto zapis = std::make_unique<QSaveFile>(plik_);
+    if (!zapis->open(QIODevice::WriteOnly)) throw BladZapisuPdf(plik_, zapis->errorString());
+    zapis_ = std::move(zapis);
+}
+
 PlikPdf::~PlikPdf() {
     if (malarz_ && malarz_->isActive()) malarz_->end();
     if (zapis_) zapis_->cancelWriting();
@@ -293,11 +333,11 @@ PlikPdf::~PlikPdf() {
 void PlikPdf::rozpocznij(Orientacja o) {
     const QPageLayout uklad(QPageSize(QPageSize::A4), orientacja_qt(o), QMarginsF());
     if (!pdf_) {
-        zapis_ = std::make_unique<QSaveFile>(plik_);
-        if (!zapis_->open(QIODevice::WriteOnly)) throw BladDrukarki(plik_.toStdString());
+        otworz();
         pdf_ = std::make_unique<QPdfWriter>(zapis_.get());
-        pdf_->setResolution(600);
+        pdf_->setResolution(rozdzielczosc_pdf);
         pdf_->setCreator(QString::fromUtf8(nazwaprogramu));
+        pdf_->setTitle(tytul_);
         pdf_->setPageLayout(uklad);
         malarz_ = std::make_unique<QPainter>();
         if (!malarz_->begin(pdf_.get())) throw BladDrukarki(plik_.toStdString());
@@ -322,6 +362,12 @@ QPainter& PlikPdf::malarz() {
     return *malarz_;
 }
 
+Strona PlikPdf::arkusz(Orientacja o) const {
+    const QRect r = QPageLayout(QPageSize(QPageSize::A4), orientacja_qt(o), QMarginsF())
+                        .fullRectPixels(rozdzielczosc_pdf);
+    return Strona(r.width(), r.height(), o);
+}
+
 Strona PlikPdf::strona() const {
     const bool pionowa = pdf_->pageLayout().orientation() == QPageLayout::Portrait;
     return Strona(pdf_->width(), pdf_->height(),
@@ -336,11 +382,20 @@ bool PlikPdf::zamknij() {
     pdf_.reset();
     const QString powod = zakoncz_zapis(*zapis_);
     zapis_.reset();
-    if (!powod.isEmpty()) throw BladDrukarki(powod.toStdString());
+    if (!powod.isEmpty()) throw BladZapisuPdf(plik_, powod);
     return true;
 }
 
 // Failures ----------------------------------------------------------------------------------
+
+BladZapisuPdf::BladZapisuPdf(const QString& plik, const QString& powod)
+    : BladDrukarki((plik + ": " + powod).toStdString()), plik_(plik), powod_(powod) {}
+
+QString komunikat_zapisu_pdf(const BladZapisuPdf& b) {
+    const QFileInfo plik(b.plik());
+    return QString::fromUtf8("Nie można zapisać pliku %1 w folderze %2: %3.")
+        .arg(plik.fileName(), QDir::toNativeSeparators(plik.absolutePath()), b.powod());
+}
 
 QString komunikat_bledu_drukarki(const QString& nazwa) {
     return QString::fromUtf8("Drukarka ") + nazwa +
@@ -350,11 +405,14 @@ QString komunikat_bledu_drukarki(const QString& nazwa) {
 
 bool wykonaj_zadanie(Drukarka& d, Orientacja o, const std::function<void(Drukarka&)>& rysuj,
                      const ZglaszanieBledu& zglos) {
+    QString komunikat = komunikat_bledu_drukarki(d.nazwa());
     try {
         d.rozpocznij(o);
         rysuj(d);
         d.zakoncz();
         return true;
+    } catch (const BladZapisuPdf& b) {
+        komunikat = komunikat_zapisu_pdf(b);
     } catch (const BladDrukarki&) {
     } catch (const BladKonwersji&) {
     }
@@ -363,7 +421,7 @@ bool wykonaj_zadanie(Drukarka& d, Orientacja o, const std::function<void(Drukark
     } catch (const BladDrukarki&) {
         // The document is being abandoned; the failure is reported below all the same.
     }
-    if (zglos) zglos(d.nazwa(), komunikat_bledu_drukarki(d.nazwa()));
+    if (zglos) zglos(d.nazwa(), komunikat);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -96,32 +97,48 @@ class Kursor {
     int strona_ = 0;
 };
 
+// The page rule for row i of n of a table, checked over `h` below its top (0: at its top):
+// a new page when the row crosses the limit, and also before the last but one row when the
+// last, `do_nastepnego` below this row's top, would cross it alone — unless fewer than two
+// rows of the table (`na_stronie`) would then stay behind. No row goes alone to a new page.
+bool nowa_strona_przed_wierszem(const Kursor& k, std::size_t i, std::size_t n,
+                                std::size_t na_stronie, double h, double do_nastepnego);
+
 // Frames -------------------------------------------------------------------------------------
+
+// What a page says of its place in the printing: the run's date ("Data obliczeń: …", empty
+// for none) and "Strona X z Y" (none while stron is 0), right-aligned in the header band.
+struct OpisStrony {
+    QString data;
+    int strona = 0;
+    int stron = 0;
+};
 
 // The program's mark, drawn (no picture file) into a box in device units.
 void rysuj_logo(QPainter& p, const QRect& pole);
 
 // Portrait frame of every text page: grey header band (3, 1.5)-(19.5, 2.8) cm with the mark,
-// the program's name and version (Verdana 13 bold) and the standard's line (Verdana 9 bold),
-// grey footer band (3, 27.7)-(19.5, 28.2) cm with the attribution and web address
-// (Tahoma 8 bold). Leaves the painter's pen, brush and font changed.
-void rysuj_rame_pionowa(QPainter& p, const Strona& s);
+// the program's name and version (Verdana 13 bold), the standard's line (Verdana 9 bold) and
+// the page's date and number, grey footer band (3, 27.7)-(19.5, 28.2) cm with the attribution
+// and the program's name and version (Tahoma 8 bold). Leaves the painter's pen, brush and
+// font changed.
+void rysuj_rame_pionowa(QPainter& p, const Strona& s, const OpisStrony& opis);
 
 // Landscape frame of the graphic page and the tables: header band (1.5, 3.0)-(28.2, 4.3) cm
-// with the mark, name and version, and `podtytul` (Verdana 9 bold) at (6.3, 3.77); footer band
-// (1.5, 19.0)-(28.2, 19.5); then "TYTUŁ OBLICZEŃ: " + tytul + "." (Tahoma 9 bold black),
-// word-wrapped in (1.5, 4.6)-(28.2, 5.6) cm.
+// with the mark, name and version, `podtytul` (Verdana 9 bold) at (6.3, 3.77) and the page's
+// date and number; footer band (1.5, 19.0)-(28.2, 19.5); then "TYTUŁ OBLICZEŃ: " + tytul + "."
+// (Tahoma 9 bold black), word-wrapped in (1.5, 4.6)-(28.2, 5.6) cm.
 void rysuj_rame_pozioma(QPainter& p, const Strona& s, const QString& podtytul,
-                        const QString& tytul_obliczen);
+                        const QString& tytul_obliczen, const OpisStrony& opis);
 
 // The three subtitles of the landscape documents.
 QString podtytul_wykresu();         // "Wykres przyrostu nośności pala wraz z głębokością"
 QString podtytul_parametrow_pala(); // "Parametry pośrednie nośności pala"
 QString podtytul_fundamentu();      // "Parametry pośrednie fundamentu zastępczego"
 
-// The attribution and web address printed in the footers.
+// The attribution and the program's name and version printed in the footers.
 QString linia_autora_wydruku();
-QString adres_wydruku();
+QString nazwa_i_wersja_wydruku();
 
 // Table cells (device units; text in the painter's current font and pen colour) -------------
 
@@ -151,11 +168,27 @@ void pisz_zawijany(QPainter& p, const Strona& s, double x1, double y1, double x2
 // Printer documents -------------------------------------------------------------------------
 
 // Anything the printer or its driver refuses: a document that does not begin, a page that
-// does not start, a file that cannot be written.
+// does not start.
 class BladDrukarki : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+// A PDF file that cannot be written: the file and the system's reason, which the user can act
+// on (another folder), unlike a printer fault.
+class BladZapisuPdf : public BladDrukarki {
+  public:
+    BladZapisuPdf(const QString& plik, const QString& powod);
+    const QString& plik() const { return plik_; }
+    const QString& powod() const { return powod_; }
+
+  private:
+    QString plik_;
+    QString powod_;
+};
+
+// "Nie można zapisać pliku " + file + " w folderze " + folder + ": " + reason + "."
+QString komunikat_zapisu_pdf(const BladZapisuPdf& b);
 
 // Where the print jobs draw. Each job is one document: rozpocznij, pages, zakoncz.
 class Drukarka {
@@ -173,10 +206,17 @@ class Drukarka {
     // Painter and sheet of the current page (valid while a document is open).
     virtual QPainter& malarz() = 0;
     virtual Strona strona() const = 0;
+    // The sheet a document in the orientation will get, known before it begins.
+    virtual Strona arkusz(Orientacja o) const = 0;
+    // The title the documents carry (PDF Title, the print queue's document name); the
+    // creator is the program.
+    virtual void ustaw_tytul(const QString&) {}
+    // The current page's place in the printing; nothing known by default.
+    virtual OpisStrony opis_strony() const { return {}; }
 };
 
 // A QPrinter (a system printer, or its PDF output): every document is its own print job.
-// The paper is set to A4 when a document begins.
+// The paper is set to A4 in the orientation when a document begins or its sheet is asked for.
 class DrukarkaQt : public Drukarka {
   public:
     DrukarkaQt(QPrinter& drukarka, QString nazwa);
@@ -188,6 +228,8 @@ class DrukarkaQt : public Drukarka {
     bool otwarta() const override;
     QPainter& malarz() override;
     Strona strona() const override;
+    Strona arkusz(Orientacja o) const override;
+    void ustaw_tytul(const QString& tytul) override;
 
   private:
     QPrinter& drukarka_;
@@ -204,13 +246,20 @@ class PlikPdf : public Drukarka {
     explicit PlikPdf(QString plik, QString nazwa = QStringLiteral("PDF"));
     ~PlikPdf() override;
     QString nazwa() const override { return nazwa_; }
+    // Creates the file's temporary copy in its folder (done by the first document otherwise),
+    // so that a folder that cannot be written is known before anything is drawn. Throws
+    // BladZapisuPdf.
+    void otworz();
+    // Throws BladZapisuPdf when the file cannot be created.
     void rozpocznij(Orientacja o) override;
     void nowa_strona() override;
     void zakoncz() override;
     bool otwarta() const override { return otwarty_dokument_; }
     QPainter& malarz() override;
     Strona strona() const override;
-    // Writes the file; false when no page was drawn. Throws BladDrukarki with the system's
+    Strona arkusz(Orientacja o) const override;
+    void ustaw_tytul(const QString& tytul) override { tytul_ = tytul; }
+    // Writes the file; false when no page was drawn. Throws BladZapisuPdf with the system's
     // reason when it cannot be written (the old file is then left as it was).
     bool zamknij();
     int liczba_stron() const { return stron_; }
@@ -218,6 +267,7 @@ class PlikPdf : public Drukarka {
   private:
     QString plik_;
     QString nazwa_;
+    QString tytul_;
     std::unique_ptr<QSaveFile> zapis_;
     std::unique_ptr<QPdfWriter> pdf_;
     std::unique_ptr<QPainter> malarz_;
@@ -234,8 +284,9 @@ QString komunikat_bledu_drukarki(const QString& nazwa);
 
 // One print job: begins a document in the orientation, lets `rysuj` draw its pages, ends it.
 // A failure of the printer (BladDrukarki) or of a value read for it (BladKonwersji) is
-// reported with the printer's name as caption, the open document is ended, and false is
-// returned so the caller skips the remaining jobs.
+// reported with the printer's name as caption (a PDF file that cannot be written with its own
+// message, komunikat_zapisu_pdf), the open document is ended, and false is returned so the
+// caller skips the remaining jobs.
 bool wykonaj_zadanie(Drukarka& d, Orientacja o, const std::function<void(Drukarka&)>& rysuj,
                      const ZglaszanieBledu& zglos);
 

@@ -100,9 +100,16 @@ class Walidacja {
     double spag_; // profile bottom
     WynikWalidacji wynik_;
 
-    void blad(std::string komunikat) {
+    void blad(std::string komunikat, MiejsceKomunikatu miejsce = {}) {
         wynik_.poprawny = false;
         wynik_.komunikaty.push_back(std::move(komunikat));
+        wynik_.miejsca.push_back(miejsce);
+    }
+    static MiejsceKomunikatu przy(std::string Projekt::*pole) { return {.pole = pole}; }
+    static MiejsceKomunikatu przy(std::optional<int> Projekt::*wybor) { return {.wybor = wybor}; }
+    static MiejsceKomunikatu przy(int Projekt::*kod) { return {.kod = kod}; }
+    static MiejsceKomunikatu przy_warstwie(std::size_t i, bool parametry) {
+        return {.warstwa = static_cast<int>(i), .parametry_warstwy = parametry};
     }
     double liczba(const std::string& tekst) const { return na_liczbe(tekst, sep_); }
     std::string tekst(int miejsca, double x) const { return liczba_na_tekst(miejsca, x, sep_); }
@@ -111,16 +118,20 @@ class Walidacja {
 
     void warstwy_podloza() {
         bool bledne = p_.Input.empty(); // the engine needs at least one layer
+        std::optional<std::size_t> pierwsza;
         double poprzedni = 0;
         for (std::size_t i = 0; i < p_.Input.size(); ++i) {
             const Warstwa& w = p_.Input[i];
-            if (!(g(w.H.value_or(0)) > g(poprzedni))) bledne = true;
-            if (w.Nazwa.empty() || !(w.H && g(*w.H) > 0) || !(w.Gamma.value_or(0) > 0))
-                bledne = true;
-            if (i + 1 < p_.Input.size() && sasiednie_rozne_opory(i)) bledne = true;
+            bool ta = !(g(w.H.value_or(0)) > g(poprzedni));
+            if (w.Nazwa.empty() || !(w.H && g(*w.H) > 0) || !(w.Gamma.value_or(0) > 0)) ta = true;
+            if (i + 1 < p_.Input.size() && sasiednie_rozne_opory(i)) ta = true;
+            if (ta && !pierwsza) pierwsza = i;
+            bledne = bledne || ta;
             poprzedni = w.H.value_or(0);
         }
-        if (bledne) blad("Błędne parametry podłoża gruntowego.");
+        if (bledne)
+            blad("Błędne parametry podłoża gruntowego.",
+                 pierwsza ? przy_warstwie(*pierwsza, false) : MiejsceKomunikatu{});
     }
 
     // Same soil group and state value but different q or t: the merging of identical
@@ -137,14 +148,16 @@ class Walidacja {
         const std::string v = tekst(2, b.IDIL.value_or(0));
         if (grupa < 5)
             blad("Warstwy gruntu nr " + nr + " i " + nastepna +
-                 " posiadają jednakowy stopień zagęszczenia ID=" + v +
-                 " natomiast różne opory q i t. Należy zróżnicować ID dla sąsiednich warstw "
-                 "gruntu.");
+                     " posiadają jednakowy stopień zagęszczenia ID=" + v +
+                     " natomiast różne opory q i t. Należy zróżnicować ID dla sąsiednich warstw "
+                     "gruntu.",
+                 przy_warstwie(i + 1, false));
         else
             blad("Warstwy gruntu nr " + nr + " i " + nastepna +
-                 " posiadają jednakowy stopień plastyczności IL=" + v +
-                 " natomiast różne opory q i t. Należy zróżnicować IL dla sąsiednich warstw "
-                 "gruntu.");
+                     " posiadają jednakowy stopień plastyczności IL=" + v +
+                     " natomiast różne opory q i t. Należy zróżnicować IL dla sąsiednich warstw "
+                     "gruntu.",
+                 przy_warstwie(i + 1, false));
         return true;
     }
 
@@ -155,23 +168,26 @@ class Walidacja {
         const double v = wartosc_dziesietna(w.IDIL.value_or(0));
         const bool nosna =
             grupa == 0 || (niespoisty(grupa) && v >= 0.20) || (spoisty(grupa) && v <= 0.75);
-        if (!nosna) blad("Ostatnia zdefiniowana warstwa gruntu musi być warstwą nośną.");
+        if (!nosna)
+            blad("Ostatnia zdefiniowana warstwa gruntu musi być warstwą nośną.",
+                 przy_warstwie(p_.Input.size() - 1, false));
     }
 
-    void liczba_warstw_gornych(const std::optional<int>& opcja, const std::string& liczba_tekst,
-                               const char* brak_opcji, const char* brak_liczby,
-                               const char* bledna_liczba) {
-        if (!wybrano(opcja, {0, 1}))
-            blad(brak_opcji);
-        else if (opcja == 1 && liczba_tekst.empty())
-            blad(brak_liczby);
-        else if (opcja == 1 && liczba(liczba_tekst) >= n_)
-            blad(bledna_liczba + tekst(0, n_) + ").");
+    void liczba_warstw_gornych(std::optional<int> Projekt::*opcja,
+                               std::string Projekt::*liczba_warstw, const char* brak_opcji,
+                               const char* brak_liczby, const char* bledna_liczba) {
+        const std::string& liczba_tekst = p_.*liczba_warstw;
+        if (!wybrano(p_.*opcja, {0, 1}))
+            blad(brak_opcji, przy(opcja));
+        else if (p_.*opcja == 1 && liczba_tekst.empty())
+            blad(brak_liczby, przy(liczba_warstw));
+        else if (p_.*opcja == 1 && liczba(liczba_tekst) >= n_)
+            blad(bledna_liczba + tekst(0, n_) + ").", przy(liczba_warstw));
     }
 
     void swiezy_nasyp() {
         liczba_warstw_gornych(
-            p_.RECENT_SOIL_LAYER, p_.RECENT_SOIL_LAYER_NO,
+            &Projekt::RECENT_SOIL_LAYER, &Projekt::RECENT_SOIL_LAYER_NO,
             "Określ występowanie świeżego nasypu gruntowego.",
             "Określ liczbę warstw gruntu stanowiących świeży nasyp gruntowy.",
             "Błędna liczba warstw gruntu stanowiących świeży nasyp gruntowy (liczba warstw musi "
@@ -180,7 +196,7 @@ class Walidacja {
 
     void tarcie_negatywne() {
         liczba_warstw_gornych(
-            p_.NEGATIVE_FRICTION, p_.NEGATIVE_FRICTION_NO,
+            &Projekt::NEGATIVE_FRICTION, &Projekt::NEGATIVE_FRICTION_NO,
             "Określ występowanie tarcia negatywnego gruntu.",
             "Określ liczbę warstw gruntu objętych tarciem negatywnym.",
             "Błędna liczba warstw gruntu objętych tarciem negatywnym (liczba warstw musi być "
@@ -189,30 +205,34 @@ class Walidacja {
 
     void woda_gruntowa() {
         if (!wybrano(p_.GROUND_WATER, {0, 1}))
-            blad("Określ występowanie wody gruntowej.");
+            blad("Określ występowanie wody gruntowej.", przy(&Projekt::GROUND_WATER));
         else if (p_.GROUND_WATER == 1 && p_.GROUND_WATER_Z.empty())
-            blad("Określ rzędną ustabilizowanego zwierciadła wody gruntowej.");
+            blad("Określ rzędną ustabilizowanego zwierciadła wody gruntowej.",
+                 przy(&Projekt::GROUND_WATER_Z));
         else if (p_.GROUND_WATER == 1 && g(liczba(p_.GROUND_WATER_Z)) > g(spag_))
-            blad("Błędna rzędna ustabilizowanego zwierciadła wody gruntowej.");
+            blad("Błędna rzędna ustabilizowanego zwierciadła wody gruntowej.",
+                 przy(&Projekt::GROUND_WATER_Z));
     }
 
     void rodzaj_i_technologia() {
         if (p_.PILE_TYPE == 0)
-            blad("Określ rodzaj pala.");
+            blad("Określ rodzaj pala.", przy(&Projekt::PILE_TYPE));
         else if (p_.PILE_TYPE >= 1 && p_.PILE_TYPE <= 6 && p_.PILE_TECHNOLOGY == 0)
-            blad("Określ rodzaj technologii wykonywania pala.");
+            blad("Określ rodzaj technologii wykonywania pala.", przy(&Projekt::PILE_TECHNOLOGY));
     }
 
     void srednica_pala() {
         if (p_.PILE_DIAMETER.empty())
-            blad("Określ średnicę pala/długość boku pala.");
+            blad("Określ średnicę pala/długość boku pala.", przy(&Projekt::PILE_DIAMETER));
         else if (liczba(p_.PILE_DIAMETER) == 0)
             blad("Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala musi "
-                 "być większa od zera.");
+                 "być większa od zera.",
+                 przy(&Projekt::PILE_DIAMETER));
         else if (p_.PILE_TYPE != pal_uzytkownika && poza_srednicami(p_.PILE_DIAMETER))
             blad("Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala musi "
                  "mieścić się w przedziale " +
-                 przedzial(2, najmniejsza_srednica, najwieksza_srednica, " m") + ".");
+                     przedzial(2, najmniejsza_srednica, najwieksza_srednica, " m") + ".",
+                 przy(&Projekt::PILE_DIAMETER));
     }
 
     // A positive size outside the plausible pile sizes; zero, negative and vanishing sizes
@@ -229,30 +249,36 @@ class Walidacja {
 
     void pal_pojedynczy_czy_grupa() {
         if (!wybrano(p_.PILE_GROUP, {0, 1}))
-            blad("Określ sposób obliczeń nośności pala (pal pojedynczy/grupa pali).");
+            blad("Określ sposób obliczeń nośności pala (pal pojedynczy/grupa pali).",
+                 przy(&Projekt::PILE_GROUP));
     }
 
     void grupa_pali() {
         if (p_.PILE_GROUP != 1) return;
         if (p_.PILE_GROUP_DISTANCE.empty())
-            blad("Określ rozstaw osiowy pali w grupie.");
+            blad("Określ rozstaw osiowy pali w grupie.", przy(&Projekt::PILE_GROUP_DISTANCE));
         else if (const double r = g(liczba(p_.PILE_GROUP_DISTANCE));
                  r < najmniejszy_rozstaw || r > najwiekszy_rozstaw)
             blad("Błędny rozstaw osiowy pali w grupie. Rozstaw musi mieścić się w przedziale " +
-                 przedzial(2, najmniejszy_rozstaw, najwiekszy_rozstaw, " m") + ".");
-        if (p_.PILE_GROUP_LENGTH.empty()) blad("Określ długość prostokątnej grupy pali.");
-        if (p_.PILE_GROUP_WIDTH.empty()) blad("Określ szerokość prostokątnej grupy pali.");
+                     przedzial(2, najmniejszy_rozstaw, najwiekszy_rozstaw, " m") + ".",
+                 przy(&Projekt::PILE_GROUP_DISTANCE));
+        if (p_.PILE_GROUP_LENGTH.empty())
+            blad("Określ długość prostokątnej grupy pali.", przy(&Projekt::PILE_GROUP_LENGTH));
+        if (p_.PILE_GROUP_WIDTH.empty())
+            blad("Określ szerokość prostokątnej grupy pali.", przy(&Projekt::PILE_GROUP_WIDTH));
         if (p_.PILE_GROUP_NO.empty() || liczba(p_.PILE_GROUP_NO) == 0)
-            blad("Określ liczbę pali w grupie.");
+            blad("Określ liczbę pali w grupie.", przy(&Projekt::PILE_GROUP_NO));
     }
 
     void oparcie_fundamentu() {
         if (!wybrano(p_.PILE_NO_IN_FOUNDATION, {1, 2, 3, 4}))
-            blad("Określ na ilu palach oparty jest fundament palowy.");
+            blad("Określ na ilu palach oparty jest fundament palowy.",
+                 przy(&Projekt::PILE_NO_IN_FOUNDATION));
     }
 
     void dlugosc_w_zwienczeniu() {
-        if (p_.PILE_HEAD_IN_FOUNDATION.empty()) blad("Określ długość pala w zwieńczeniu.");
+        if (p_.PILE_HEAD_IN_FOUNDATION.empty())
+            blad("Określ długość pala w zwieńczeniu.", przy(&Projekt::PILE_HEAD_IN_FOUNDATION));
     }
 
     // Given as a number: not empty and not the separator alone.
@@ -262,35 +288,42 @@ class Walidacja {
 
     void rzedna_zwienczenia() {
         if (p_.PILE_HEAD_Z.empty())
-            blad("Określ rzędną spodu zwieńczenia pala.");
+            blad("Określ rzędną spodu zwieńczenia pala.", przy(&Projekt::PILE_HEAD_Z));
         else if (sam_separator(p_.PILE_HEAD_Z))
-            blad("Błędna wartość rzędnej spodu zwieńczenia pala.");
+            blad("Błędna wartość rzędnej spodu zwieńczenia pala.", przy(&Projekt::PILE_HEAD_Z));
         else if (g(liczba(p_.PILE_HEAD_Z)) >= g(spag_))
             blad("Błędna wartość rzędnej spodu zwieńczenia pala - rzędna podstawy pala wykracza "
-                 "poza określone podłoże gruntowe.");
+                 "poza określone podłoże gruntowe.",
+                 przy(&Projekt::PILE_HEAD_Z));
     }
 
     void poziom_interpolacji() {
         if (!wybrano(p_.PILE_INTERPOLATION_LEVEL, {1, 2, 3}))
-            blad("Określ sposób wyznaczania poziomu interpolacji oporów q i t.");
+            blad("Określ sposób wyznaczania poziomu interpolacji oporów q i t.",
+                 przy(&Projekt::PILE_INTERPOLATION_LEVEL));
         else if (p_.PILE_INTERPOLATION_LEVEL == 3 && p_.PILE_INTERPOLATION_LEVEL_Z.empty())
-            blad("Określ poziom interpolacji oporów t i q.");
+            blad("Określ poziom interpolacji oporów t i q.",
+                 przy(&Projekt::PILE_INTERPOLATION_LEVEL_Z));
         else if (const double z = p_.PILE_INTERPOLATION_LEVEL == 3
                                       ? g(liczba(p_.PILE_INTERPOLATION_LEVEL_Z))
                                       : 0;
                  z < 0 || z > najglebszy_spag)
             blad("Błędny poziom interpolacji oporów t i q. Poziom musi mieścić się w przedziale " +
-                 przedzial(2, 0, najglebszy_spag, " m") + " ppt.");
+                     przedzial(2, 0, najglebszy_spag, " m") + " ppt.",
+                 przy(&Projekt::PILE_INTERPOLATION_LEVEL_Z));
     }
 
     void zakres_obliczen() {
-        if (!wybrano(p_.RESULTS_SCOPE, {1, 2, 3})) blad("Określ zakres obliczeń nośności pala.");
+        if (!wybrano(p_.RESULTS_SCOPE, {1, 2, 3}))
+            blad("Określ zakres obliczeń nośności pala.", przy(&Projekt::RESULTS_SCOPE));
     }
 
     void przedzial_dlugosci() {
         if (p_.RESULTS_SCOPE != 2) return;
         if (p_.RESULTS_LENGTH_RANGE_BEGIN.empty() || p_.RESULTS_LENGTH_RANGE_END.empty()) {
-            blad("Określ przedział długości pala dla wykonania obliczeń nośności.");
+            blad("Określ przedział długości pala dla wykonania obliczeń nośności.",
+                 przy(p_.RESULTS_LENGTH_RANGE_BEGIN.empty() ? &Projekt::RESULTS_LENGTH_RANGE_BEGIN
+                                                            : &Projekt::RESULTS_LENGTH_RANGE_END));
             return;
         }
         const double od = liczba(p_.RESULTS_LENGTH_RANGE_BEGIN);
@@ -299,30 +332,36 @@ class Walidacja {
             const double przesuniecie = liczba(p_.PILE_HEAD_Z) - liczba(p_.PILE_HEAD_IN_FOUNDATION);
             if (g(od + przesuniecie) > g(spag_) || g(do_ + przesuniecie) > g(spag_))
                 blad("Błędny przedział długości pala - wykracza poza określone podłoże "
-                     "gruntowe.");
+                     "gruntowe.",
+                     przy(&Projekt::RESULTS_LENGTH_RANGE_END));
         }
         if (g(od) > g(do_))
             blad("Błędny przedział długości pala - wartość początkowa większa od wartości "
-                 "końcowej.");
+                 "końcowej.",
+                 przy(&Projekt::RESULTS_LENGTH_RANGE_BEGIN));
     }
 
     void wymagana_nosnosc() {
         if (p_.RESULTS_SCOPE != 3) return;
         if (p_.RESULTS_MIN_NT_REQUIRED && p_.RESULTS_MIN_NT_REQUIRED_VALUE.empty())
-            blad("Określ wymaganą minimalną nośność pala na wciskanie.");
+            blad("Określ wymaganą minimalną nośność pala na wciskanie.",
+                 przy(&Projekt::RESULTS_MIN_NT_REQUIRED_VALUE));
         if (p_.RESULTS_MIN_NW_REQUIRED && p_.RESULTS_MIN_NW_REQUIRED_VALUE.empty())
-            blad("Określ wymaganą minimalną nośność pala na wyciąganie.");
+            blad("Określ wymaganą minimalną nośność pala na wyciąganie.",
+                 przy(&Projekt::RESULTS_MIN_NW_REQUIRED_VALUE));
     }
 
     void poszerzona_podstawa() {
         if (p_.PILE_TYPE <= pal_uzytkownika) return;
         if (!wybrano(p_.PILE_WITH_EXPANDED_BASE, {0, 1})) {
-            blad("Określ rodzaj podstawy pala - poszerzona podstawa/bez poszerzenia.");
+            blad("Określ rodzaj podstawy pala - poszerzona podstawa/bez poszerzenia.",
+                 przy(&Projekt::PILE_WITH_EXPANDED_BASE));
             return;
         }
         if (p_.PILE_WITH_EXPANDED_BASE != 1 || !wynik_.poprawny) return;
         if (p_.PILE_EXPANDED_DIAMETER.empty()) {
-            blad("Określ poszerzoną średnicę podstawy pala.");
+            blad("Określ poszerzoną średnicę podstawy pala.",
+                 przy(&Projekt::PILE_EXPANDED_DIAMETER));
             return;
         }
         const double D = liczba(p_.PILE_DIAMETER);
@@ -330,42 +369,54 @@ class Walidacja {
         if (De <= zaokraglij_001(D))
             blad("Błędna wartość poszerzonej średnicy pala. Poszerzona średnica pala musi być "
                  "większa od " +
-                 tekst(2, D) + "m.");
+                     tekst(2, D) + "m.",
+                 przy(&Projekt::PILE_EXPANDED_DIAMETER));
         else if (De > zaokraglij_001(najwieksze_poszerzenie * D))
             blad("Błędna wartość poszerzonej średnicy pala. Poszerzona średnica pala nie może "
                  "być większa od " +
-                 tekst(2, najwieksze_poszerzenie * D) + "m.");
+                     tekst(2, najwieksze_poszerzenie * D) + "m.",
+                 przy(&Projekt::PILE_EXPANDED_DIAMETER));
     }
 
     void pal_uzytkownika_dane() {
         if (p_.PILE_TYPE != pal_uzytkownika) return;
         const auto& ksztalt = p_.PILE_USER_CROSS_SECTION;
         if (!wybrano(ksztalt, {1, 2, 4}))
-            blad("Określ kształt przekroju poprzecznego pala użytkownika.");
+            blad("Określ kształt przekroju poprzecznego pala użytkownika.",
+                 przy(&Projekt::PILE_USER_CROSS_SECTION));
         if (p_.PILE_USER_DIAMETER.empty()) {
             if (ksztalt == 1)
-                blad("Określ szerokość boku trzonu pala użytkownika.");
+                blad("Określ szerokość boku trzonu pala użytkownika.",
+                     przy(&Projekt::PILE_USER_DIAMETER));
             else if (ksztalt == 4)
-                blad("Określ średnicę zastępczą trzonu pala użytkownika.");
+                blad("Określ średnicę zastępczą trzonu pala użytkownika.",
+                     przy(&Projekt::PILE_USER_DIAMETER));
             else
-                blad("Określ średnicę trzonu pala użytkownika.");
+                blad("Określ średnicę trzonu pala użytkownika.",
+                     przy(&Projekt::PILE_USER_DIAMETER));
         } else if (liczba(p_.PILE_USER_DIAMETER) == 0) {
-            blad("Błędna średnica trzonu pala użytkownika. Średnica musi być większa od zera.");
+            blad("Błędna średnica trzonu pala użytkownika. Średnica musi być większa od zera.",
+                 przy(&Projekt::PILE_USER_DIAMETER));
         } else if (poza_srednicami(p_.PILE_USER_DIAMETER)) {
             blad("Błędna średnica trzonu pala użytkownika. Średnica musi mieścić się w "
                  "przedziale " +
-                 przedzial(2, najmniejsza_srednica, najwieksza_srednica, " m") + ".");
+                     przedzial(2, najmniejsza_srednica, najwieksza_srednica, " m") + ".",
+                 przy(&Projekt::PILE_USER_DIAMETER));
         }
         if (p_.PILE_USER_CIRCUMFERENCE.empty())
-            blad("Określ obwód przekroju trzonu pala użytkownika.");
-        if (p_.PILE_USER_BASE_AREA.empty()) blad("Określ pole podstawy pala użytkownika.");
+            blad("Określ obwód przekroju trzonu pala użytkownika.",
+                 przy(&Projekt::PILE_USER_CIRCUMFERENCE));
+        if (p_.PILE_USER_BASE_AREA.empty())
+            blad("Określ pole podstawy pala użytkownika.", przy(&Projekt::PILE_USER_BASE_AREA));
         if (!wybrano(p_.PILE_USER_SHAFT_VARIABLE, {0, 1}))
             blad("Określ parametry przekroju poprzecznego pala użytkownika - przekrój "
-                 "stały/zmienny.");
+                 "stały/zmienny.",
+                 przy(&Projekt::PILE_USER_SHAFT_VARIABLE));
         else if (p_.PILE_USER_SHAFT_VARIABLE == 1 && p_.PILE_USER_FRICTION_REDUCTION &&
                  p_.PILE_USER_FRICTION_REDUCTION_LENGTH.empty())
             blad("Określ długość odcinka redukcji oporów na pobocznicy pala z poszerzoną "
-                 "podstawą.");
+                 "podstawą.",
+                 przy(&Projekt::PILE_USER_FRICTION_REDUCTION_LENGTH));
         if (brak_ktoregos(p_.PILE_USER_WSP))
             blad("Określ współczynniki technologiczne pala użytkownika.");
         else if (std::any_of(p_.PILE_USER_WSP.begin(), p_.PILE_USER_WSP.end(),
@@ -386,33 +437,42 @@ class Walidacja {
     void granice_danych() {
         if (!p_.Input.empty() && g(spag_) > najglebszy_spag)
             blad("Błędna głębokość spągu ostatniej warstwy gruntu. Głębokość nie może "
-                 "przekraczać 1000 m.");
+                 "przekraczać 1000 m.",
+                 przy_warstwie(p_.Input.size() - 1, false));
         if (rzedna_zwienczenia_podana() && g(liczba(p_.PILE_HEAD_Z)) < 0)
-            blad("Błędna wartość rzędnej spodu zwieńczenia pala. Rzędna nie może być ujemna.");
+            blad("Błędna wartość rzędnej spodu zwieńczenia pala. Rzędna nie może być ujemna.",
+                 przy(&Projekt::PILE_HEAD_Z));
         if (p_.GROUND_WATER == 1 && !p_.GROUND_WATER_Z.empty() && g(liczba(p_.GROUND_WATER_Z)) < 0)
             blad("Błędna rzędna ustabilizowanego zwierciadła wody gruntowej. Rzędna nie może "
-                 "być ujemna.");
+                 "być ujemna.",
+                 przy(&Projekt::GROUND_WATER_Z));
         if (!p_.PILE_DIAMETER.empty() && liczba(p_.PILE_DIAMETER) < 0)
             blad("Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala nie "
-                 "może być ujemna.");
+                 "może być ujemna.",
+                 przy(&Projekt::PILE_DIAMETER));
         if (p_.PILE_TYPE == pal_uzytkownika && uzytkownika_ujemne())
             blad("Błędne parametry przekroju pala użytkownika. Obwód i pole podstawy nie mogą "
-                 "być ujemne.");
+                 "być ujemne.",
+                 przy(&Projekt::PILE_USER_CIRCUMFERENCE));
         if (p_.PILE_TYPE == pal_uzytkownika && p_.PILE_USER_SHAFT_VARIABLE == 1 &&
             p_.PILE_USER_FRICTION_REDUCTION && !p_.PILE_USER_FRICTION_REDUCTION_LENGTH.empty() &&
             !(g(liczba(p_.PILE_USER_FRICTION_REDUCTION_LENGTH)) >= 0 &&
               g(liczba(p_.PILE_USER_FRICTION_REDUCTION_LENGTH)) <= najglebszy_spag))
             blad("Błędna długość odcinka redukcji oporów na pobocznicy pala z poszerzoną "
-                 "podstawą. Długość nie może być ujemna.");
+                 "podstawą. Długość nie może być ujemna.",
+                 przy(&Projekt::PILE_USER_FRICTION_REDUCTION_LENGTH));
         if (p_.PILE_GROUP == 1 && !p_.PILE_GROUP_NO.empty() && !liczba_pali_poprawna())
             blad("Błędna liczba pali w grupie. Liczba pali musi być liczbą całkowitą od 1 do "
-                 "10000.");
+                 "10000.",
+                 przy(&Projekt::PILE_GROUP_NO));
         if (!p_.PILE_HEAD_IN_FOUNDATION.empty() && g(liczba(p_.PILE_HEAD_IN_FOUNDATION)) < 0)
-            blad("Błędna długość pala w zwieńczeniu. Długość nie może być ujemna.");
+            blad("Błędna długość pala w zwieńczeniu. Długość nie może być ujemna.",
+                 przy(&Projekt::PILE_HEAD_IN_FOUNDATION));
         else if (!p_.PILE_HEAD_IN_FOUNDATION.empty() &&
                  g(liczba(p_.PILE_HEAD_IN_FOUNDATION)) > najdluzszy_odcinek_w_zwienczeniu)
             blad("Błędna długość pala w zwieńczeniu. Długość nie może przekraczać " +
-                 tekst(2, najdluzszy_odcinek_w_zwienczeniu) + " m.");
+                     tekst(2, najdluzszy_odcinek_w_zwienczeniu) + " m.",
+                 przy(&Projekt::PILE_HEAD_IN_FOUNDATION));
         wymiary_do_podzialu();
         ciezar_pod_woda();
     }
@@ -426,37 +486,46 @@ class Walidacja {
         };
         if (p_.PILE_TYPE != pal_uzytkownika && znika(p_.PILE_DIAMETER))
             blad("Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala musi "
-                 "być większa od zera.");
+                 "być większa od zera.",
+                 przy(&Projekt::PILE_DIAMETER));
         if (p_.PILE_TYPE == pal_uzytkownika) {
             if (znika(p_.PILE_USER_DIAMETER))
                 blad("Błędna średnica trzonu pala użytkownika. Średnica musi być większa od "
-                     "zera.");
+                     "zera.",
+                     przy(&Projekt::PILE_USER_DIAMETER));
             if (!p_.PILE_USER_BASE_AREA.empty() && liczba(p_.PILE_USER_BASE_AREA) >= 0 &&
                 zaokraglij_0001(std::sqrt(4 * liczba(p_.PILE_USER_BASE_AREA) / 3.14159)) == 0)
                 blad("Błędne pole podstawy pala użytkownika. Pole podstawy musi być większe od "
-                     "zera.");
+                     "zera.",
+                     przy(&Projekt::PILE_USER_BASE_AREA));
             else if (poza(p_.PILE_USER_BASE_AREA, najmniejsze_pole, najwieksze_pole))
                 blad("Błędne pole podstawy pala użytkownika. Pole podstawy musi mieścić się w "
                      "przedziale " +
-                     przedzial(3, najmniejsze_pole, najwieksze_pole, " m2") + ".");
+                         przedzial(3, najmniejsze_pole, najwieksze_pole, " m2") + ".",
+                     przy(&Projekt::PILE_USER_BASE_AREA));
             if (poza(p_.PILE_USER_CIRCUMFERENCE, najmniejszy_obwod, najwiekszy_obwod))
                 blad("Błędny obwód przekroju trzonu pala użytkownika. Obwód musi mieścić się w "
                      "przedziale " +
-                     przedzial(2, najmniejszy_obwod, najwiekszy_obwod, " m") + ".");
+                         przedzial(2, najmniejszy_obwod, najwiekszy_obwod, " m") + ".",
+                     przy(&Projekt::PILE_USER_CIRCUMFERENCE));
         }
         if (p_.PILE_GROUP != 1) return;
         if (!p_.PILE_GROUP_LENGTH.empty() && g(liczba(p_.PILE_GROUP_LENGTH)) <= 0)
-            blad("Błędna długość prostokątnej grupy pali. Długość musi być większa od zera.");
+            blad("Błędna długość prostokątnej grupy pali. Długość musi być większa od zera.",
+                 przy(&Projekt::PILE_GROUP_LENGTH));
         else if (!p_.PILE_GROUP_LENGTH.empty() &&
                  g(liczba(p_.PILE_GROUP_LENGTH)) > najwiekszy_wymiar_grupy)
             blad("Błędna długość prostokątnej grupy pali. Długość nie może przekraczać " +
-                 tekst(2, najwiekszy_wymiar_grupy) + " m.");
+                     tekst(2, najwiekszy_wymiar_grupy) + " m.",
+                 przy(&Projekt::PILE_GROUP_LENGTH));
         if (!p_.PILE_GROUP_WIDTH.empty() && g(liczba(p_.PILE_GROUP_WIDTH)) <= 0)
-            blad("Błędna szerokość prostokątnej grupy pali. Szerokość musi być większa od zera.");
+            blad("Błędna szerokość prostokątnej grupy pali. Szerokość musi być większa od zera.",
+                 przy(&Projekt::PILE_GROUP_WIDTH));
         else if (!p_.PILE_GROUP_WIDTH.empty() &&
                  g(liczba(p_.PILE_GROUP_WIDTH)) > najwiekszy_wymiar_grupy)
             blad("Błędna szerokość prostokątnej grupy pali. Szerokość nie może przekraczać " +
-                 tekst(2, najwiekszy_wymiar_grupy) + " m.");
+                     tekst(2, najwiekszy_wymiar_grupy) + " m.",
+                 przy(&Projekt::PILE_GROUP_WIDTH));
     }
 
     // A given, non-negative value outside [od, do_]; negative values have their own message.
@@ -474,8 +543,9 @@ class Walidacja {
             const Warstwa& w = p_.Input[i];
             if (w.H && g(*w.H) > zw && !(w.Gamma_p.value_or(0) > 0))
                 blad("Ciężar objętościowy γ' warstwy gruntu nr " +
-                     tekst(0, static_cast<double>(i + 1)) +
-                     " poniżej zwierciadła wody gruntowej musi być większy od zera.");
+                         tekst(0, static_cast<double>(i + 1)) +
+                         " poniżej zwierciadła wody gruntowej musi być większy od zera.",
+                     przy_warstwie(i, true));
         }
     }
 
@@ -497,7 +567,8 @@ class Walidacja {
             dopisz(opor_t, w.Sw, "Sw");
             if (!brak.empty())
                 blad("Warstwa " + tekst(0, static_cast<double>(i + 1)) + " (" + w.Nazwa +
-                     "): brak współczynnika technologicznego " + brak + ".");
+                         "): brak współczynnika technologicznego " + brak + ".",
+                     przy_warstwie(i, true));
             std::string poza_zakresem;
             auto sprawdz = [&](const std::optional<double>& wsp, const char* nazwa) {
                 if (!wsp || !poza_wsp(*wsp)) return;
@@ -509,8 +580,9 @@ class Walidacja {
             sprawdz(w.Sw, "Sw");
             if (!poza_zakresem.empty())
                 blad("Warstwa " + tekst(0, static_cast<double>(i + 1)) + " (" + w.Nazwa +
-                     "): współczynnik technologiczny " + poza_zakresem + " poza przedziałem " +
-                     przedzial(2, 0, najwiekszy_wsp_technologiczny, "") + ".");
+                         "): współczynnik technologiczny " + poza_zakresem + " poza przedziałem " +
+                         przedzial(2, 0, najwiekszy_wsp_technologiczny, "") + ".",
+                     przy_warstwie(i, true));
         }
     }
 
@@ -520,11 +592,13 @@ class Walidacja {
             const Warstwa& w = p_.Input[i];
             const std::string nr = tekst(0, static_cast<double>(i + 1));
             if (!w.Gm)
-                blad("Określ współczynnik materiałowy γm warstwy gruntu nr " + nr + ".");
+                blad("Określ współczynnik materiałowy γm warstwy gruntu nr " + nr + ".",
+                     przy_warstwie(i, true));
             else if (g(*w.Gm) < najmniejszy_gm || g(*w.Gm) > najwiekszy_gm)
                 blad("Błędny współczynnik materiałowy γm warstwy gruntu nr " + nr +
-                     ". Współczynnik musi mieścić się w przedziale " +
-                     przedzial(2, najmniejszy_gm, najwiekszy_gm, "") + ".");
+                         ". Współczynnik musi mieścić się w przedziale " +
+                         przedzial(2, najmniejszy_gm, najwiekszy_gm, "") + ".",
+                     przy_warstwie(i, true));
         }
     }
 
@@ -540,11 +614,13 @@ class Walidacja {
         if (zla(p_.RECENT_SOIL_LAYER, p_.RECENT_SOIL_LAYER_NO))
             blad("Błędna liczba warstw gruntu stanowiących świeży nasyp gruntowy (liczba warstw "
                  "musi być " +
-                 zakres);
+                     zakres,
+                 przy(&Projekt::RECENT_SOIL_LAYER_NO));
         if (zla(p_.NEGATIVE_FRICTION, p_.NEGATIVE_FRICTION_NO))
             blad(
                 "Błędna liczba warstw gruntu objętych tarciem negatywnym (liczba warstw musi być " +
-                zakres);
+                    zakres,
+                przy(&Projekt::NEGATIVE_FRICTION_NO));
     }
 
     bool uzytkownika_ujemne() const {

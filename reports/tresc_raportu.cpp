@@ -1,6 +1,7 @@
 #include "reports/tresc_raportu.hpp"
 
 #include "engine/tabela.hpp"
+#include "files/wersja.hpp"
 #include "model/pal.hpp"
 
 namespace vireno {
@@ -167,6 +168,31 @@ ObrysGrupy obrys_grupy(const Obliczenia& o) {
         g.etykieta_d = p.PILE_TYPE == pal_prefabrykowany ? "Szerokość boku pala" : "Średnica pala";
     }
     return g;
+}
+
+std::string tekst_daty_obliczen(const WejscieObliczen& w) {
+    if (!w.data_obliczen || !w.data_obliczen->ok()) return {};
+    const auto dwie_cyfry = [](unsigned x) {
+        return std::string{static_cast<char>('0' + x / 10 % 10), static_cast<char>('0' + x % 10)};
+    };
+    const std::chrono::year_month_day& d = *w.data_obliczen;
+    return dwie_cyfry(static_cast<unsigned>(d.day())) + '.' +
+           dwie_cyfry(static_cast<unsigned>(d.month())) + '.' +
+           std::to_string(static_cast<int>(d.year()));
+}
+
+std::string linia_daty_obliczen(const WejscieObliczen& w) {
+    const std::string data = tekst_daty_obliczen(w);
+    return data.empty() ? data : "Data obliczeń: " + data;
+}
+
+std::string nazwa_i_wersja_programu() {
+    return std::string(nazwaprogramu) + ' ' +
+           kropka_dziesietna(liczba_na_tekst(1, wersjaQVR, Separator::przecinek));
+}
+
+std::string numer_strony(int strona, int stron) {
+    return "Strona " + std::to_string(strona) + " z " + std::to_string(stron);
 }
 
 } // namespace vireno

@@ -96,4 +96,15 @@ inline std::string tekst_wartosci(double x) {
     return liczba_do_pliku(x);
 }
 
+// Document control --------------------------------------------------------------------------
+
+// The run's date as the reports print it, "dd.mm.rrrr"; empty when the run has none.
+std::string tekst_daty_obliczen(const WejscieObliczen& w);
+// "Data obliczeń: " and the date; empty when the run has none.
+std::string linia_daty_obliczen(const WejscieObliczen& w);
+// The program's name and its version with one decimal and a dot, "Vireno 1.0".
+std::string nazwa_i_wersja_programu();
+// "Strona X z Y".
+std::string numer_strony(int strona, int stron);
+
 } // namespace vireno

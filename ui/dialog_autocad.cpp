@@ -94,9 +94,9 @@ void DialogAutocad::utworz(const WejscieObliczen& w, Separator sep) {
 }
 
 void DialogAutocad::zapisz_do_pliku(const WejscieObliczen& w, Separator sep) {
-    const auto plik =
-        wybierz_plik_do_zapisu(okna_zapisu, QString::fromUtf8("Zapis skryptu AutoCad"),
-                               "Skrypt AutoCad (scr) (*.scr)", nazwa_pliku_SCR);
+    const auto plik = wybierz_plik_do_zapisu(
+        okna_zapisu, QString::fromUtf8("Zapis skryptu AutoCad"), "Skrypt AutoCad (scr) (*.scr)",
+        nazwa_pliku_SCR, plik_projektu ? plik_projektu() : QString());
     if (!plik) return;
     try {
         zapisz_skrypt_autocad(*plik, w, sep);

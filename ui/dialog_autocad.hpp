@@ -36,6 +36,8 @@ class DialogAutocad : public QDialog {
     void zapisz_do_pliku(const WejscieObliczen& w, Separator sep);
 
     OknaZapisu okna_zapisu;
+    // The project file whose name the save dialog proposes; empty for a project never saved.
+    std::function<QString()> plik_projektu;
     std::function<void(const QString& tekst)> blad;
 
   private:

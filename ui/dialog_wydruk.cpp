@@ -3,6 +3,7 @@
 #include "files/blad_pliku.hpp"
 #include "ui/filtry_klawiszy.hpp"
 #include "ui/niepelne_dane.hpp"
+#include "ui/zapis_pliku.hpp"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -17,6 +18,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <utility>
 
 namespace vireno {
 
@@ -57,9 +60,9 @@ DialogWydruk::DialogWydruk(const Ustawienia& ustawienia, Separator sep,
         QPrintDialog okno(&d, this);
         return okno.exec() == QDialog::Accepted;
     };
-    wybierz_plik_pdf = [this] {
-        return QFileDialog::getSaveFileName(this, QString::fromUtf8("Wydruk do pliku PDF"), {},
-                                            QStringLiteral("PDF (*.pdf)"));
+    wybierz_plik_pdf = [this](const QString& propozycja) {
+        return QFileDialog::getSaveFileName(this, QString::fromUtf8("Wydruk do pliku PDF"),
+                                            propozycja, QStringLiteral("PDF (*.pdf)"));
     };
     komunikat = [](const QString& tytul, const QString& t) {
         QMessageBox::warning(nullptr, tytul, t);
@@ -100,6 +103,8 @@ DialogWydruk::DialogWydruk(const Ustawienia& ustawienia, Separator sep,
     connect(CheckBox[1], &QCheckBox::toggled, this, [this](bool t) {
         if (t) CheckBox[0]->setChecked(true);
     });
+    for (QCheckBox* opcja : CheckBox)
+        connect(opcja, &QCheckBox::toggled, this, &DialogWydruk::odswiez_przycisk);
 
     auto* tekstowa = new QGroupBox(QString::fromUtf8("Część tekstowa wydruku "));
     auto* uklad_tekstowej = new QVBoxLayout(tekstowa);
@@ -164,6 +169,13 @@ DialogWydruk::DialogWydruk(const Ustawienia& ustawienia, Separator sep,
     if (QPrinterInfo::defaultPrinterName().isEmpty())
         drukarka_.setOutputFormat(QPrinter::PdfFormat);
     pokaz_drukarke();
+    odswiez_przycisk();
+}
+
+// The replacement-foundation tables print only for a group; the comparison ticks the text part.
+void DialogWydruk::odswiez_przycisk() {
+    const auto o = opcje();
+    BitBtn2->setEnabled(o[0] || o[2] || o[4] || (o[3] && grupa_));
 }
 
 bool DialogWydruk::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -177,9 +189,10 @@ bool DialogWydruk::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 void DialogWydruk::pokaz() {
     const auto d = dane ? dane() : std::nullopt;
     if (!d) return;
-    const bool grupa = wejscie(d->obliczenia).projekt.PILE_GROUP == 1;
-    CheckBox[1]->setVisible(grupa);
-    CheckBox[3]->setVisible(grupa);
+    grupa_ = wejscie(d->obliczenia).projekt.PILE_GROUP == 1;
+    CheckBox[1]->setVisible(grupa_);
+    CheckBox[3]->setVisible(grupa_);
+    odswiez_przycisk();
     if (const auto zakres = przedzial_wynikow(d->obliczenia)) {
         Edit1->setText(QString::fromStdString(liczba_na_tekst(0, zakres->od, sep_)));
         Edit2->setText(QString::fromStdString(liczba_na_tekst(0, zakres->do_, sep_)));
@@ -212,7 +225,39 @@ void DialogWydruk::pokaz_drukarke() {
 }
 
 void DialogWydruk::zmien_drukarke() {
-    if (wybierz_drukarke && wybierz_drukarke(drukarka_)) pokaz_drukarke();
+    if (!wybierz_drukarke || !wybierz_drukarke(drukarka_)) return;
+    plik_z_dialogu_ =
+        drukarka_.outputFormat() == QPrinter::PdfFormat ? drukarka_.outputFileName() : QString();
+    pokaz_drukarke();
+}
+
+// The file the print dialog named is used once; afterwards the save dialog asks, proposing
+// the last file or the project's name.
+QString DialogWydruk::plik_pdf() {
+    QString plik = std::exchange(plik_z_dialogu_, QString());
+    if (plik.isEmpty() && wybierz_plik_pdf) {
+        const auto z_pdf = [](const std::filesystem::path& p) {
+            return std::filesystem::path(p).replace_extension(".pdf");
+        };
+        const QString propozycja =
+            !ostatni_pdf_.isEmpty()
+                ? ostatni_pdf_
+                : propozycja_nazwy(plik_projektu ? plik_projektu() : QString(), +z_pdf);
+        plik = wybierz_plik_pdf(propozycja);
+    }
+    if (!plik.isEmpty()) ostatni_pdf_ = plik;
+    return plik;
+}
+
+// A printing that failed leaves no file behind.
+void DialogWydruk::drukuj_do_pdf(const QString& plik, const DaneWydruku& d, const OpcjeWydruku& o) {
+    PlikPdf pdf(plik, drukarka_pdf);
+    if (!drukuj_raport(pdf, d, o, komunikat)) return;
+    try {
+        pdf.zamknij();
+    } catch (const BladZapisuPdf& b) {
+        if (komunikat) komunikat(drukarka_pdf, komunikat_zapisu_pdf(b));
+    }
 }
 
 OpcjeWydruku DialogWydruk::opcje_wydruku() const {
@@ -242,18 +287,7 @@ void DialogWydruk::drukuj() {
         o.tekst || o.grafika || o.parametry_pala || (o.parametry_fundamentu && grupa);
     hide();
     if (cokolwiek && drukarka_.outputFormat() == QPrinter::PdfFormat) {
-        const QString plik = wybierz_plik_pdf ? wybierz_plik_pdf() : QString();
-        if (!plik.isEmpty()) {
-            // A printing that failed leaves no file behind.
-            PlikPdf pdf(plik, drukarka_pdf);
-            if (drukuj_raport(pdf, *d, o, komunikat)) {
-                try {
-                    pdf.zamknij();
-                } catch (const BladDrukarki&) {
-                    if (komunikat) komunikat(drukarka_pdf, komunikat_bledu_drukarki(drukarka_pdf));
-                }
-            }
-        }
+        if (const QString plik = plik_pdf(); !plik.isEmpty()) drukuj_do_pdf(plik, *d, o);
     } else if (cokolwiek) {
         DrukarkaQt drukarka(drukarka_, pokazana_nazwa());
         drukuj_raport(drukarka, *d, o, komunikat);

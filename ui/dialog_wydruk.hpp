@@ -56,13 +56,17 @@ class DialogWydruk : public QDialog {
     QPrinter& drukarka() { return drukarka_; }
     QString pokazana_nazwa() const;
 
-    // "Drukuj wyniki": the range check, then the jobs; afterwards the window is closed.
+    // "Drukuj wyniki": the range check, then the jobs; afterwards the window is closed. The
+    // button is disabled while nothing that applies to the project is ticked.
     void drukuj();
 
     // The system's print dialog on the printer; true when the user confirmed a printer.
     std::function<bool(QPrinter&)> wybierz_drukarke;
-    // The save dialog of the PDF printer; empty when cancelled.
-    std::function<QString()> wybierz_plik_pdf;
+    // The save dialog of the PDF printer, proposing a name; empty when cancelled. Not asked
+    // when the print dialog has just named the file.
+    std::function<QString(const QString& propozycja)> wybierz_plik_pdf;
+    // The project file whose name the PDF save dialog proposes; empty for one never saved.
+    std::function<QString()> plik_projektu;
     // The printer failure's message box: caption and text.
     ZglaszanieBledu komunikat;
     // Runs after printing: the main window refreshes its results grid.
@@ -71,12 +75,18 @@ class DialogWydruk : public QDialog {
   private:
     void zmien_drukarke();
     void pokaz_drukarke();
+    void odswiez_przycisk();
+    QString plik_pdf();
+    void drukuj_do_pdf(const QString& plik, const DaneWydruku& d, const OpcjeWydruku& o);
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     OpcjeWydruku opcje_wydruku() const;
 
     Separator sep_;
     OknoNiepelneDane* niepelne_dane_;
     QPrinter drukarka_{QPrinter::HighResolution}; // device units of the printer, not the screen
+    QString plik_z_dialogu_; // the PDF file the print dialog named, for the next printing
+    QString ostatni_pdf_;    // proposed again by the next PDF save dialog
+    bool grupa_ = false;     // the shown project is a pile group
 
     std::array<QCheckBox*, 5> CheckBox{};
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr; // od, do, length

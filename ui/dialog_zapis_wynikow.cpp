@@ -89,7 +89,9 @@ DialogZapisWynikow::DialogZapisWynikow(Separator sep, OknoNiepelneDane* niepelne
     setModal(false);
 
     okna_zapisu = okna_zapisu_systemu(this);
-    otworz_plik = [](const QString& plik) { QDesktopServices::openUrl(QUrl::fromLocalFile(plik)); };
+    otworz_plik = [](const QString& plik) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(plik));
+    };
     blad = [this](const QString& t) { QMessageBox::critical(parentWidget(), windowTitle(), t); };
 
     auto* zakres = new QGroupBox(QString::fromUtf8(" Zakres wyników "));
@@ -190,8 +192,9 @@ void DialogZapisWynikow::zapisz() {
     }
 
     const FormatWynikow f = format();
-    const auto plik = wybierz_plik_do_zapisu(okna_zapisu, QString::fromUtf8(tytul_zapisu),
-                                             opis(f).filtr, opis(f).nazwa);
+    const auto plik =
+        wybierz_plik_do_zapisu(okna_zapisu, QString::fromUtf8(tytul_zapisu), opis(f).filtr,
+                               opis(f).nazwa, plik_projektu ? plik_projektu() : QString());
     hide();
     if (plik) zapisz_plik(f, *plik, d, r);
     close();
@@ -221,7 +224,8 @@ void DialogZapisWynikow::zapisz_plik(FormatWynikow f, const fs::path& plik, cons
         blad(QString::fromUtf8(b.what()));
         return;
     }
-    otworz_plik(nazwa_pliku(plik));
+    if (!otworz_plik(nazwa_pliku(plik)) && informacja)
+        informacja(komunikat_zapisanego_pliku(nazwa_pliku(plik)));
 }
 
 } // namespace vireno

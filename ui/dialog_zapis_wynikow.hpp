@@ -55,8 +55,12 @@ class DialogZapisWynikow : public QDialog {
     std::function<DaneRaportu()> dane;
     // The save dialog ("Zapis wyników obliczeń") and the question before replacing a file.
     OknaZapisu okna_zapisu;
-    // Opens the written report with its default program; having none is not an error.
-    std::function<void(const QString& plik)> otworz_plik;
+    // The project file whose name the save dialog proposes; empty for a project never saved.
+    std::function<QString()> plik_projektu;
+    // Opens the written report with its default program: false when there is none, which is
+    // not an error; `informacja` then tells where the report was written.
+    std::function<bool(const QString& plik)> otworz_plik;
+    std::function<void(const QString& tekst)> informacja;
     std::function<void(const QString& tekst)> blad;
     DialogPostep* okno_postepu() const { return postep_; }
 

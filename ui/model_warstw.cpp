@@ -3,6 +3,7 @@
 #include "model/grunty.hpp"
 
 #include <QColor>
+#include <QFont>
 
 namespace vireno {
 
@@ -10,6 +11,7 @@ namespace {
 using R = KolumnaWarstw::Rodzaj;
 } // namespace
 
+const char* const podpowiedz_przyjetej = "Wartość przyjęta przez projektanta";
 const char* const podpowiedz_brak_wspolczynnika =
     "Brak współczynnika technologicznego dla tego rodzaju pala i gruntu. Uzupełnij tablicę "
     "w oknie Ustawienia → Współczynniki technologiczne albo wpisz wartość w tej komórce.";
@@ -69,8 +71,17 @@ QVariant ModelWarstw::data(const QModelIndex& i, int rola) const {
         return k.rodzaj == R::nazwa ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                     : QVariant(Qt::AlignCenter);
     const bool brak = k.brak && k.rodzaj == R::liczba && !(w.*k.pole);
-    if (rola == Qt::ToolTipRole) return QString::fromUtf8(brak ? k.brak : k.podpowiedz);
+    // Only 1 marks a value the user typed over the standard's.
+    const bool przyjeta = k.zmiana && w.*k.zmiana == 1;
+    if (rola == Qt::ToolTipRole)
+        return QString::fromUtf8(brak ? k.brak : przyjeta ? podpowiedz_przyjetej : k.podpowiedz);
     if (rola == Qt::BackgroundRole) return brak ? QVariant(QColor(255, 214, 214)) : QVariant();
+    if (rola == Qt::FontRole && przyjeta) {
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
+    if (rola == Qt::ForegroundRole && przyjeta) return QColor(0, 0, 170);
     if (rola != Qt::DisplayRole && rola != Qt::EditRole) return {};
     switch (k.rodzaj) {
     case R::numer:

@@ -27,6 +27,8 @@ struct KolumnaWarstw {
 
 // The hint of an empty technology coefficient.
 extern const char* const podpowiedz_brak_wspolczynnika;
+// The hint of a value typed over the standard's, shown bold and coloured.
+extern const char* const podpowiedz_przyjetej;
 
 std::vector<KolumnaWarstw> kolumny_danych();
 std::vector<KolumnaWarstw> kolumny_parametrow();

@@ -34,10 +34,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <functional>
@@ -210,6 +212,7 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     buduj_okna_pomocnicze();
     uruchom_autozapis();
 
+    historia_ = new QUndoStack(this);
     buduj_menu();
     auto* srodek = new QWidget(this);
     setCentralWidget(srodek);
@@ -258,11 +261,14 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
             [](QWidget*, QWidget* pole) { przewin_do_pola(pole); });
     odswiez_tytul();
     setMinimumSize(minimalny_rozmiar_okna);
-    umiesc_okno(this, &ustawienia_, rozmiar_okna);
+    // The status bar (where a written report is, when nothing opens it) lies below the
+    // contents, which open at their defined size.
+    umiesc_okno(this, &ustawienia_, rozmiar_okna + QSize(0, statusBar()->sizeHint().height()));
 
     pokaz_projekt();
     ukryj_wyniki();
     rysuj_profil();
+    wyczysc_historie();
 }
 
 OknoGlowne::~OknoGlowne() = default;
@@ -285,6 +291,19 @@ void OknoGlowne::buduj_menu() {
     koniec_ostatnich_ = plik->addSeparator();
     plik->addAction("Za&kończ", this, &OknoGlowne::polecenie_zakoncz);
     pokaz_ostatnie_pliki();
+
+    auto* edycja = menuBar()->addMenu("&Edycja");
+    auto* cofnij = historia_->createUndoAction(this, "Cofnij");
+    cofnij->setShortcut(QKeySequence::Undo);
+    auto* ponow = historia_->createRedoAction(this, "Ponów");
+    // Ctrl+Y everywhere, besides the platform's own keys (Ctrl+Shift+Z here); one key twice
+    // would make the shortcut ambiguous.
+    QList<QKeySequence> klawisze_ponow = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!klawisze_ponow.contains(QKeySequence("Ctrl+Y")))
+        klawisze_ponow.prepend(QKeySequence("Ctrl+Y"));
+    ponow->setShortcuts(klawisze_ponow);
+    edycja->addAction(cofnij);
+    edycja->addAction(ponow);
 
     auto* ustawienia = menuBar()->addMenu("&Ustawienia");
     ustawienia->addAction("&Ustawienia programu", this, &OknoGlowne::otworz_ustawienia);

@@ -34,6 +34,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QUndoStack;
 
 namespace vireno {
 
@@ -141,12 +142,25 @@ class OknoGlowne : public QMainWindow {
     void wybierz_dlugosc_na_wykresie(int y);
     void pokaz_wykresy();
 
+    // Undo and redo (okno_glowne_cofanie.cpp): after every change of the inputs a step from
+    // the project last recorded to the current one. Opening or starting a project clears them.
+    void zapisz_w_historii();
+    void przywroc_dane(const Projekt& p);
+    void wyczysc_historie();
+
+    // Errors point at their place (okno_glowne_wskazanie.cpp): the input of the first message
+    // that names one gets the focus, on its tab, highlighted until it is changed.
+    void wskaz_miejsce(const std::vector<MiejsceKomunikatu>& miejsca);
+    // The field holding a text that does not convert.
+    void wskaz_tekst(const std::string& tekst);
+    void pokaz_zakladke_z(QWidget* w);
+
     // Results and their inputs (okno_glowne_aktualnosc.cpp). Results are current while the
     // inputs equal those of the run: the project, the coefficient table and the separator.
     bool wyniki_aktualne() const;
     // After any change of an input: greys the results and their windows when they no longer
-    // match, restores them when the inputs are back to those of the run; the title shows
-    // whether there is anything to save.
+    // match, restores them when the inputs are back to those of the run; records an undo step;
+    // the title shows whether there is anything to save.
     void odswiez_aktualnosc();
     // The run for a report, a print, the script or the export; nothing, after saying so,
     // when no results are current.
@@ -176,7 +190,8 @@ class OknoGlowne : public QMainWindow {
     struct DialogPliku {
         QString tytul;
         QString filtr;
-        QString katalog; // the setting DIR
+        QString katalog;    // the setting DIR
+        QString propozycja; // the file a save dialog proposes; empty: none, it opens `katalog`
     };
     // The open and save dialogs; empty: Qt's dialogs (the save dialog confirms overwriting).
     // Tests set them.
@@ -283,6 +298,10 @@ class OknoGlowne : public QMainWindow {
     std::unique_ptr<Wykresy> wykresy_;
     bool grupa_przebiegu_ = false;
     bool analiza_przebiegu_ = false;
+
+    QUndoStack* historia_ = nullptr;
+    Projekt zapamietany_;       // the project as the last step left it
+    bool bez_historii_ = false; // restoring a step, or deriving layer parameters
 
     std::vector<PoleTekstu> pola_;
     std::vector<Wybor> wybory_;

@@ -16,6 +16,7 @@ DialogWydruk* OknoGlowne::okno_wydruku() {
         if (!run) return std::nullopt;
         return DaneWydruku{*run, dokladnosc_, sep_};
     };
+    wydruk_->plik_projektu = [this] { return nazwapliku_; };
     wydruk_->po_wydruku = [this] {
         if (!run_) return;
         const int wiersz = DBGrid3->currentIndex().row();

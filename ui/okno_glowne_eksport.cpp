@@ -7,6 +7,7 @@
 #include "ui/zapis_pliku.hpp"
 
 #include <QDir>
+#include <QStatusBar>
 #include <filesystem>
 
 namespace vireno {
@@ -17,7 +18,10 @@ void OknoGlowne::buduj_okna_eksportu() {
         QDir(srodowisko_.katalog_zrodlowy).filePath("szablony").toStdString();
     zapis_wynikow_ = new DialogZapisWynikow(sep_, niepelne_dane_, szablony, this);
     zapis_wynikow_->dane = [this] { return DaneRaportu{wyniki_do_raportu(), dokladnosc_}; };
+    zapis_wynikow_->plik_projektu = [this] { return nazwapliku_; };
+    zapis_wynikow_->informacja = [this](const QString& t) { statusBar()->showMessage(t); };
     autocad_ = new DialogAutocad(ustawienia_, this);
+    autocad_->plik_projektu = [this] { return nazwapliku_; };
     eksport_ = new DialogEksport(ustawienia_, srodowisko_.katalog_zrodlowy, this);
     eksport_->zapisz_projekt = [this] { return zapisz_plik_roboczy(); };
 }

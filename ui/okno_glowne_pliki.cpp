@@ -9,6 +9,7 @@
 #include "ui/dialog_podstawa.hpp"
 #include "ui/okno_glowne.hpp"
 #include "ui/siatka_warstw.hpp"
+#include "ui/zapis_pliku.hpp"
 
 #include <QAction>
 #include <QCheckBox>
@@ -110,7 +111,8 @@ QString OknoGlowne::pytaj_o_plik(bool do_zapisu, const DialogPliku& d) {
     if (do_zapisu)
         return pytaj_o_plik_do_zapisu
                    ? pytaj_o_plik_do_zapisu(d)
-                   : QFileDialog::getSaveFileName(this, d.tytul, d.katalog, d.filtr);
+                   : QFileDialog::getSaveFileName(
+                         this, d.tytul, d.propozycja.isEmpty() ? d.katalog : d.propozycja, d.filtr);
     return pytaj_o_plik_do_otwarcia
                ? pytaj_o_plik_do_otwarcia(d)
                : QFileDialog::getOpenFileName(this, d.tytul, d.katalog, d.filtr);
@@ -141,7 +143,8 @@ bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
     const bool z_dialogu = plik.isEmpty() || zapisz_jako;
     if (z_dialogu) {
         const QString wybrany =
-            pytaj_o_plik(true, {"Zapis danych", filtr_projektu(), katalog_z_ustawien()});
+            pytaj_o_plik(true, {"Zapis danych", filtr_projektu(), katalog_z_ustawien(),
+                                propozycja_nazwy(nazwapliku_, nazwa_z_rozszerzeniem)});
         if (wybrany.isEmpty()) return true;
         plik = QString::fromStdString(nazwa_z_rozszerzeniem(sciezka(wybrany)).string());
     }
@@ -164,8 +167,8 @@ bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
 // Reading through the open dialog; Import differs only in the dialog's title and filter.
 void OknoGlowne::wczytaj_projekt_z_dialogu(bool import) {
     const DialogPliku d =
-        import ? DialogPliku{"Import danych", filtr_importu, katalog_z_ustawien()}
-               : DialogPliku{"Otwieranie danych", filtr_projektu(), katalog_z_ustawien()};
+        import ? DialogPliku{"Import danych", filtr_importu, katalog_z_ustawien(), {}}
+               : DialogPliku{"Otwieranie danych", filtr_projektu(), katalog_z_ustawien(), {}};
     const QString plik = pytaj_o_plik(false, d);
     if (plik.isEmpty()) return;
     if (!wczytaj_plik(plik)) return;
@@ -280,6 +283,7 @@ void OknoGlowne::nowy_projekt_okna() {
     notatnik_->setCurrentIndex(0);
     strony_->setCurrentIndex(0);
     odswiez_tytul();
+    wyczysc_historie();
 }
 
 // A project never saved is compared with a new one: Exit, Open and Import must not drop

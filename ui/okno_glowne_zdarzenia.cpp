@@ -3,6 +3,7 @@
 
 #include "engine/etapy.hpp"
 #include "files/blad_pliku.hpp"
+#include "files/data_obliczen.hpp"
 #include "files/plik_wspolczynnikow.hpp"
 #include "files/projekt_plik.hpp"
 #include "files/wersja.hpp"
@@ -104,6 +105,7 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
     pal_uzytkownika_->pokaz_projekt();
     rysuj_profil();
     notatnik_->setCurrentIndex(zakladka_dane);
+    wyczysc_historie();
     if (ostrzezenie)
         QMessageBox::warning(this, QString::fromUtf8(nazwaprogramu),
                              QString::fromStdString(*ostrzezenie));
@@ -293,12 +295,16 @@ void OknoGlowne::otworz_obliczenia() {
         return;
     }
     Label100->setText("Parametry gruntu i pala");
+    // The derivation is no step of the user's: undo returns to what the user last changed.
+    bez_historii_ = true;
     try {
         wyprowadz_parametry(projekt_, tablica_, sep_);
     } catch (const BladKonwersji& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
     }
     model_parametrow_->odswiez();
+    bez_historii_ = false;
+    zapamietany_ = projekt_;
     przycisk_przywroc_->setVisible(sa_zmiany(projekt_.Input));
     DBGrid5->setCurrentIndex(model_parametrow_->index(0, 0));
 }
@@ -318,15 +324,17 @@ void OknoGlowne::oblicz_nosnosc() {
     auto nowy = std::make_unique<Obliczenia>(run_ ? *run_ : Obliczenia{});
     WynikWalidacji walidacja;
     try {
-        walidacja = oblicz(*nowy, projekt_, tablica_, sep_);
+        walidacja = oblicz(*nowy, projekt_, tablica_, sep_, dzisiaj());
     } catch (const BladKonwersji& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
+        wskaz_tekst(b.tekst());
         return;
     } catch (const NaruszenieZalozen& n) {
         walidacja = {false, {n.what()}};
     }
     if (!walidacja.poprawny) {
         niepelne_dane_->pokaz(walidacja.komunikaty);
+        wskaz_miejsce(walidacja.miejsca);
         return;
     }
     // Nothing may keep reading the run that is replaced.

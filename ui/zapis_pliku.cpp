@@ -10,8 +10,8 @@ namespace vireno {
 
 OknaZapisu okna_zapisu_systemu(QWidget* rodzic) {
     return {
-        [rodzic](const QString& tytul, const QString& filtr) {
-            return QFileDialog::getSaveFileName(rodzic, tytul, {}, filtr);
+        [rodzic](const QString& tytul, const QString& filtr, const QString& propozycja) {
+            return QFileDialog::getSaveFileName(rodzic, tytul, propozycja, filtr);
         },
         [rodzic](const QString& pytanie) {
             return QMessageBox::question(rodzic, QString::fromUtf8(nazwaprogramu), pytanie) ==
@@ -20,10 +20,18 @@ OknaZapisu okna_zapisu_systemu(QWidget* rodzic) {
     };
 }
 
+QString propozycja_nazwy(const QString& plik_projektu,
+                         std::filesystem::path (*uzupelnij_nazwe)(const std::filesystem::path&)) {
+    if (plik_projektu.isEmpty()) return {};
+    return nazwa_pliku(uzupelnij_nazwe(sciezka_pliku(plik_projektu).replace_extension()));
+}
+
 std::optional<std::filesystem::path>
 wybierz_plik_do_zapisu(const OknaZapisu& okna, const QString& tytul, const QString& filtr,
-                       std::filesystem::path (*uzupelnij_nazwe)(const std::filesystem::path&)) {
-    const QString wybrana = okna.wybierz_plik(tytul, filtr);
+                       std::filesystem::path (*uzupelnij_nazwe)(const std::filesystem::path&),
+                       const QString& plik_projektu) {
+    const QString wybrana =
+        okna.wybierz_plik(tytul, filtr, propozycja_nazwy(plik_projektu, uzupelnij_nazwe));
     if (wybrana.isEmpty()) return std::nullopt;
     const std::filesystem::path plik = uzupelnij_nazwe(sciezka_pliku(wybrana));
     std::error_code ec;
@@ -32,6 +40,11 @@ wybierz_plik_do_zapisu(const OknaZapisu& okna, const QString& tytul, const QStri
                             .arg(nazwa_pliku(plik))))
         return std::nullopt;
     return plik;
+}
+
+QString komunikat_zapisanego_pliku(const QString& plik) {
+    return QString::fromUtf8("Wyniki zapisano w pliku %1 (brak programu do jego otwarcia).")
+        .arg(plik);
 }
 
 std::filesystem::path sciezka_pliku(const QString& nazwa) {

@@ -13,8 +13,10 @@ class QWidget;
 namespace vireno {
 
 struct OknaZapisu {
-    // The save dialog (it asks before replacing the chosen file): the name, empty on cancel.
-    std::function<QString(const QString& tytul, const QString& filtr)> wybierz_plik;
+    // The save dialog (it asks before replacing the chosen file) proposing `propozycja` (empty:
+    // nothing proposed): the name, empty on cancel.
+    std::function<QString(const QString& tytul, const QString& filtr, const QString& propozycja)>
+        wybierz_plik;
     // A yes-or-no question.
     std::function<bool(const QString& pytanie)> potwierdz;
 };
@@ -22,11 +24,21 @@ struct OknaZapisu {
 // The system's save dialog and question box over `rodzic`.
 OknaZapisu okna_zapisu_systemu(QWidget* rodzic);
 
-// The file to write, or nothing when the user cancelled or declined to replace a file.
-// `filtr` in Qt's form, e.g. "Plik tekstowy (txt) (*.txt)".
+// The name a save dialog proposes for a file of the project: the project file's folder and
+// name with the extension `uzupelnij_nazwe` gives; empty for a project never saved.
+QString propozycja_nazwy(const QString& plik_projektu,
+                         std::filesystem::path (*uzupelnij_nazwe)(const std::filesystem::path&));
+
+// The file to write, or nothing when the user cancelled or declined to replace a file. The
+// dialog proposes the project's name; `filtr` in Qt's form, e.g. "Plik tekstowy (txt) (*.txt)".
 std::optional<std::filesystem::path>
 wybierz_plik_do_zapisu(const OknaZapisu& okna, const QString& tytul, const QString& filtr,
-                       std::filesystem::path (*uzupelnij_nazwe)(const std::filesystem::path&));
+                       std::filesystem::path (*uzupelnij_nazwe)(const std::filesystem::path&),
+                       const QString& plik_projektu);
+
+// What the status bar says of a report written that no program could open: "Wyniki zapisano
+// w pliku " + file + " (brak programu do jego otwarcia)."
+QString komunikat_zapisanego_pliku(const QString& plik);
 
 // Between Qt's file names and the core's paths, whatever the characters.
 std::filesystem::path sciezka_pliku(const QString& nazwa);

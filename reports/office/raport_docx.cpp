@@ -21,6 +21,7 @@
 #include "files/plik.hpp"
 #include "model/pal.hpp"
 #include "reports/office/pakiet.hpp"
+#include "reports/office/stopka_docx.hpp"
 #include "reports/office/xml.hpp"
 #include "reports/tresc_raportu.hpp"
 
@@ -416,6 +417,7 @@ std::vector<CzescPakietu> dokument_DOCX(const Obliczenia& o, const ParametryRapo
         czytaj_czesc(d, c.tresc, szablon.string() + " (" + c.nazwa + ")");
         wypelnij(d.document_element(), Tresc(o, r), wybrane, pasek);
         c.tresc = tekst_czesci(d);
+        dodaj_stopke_DOCX(czesci, wejscie(o), szablon.string());
         return czesci;
     }
     throw BladPliku("Uszkodzony szablon ", szablon, std::string(": brak ") + czesc_dokumentu);

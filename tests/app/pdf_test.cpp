@@ -40,6 +40,15 @@ std::vector<std::string> rozmiary_stron(const std::filesystem::path& pdf) {
     return w;
 }
 
+// A field of pdfinfo's answer, without the blanks that align it.
+std::string pole_pdfinfo(const std::filesystem::path& pdf, const std::string& nazwa) {
+    std::istringstream info(wykonaj("pdfinfo '" + pdf.string() + "'").wyjscie);
+    for (std::string linia; std::getline(info, linia);)
+        if (linia.starts_with(nazwa + ":"))
+            return linia.substr(linia.find_first_not_of(' ', nazwa.size() + 1));
+    return {};
+}
+
 const std::string tytul_fundamentu = "Parametry pośrednie fundamentu zastępczego";
 
 TEST(VirenoCalcPdf, GrupaWszystkieCzesciWKolejnosciZadan) {
@@ -57,6 +66,54 @@ TEST(VirenoCalcPdf, GrupaWszystkieCzesciWKolejnosciZadan) {
     ASSERT_GE(strony.size(), 4u);
     EXPECT_EQ(strony.front(), "595 x 842");
     EXPECT_EQ(strony.back(), "842 x 595");
+}
+
+// --date gives the run its date, printed on every page beside the page's number in the whole
+// file; the PDF's Title is the calculation title. A date that is not one is refused.
+TEST(VirenoCalcPdf, DataINumeryStronITytul) {
+    test::Folder f;
+    const auto pdf = f / "raport.pdf";
+    ASSERT_EQ(
+        kalkulator("grupa_tarcie_negatywne.vrn", "--pdf " + pdf.string() + " --date 2026-03-14")
+            .status,
+        0);
+    std::vector<std::string> strony;
+    std::istringstream tekst(tekst_pdf(pdf));
+    for (std::string s; std::getline(tekst, s, '\f');)
+        if (s.find_first_not_of(" \n") != std::string::npos) strony.push_back(s);
+    const std::size_t n = rozmiary_stron(pdf).size();
+    ASSERT_EQ(strony.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_NE(strony[i].find("Data obliczeń: 14.03.2026"), std::string::npos) << i;
+        EXPECT_NE(strony[i].find("Strona " + std::to_string(i + 1) + " z " + std::to_string(n)),
+                  std::string::npos)
+            << i;
+    }
+    EXPECT_EQ(pole_pdfinfo(pdf, "Title"), "Przyczółek mostu - grupa pali w gruntach organicznych");
+    EXPECT_EQ(pole_pdfinfo(pdf, "Creator"), "Vireno");
+
+    for (const char* zla : {"2026-02-30", "14.03.2026", "2026-3-14"}) {
+        EXPECT_NE(
+            kalkulator("pal_pojedynczy.vrn", "--pdf " + (f / "x.pdf").string() + " --date " + zla)
+                .status,
+            0)
+            << zla;
+        EXPECT_FALSE(std::filesystem::exists(f / "x.pdf")) << zla;
+    }
+}
+
+// A folder that cannot be written is named with the system's reason.
+TEST(VirenoCalcPdf, NiezapisywalnyFolderNazwanyZPowodem) {
+    test::Folder f;
+    const auto pdf = f / "brak" / "raport.pdf";
+    const Wynik w = wykonaj(std::string(VIRENO_CALC) + " " + std::string(VIRENO_EXAMPLES) +
+                            "/pal_pojedynczy.vrn --pdf " + pdf.string() + " 2>&1");
+    EXPECT_NE(w.status, 0);
+    EXPECT_NE(w.wyjscie.find("Nie można zapisać pliku raport.pdf w folderze " +
+                             (f / "brak").string() + ": "),
+              std::string::npos)
+        << w.wyjscie;
+    EXPECT_EQ(w.wyjscie.find("Drukarka"), std::string::npos) << w.wyjscie;
 }
 
 TEST(VirenoCalcPdf, WybraneCzesci) {

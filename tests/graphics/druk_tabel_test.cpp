@@ -186,6 +186,16 @@ TEST(RozkladTabeli, DwadziesciaWierszyNaPierwszejStronie) {
     EXPECT_EQ(r.strony, 3);
 }
 
+// 21 rows: the 21st would open the second page alone, so the 20th goes with it.
+TEST(RozkladTabeli, OstatniWierszNieSamNaNowejStronie) {
+    const RozkladTabeli r = rozklad_tabeli(strona_a4, 21, 2);
+    EXPECT_EQ(r.wiersze[18].strona, 0);
+    EXPECT_EQ(r.wiersze[19].strona, 1);
+    EXPECT_NEAR(r.wiersze[19].y, 6.5, 1e-9);
+    EXPECT_EQ(r.wiersze[20].strona, 1);
+    EXPECT_NEAR(r.wiersze[20].y, 7.1, 1e-9);
+}
+
 TEST(RozkladTabeli, LegendaOdNowejStronyGdyTabelaJaWypelnia) {
     // Twenty rows end at 18.5 cm: no page for a 21st row, the legend starts a page at 5.5.
     const RozkladTabeli r = rozklad_tabeli(strona_a4, 20, 2);

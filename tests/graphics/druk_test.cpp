@@ -6,6 +6,7 @@
 #include "graphics/druk.hpp"
 #include "graphics/druk_tekstu.hpp"
 #include "graphics/strona_wydruku.hpp"
+#include "pdf.hpp"
 #include "pomoc.hpp"
 
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -85,9 +87,9 @@ TEST(StronaWydruku, ZnakWPasieNaglowka) {
         {
             QPainter p(&obraz);
             if (c.o == Orientacja::pionowa)
-                rysuj_rame_pionowa(p, s);
+                rysuj_rame_pionowa(p, s, {});
             else
-                rysuj_rame_pozioma(p, s, podtytul_wykresu(), QStringLiteral("T"));
+                rysuj_rame_pozioma(p, s, podtytul_wykresu(), QStringLiteral("T"), {});
         }
         const QRect pod_pasem(QPoint(s.x(c.x1), s.y(c.dol_pasa) + 1),
                               QPoint(s.x(c.x2), s.y(c.dol_pasa + 0.25)));
@@ -322,9 +324,73 @@ TEST(DrukTekstu, GrupaWszystkieSekcjeWKolejnosci) {
                               "Warunek nośności na wciskanie"}),
         "");
     // Every page carries the frame.
-    for (const auto& s : w.strony) {
+    for (const auto& s : w.strony)
         EXPECT_NE(s.find("Vireno 1.0"), std::string::npos);
-        EXPECT_NE(s.find("vireno.example.org"), std::string::npos);
+}
+
+std::size_t wystapienia(const std::string& tekst, const std::string& szukany) {
+    std::size_t n = 0;
+    for (auto i = tekst.find(szukany); i != std::string::npos; i = tekst.find(szukany, i + 1))
+        ++n;
+    return n;
+}
+
+// Document control: every page of a printing carries the run's date and its place in the
+// whole printing, counted through all its documents; the footer names the program and its
+// version; the PDF's Title is the calculation title and its Creator the program.
+TEST(DrukRaportu, DataNumeryStronITytulPdf) {
+    const Przyklad p = oblicz_przyklad("grupa_tarcie_negatywne.vrn", sep);
+    ASSERT_TRUE(p.wynik.walidacja.poprawny);
+    PlikTymczasowy plik(".pdf");
+    OpcjeWydruku o = tekst_calosci(p, true);
+    o.grafika = o.parametry_pala = o.parametry_fundamentu = true;
+    o.dlugosc = o.zakres.do_;
+    const Wydruk w = drukuj(p, o, plik.sciezka());
+    ASSERT_TRUE(w.bledy.empty());
+    const std::size_t n = w.strony.size();
+    ASSERT_GE(n, 5u);
+    for (std::size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        const std::string& s = w.strony[i];
+        EXPECT_TRUE(zawiera(s, "Strona " + std::to_string(i + 1) + " z " + std::to_string(n)));
+        EXPECT_EQ(wystapienia(s, "Data obliczeń: 14.03.2026"), 1u);
+        EXPECT_EQ(wystapienia(s, "Vireno 1.0"), 2u); // header and footer
+        EXPECT_FALSE(zawiera(s, "example.org"));
+    }
+    std::istringstream info(wyjscie("pdfinfo '" + plik.sciezka().string() + "'"));
+    std::map<std::string, std::string> pola;
+    for (std::string linia; std::getline(info, linia);)
+        if (const auto i = linia.find(':'); i != std::string::npos)
+            pola[linia.substr(0, i)] = linia.substr(linia.find_first_not_of(' ', i + 1));
+    EXPECT_EQ(pola["Title"], p.projekt.FILE_TITLE);
+    EXPECT_EQ(pola["Creator"], "Vireno");
+    EXPECT_EQ(pola["Pages"], std::to_string(n));
+}
+
+// A page breaks before the last but one row rather than leave the last alone on a new page,
+// unless that would leave a single row behind; rows checked with their own height alike.
+TEST(StronaWydruku, OstatniWierszNieZostajeSamNaNowejStronie) {
+    const Strona s(4961, 7016, Orientacja::pionowa);
+    struct Przypadek {
+        double y;
+        std::size_t i, n, na_stronie;
+        double h, do_nastepnego;
+        bool nowa;
+    };
+    for (const Przypadek& c : std::initializer_list<Przypadek>{
+             {26.4, 5, 10, 5, 0, 0.6, false},  // an ordinary row that fits
+             {27.2, 5, 10, 5, 0, 0.6, true},   // crosses the limit
+             {26.6, 8, 10, 5, 0, 0.6, true},   // the last would go alone
+             {26.0, 8, 10, 5, 0, 0.6, false},  // the last fits as well
+             {26.6, 8, 10, 1, 0, 0.6, false},  // moving would leave one row behind
+             {26.6, 7, 10, 5, 0, 0.6, false},  // two rows follow it
+             {25.0, 3, 5, 3, 1.25, 2.5, true}, // a tall last row would go alone
+             {24.0, 3, 5, 3, 1.25, 2.5, false},
+             {26.0, 3, 5, 3, 1.25, 2.5, true}}) { // crosses with its own height
+        Kursor k(s, granica_pionowa, poczatek_pionowej, c.y);
+        EXPECT_EQ(nowa_strona_przed_wierszem(k, c.i, c.n, c.na_stronie, c.h, c.do_nastepnego),
+                  c.nowa)
+            << c.y << " " << c.i << "/" << c.n;
     }
 }
 
@@ -379,6 +445,21 @@ TEST(DrukTekstu, CzterdziesciWarstwNaDwochStronach) {
     ASSERT_NE(wiersz33, std::string::npos);
     EXPECT_LT(naglowek, wiersz33);
     EXPECT_NE(druga.find("20,00"), std::string::npos);
+    // A run without a date prints none; the pages are numbered all the same.
+    EXPECT_FALSE(zawiera(pierwsza, "Data obliczeń"));
+    EXPECT_TRUE(zawiera(pierwsza, "Strona 1 z "));
+}
+
+// 33 layers: the 33rd would open the second page alone, so the 32nd goes with it.
+TEST(DrukTekstu, OstatniaWarstwaNieSamaNaStronie) {
+    const Przyklad p = z_warstwami(33);
+    ASSERT_TRUE(p.wynik.walidacja.poprawny) << p.wynik.walidacja.komunikaty.front();
+    PlikTymczasowy plik(".pdf");
+    const Wydruk w = drukuj(p, tekst_calosci(p, false), plik.sciezka());
+    ASSERT_GE(w.strony.size(), 2u);
+    EXPECT_TRUE(zawiera(w.strony[0], "15,50"));
+    EXPECT_FALSE(zawiera(w.strony[0], "16,00"));
+    EXPECT_TRUE(po_kolei(w.strony[1], {"Nazwa gruntu", "16,00", "16,50"}));
 }
 
 // Red rows: the capacity cells of a row that fails a condition are red, the others black.
@@ -459,8 +540,9 @@ class ZepsutaDrukarka : public Drukarka {
     }
     bool otwarta() const override { return malarz_ != nullptr; }
     QPainter& malarz() override { return *malarz_; }
-    Strona strona() const override {
-        return {double(obraz_.width()), double(obraz_.height()), orientacja_};
+    Strona strona() const override { return arkusz(orientacja_); }
+    Strona arkusz(Orientacja o) const override {
+        return o == Orientacja::pionowa ? Strona(210, 297, o) : Strona(297, 210, o);
     }
 
     int dokumenty = 0;
@@ -516,9 +598,9 @@ TEST(PlikPdf, DokumentyRoznejOrientacjiWJednymPliku) {
                 EXPECT_EQ(s.orientacja(), o);
                 EXPECT_EQ(s.szerokosc() > s.wysokosc(), o == Orientacja::pozioma);
                 if (o == Orientacja::pionowa)
-                    rysuj_rame_pionowa(d.malarz(), s);
+                    rysuj_rame_pionowa(d.malarz(), s, {});
                 else
-                    rysuj_rame_pozioma(d.malarz(), s, podtytul_wykresu(), QStringLiteral("T"));
+                    rysuj_rame_pozioma(d.malarz(), s, podtytul_wykresu(), QStringLiteral("T"), {});
             },
             {});
     };

@@ -96,6 +96,10 @@ inline void expect_tekst(const QImage& obraz, const QRect& obszar, int x, int y)
 }
 
 // An example project computed as vireno-calc does: open, check, derive, calculate.
+// The date every example run carries, as the program that starts a run gives it.
+inline constexpr std::chrono::year_month_day data_przykladow{
+    std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{14}};
+
 struct Przyklad {
     Projekt projekt;
     WynikObliczen wynik;
@@ -110,13 +114,14 @@ inline Przyklad oblicz_przyklad(const std::string& nazwa, Separator sep) {
                     start.analysis, sep);
     EXPECT_TRUE(sprawdz_kompletnosc(p.projekt).empty());
     wyprowadz_parametry(p.projekt, testy::tablica_programu(), sep);
-    p.wynik = oblicz(p.projekt, testy::tablica_programu(), sep);
+    p.wynik = oblicz(p.projekt, testy::tablica_programu(), sep, data_przykladow);
     return p;
 }
 
 // Inputs a test changed after the run, taken into the run as if it had been computed with them.
 inline void przyjmij_zmiany(Przyklad& p, Separator sep) {
-    p.wynik.obliczenia.wejscie = utworz_wejscie(p.projekt, sep);
+    p.wynik.obliczenia.wejscie =
+        utworz_wejscie(p.projekt, sep, p.wynik.obliczenia.wejscie->data_obliczen);
 }
 
 } // namespace vireno::testy_grafiki

@@ -943,5 +943,49 @@ TEST(Walidacja, ZakresyWiarygodnychDanych) {
         }
 }
 
+// Every message points at the input it is about, beside it in the same order, so the window
+// can put the focus there.
+TEST(Walidacja, KomunikatWskazujeSwojePole) {
+    using M = MiejsceKomunikatu;
+    const struct {
+        const char* opis;
+        std::function<void(Projekt&)> zepsuj;
+        M miejsce;
+    } przypadki[] = {
+        {"diameter empty",
+         [](Projekt& p) { p.PILE_DIAMETER.clear(); },
+         {.pole = &Projekt::PILE_DIAMETER}},
+        {"head level below the profile",
+         [](Projekt& p) { p.PILE_HEAD_Z = "50"; },
+         {.pole = &Projekt::PILE_HEAD_Z}},
+        {"water option unset",
+         [](Projekt& p) { p.GROUND_WATER.reset(); },
+         {.wybor = &Projekt::GROUND_WATER}},
+        {"pile kind unset", [](Projekt& p) { p.PILE_TYPE = 0; }, {.kod = &Projekt::PILE_TYPE}},
+        {"layer 2 bottom above layer 1", [](Projekt& p) { p.Input[1].H = 1.0; }, {.warstwa = 1}},
+        {"layer 2 without γm",
+         [](Projekt& p) { p.Input[1].Gm.reset(); },
+         {.warstwa = 1, .parametry_warstwy = true}},
+        {"negative-friction count",
+         [](Projekt& p) {
+             p.NEGATIVE_FRICTION = 1;
+             p.NEGATIVE_FRICTION_NO.clear();
+         },
+         {.pole = &Projekt::NEGATIVE_FRICTION_NO}},
+    };
+    for (const auto& c : przypadki) {
+        Projekt p = poprawny_projekt(Separator::przecinek);
+        c.zepsuj(p);
+        const WynikWalidacji w = waliduj(p, Separator::przecinek);
+        ASSERT_EQ(w.komunikaty.size(), 1u) << c.opis;
+        ASSERT_EQ(w.miejsca.size(), 1u) << c.opis;
+        EXPECT_TRUE(w.miejsca[0] == c.miejsce) << c.opis;
+    }
+    // A new project: one place per message, the first at the layer table.
+    const WynikWalidacji nowy = waliduj(nowy_projekt(0.9, 1), Separator::przecinek);
+    ASSERT_EQ(nowy.miejsca.size(), nowy.komunikaty.size());
+    EXPECT_TRUE(nowy.miejsca[2] == M{.pole = &Projekt::PILE_DIAMETER});
+}
+
 } // namespace
 } // namespace vireno

@@ -1,10 +1,11 @@
 // The written files opened by a real office suite: converted to PDF, their text read back.
-// Skipped where LibreOffice is not installed.
+// Skipped where LibreOffice is not installed or cannot start at all.
 
 #include "pomoc_office.hpp"
 #include "reports/office/raport_docx.hpp"
 #include "reports/office/raport_xlsx.hpp"
 
+#include <chrono>
 #include <cstdlib>
 
 namespace vireno {
@@ -29,11 +30,23 @@ std::string tekst_pdf(const test::Folder& f, const std::filesystem::path& plik) 
     return test::bajty_pliku(txt);
 }
 
+// Whether LibreOffice starts and converts anything: a plain text file. A failure to open the
+// reports is then theirs, not the suite's.
+bool libreoffice_dziala(const test::Folder& f) {
+    const auto proba = f / "proba.txt";
+    test::zapisz_bajty(proba, "proba\n");
+    return tekst_pdf(f, proba).find("proba") != std::string::npos;
+}
+
 TEST(LibreOffice, OtwieraRaportyWordIExcel) {
     if (!jest_program("soffice") || !jest_program("pdftotext"))
         GTEST_SKIP() << "brak LibreOffice lub pdftotext";
-    const auto w = test::policz("grupa_tarcie_negatywne.vrn");
     test::Folder f;
+    if (!libreoffice_dziala(f)) GTEST_SKIP() << "LibreOffice nie uruchamia się";
+    auto w = test::policz("grupa_tarcie_negatywne.vrn");
+    w.o.wejscie =
+        utworz_wejscie(w.p, Separator::przecinek,
+                       std::chrono::year{2026} / std::chrono::month{3} / std::chrono::day{14});
     zapisz_do_DOCX(f / "g.docx", w.o, w.r, VIRENO_SZABLONY);
     zapisz_do_XLSX(f / "g.xlsx", w.o, w.r, {});
 
@@ -41,6 +54,9 @@ TEST(LibreOffice, OtwieraRaportyWordIExcel) {
     EXPECT_NE(word.find(w.p.FILE_TITLE), std::string::npos) << word;
     EXPECT_NE(word.find("Wyniki nośności fundamentu zastępczego"), std::string::npos);
     EXPECT_NE(word.find("grupa pali"), std::string::npos);
+    // The footer's fields as the suite computes them.
+    EXPECT_NE(word.find("Data obliczeń: 14.03.2026"), std::string::npos);
+    EXPECT_NE(word.find("Strona 1 z "), std::string::npos);
 
     const std::string excel = tekst_pdf(f, f / "g.xlsx");
     EXPECT_NE(excel.find(w.p.FILE_TITLE), std::string::npos) << excel;

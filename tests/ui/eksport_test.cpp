@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <fstream>
 
@@ -69,18 +70,21 @@ class EksportTest : public OknoTest {
 
     // The save dialog answers `wybrana` (empty: cancel) and records what it was asked.
     OknaZapisu okna(const QString& wybrana, bool zastap = true) {
-        return {[this, wybrana](const QString& tytul, const QString& filtr) {
-                    pytania_o_plik_ << tytul + " | " + filtr;
-                    return wybrana;
-                },
-                [this, zastap](const QString& pytanie) {
-                    pytania_ << pytanie;
-                    return zastap;
-                }};
+        return {
+            [this, wybrana](const QString& tytul, const QString& filtr, const QString& propozycja) {
+                pytania_o_plik_ << tytul + " | " + filtr;
+                propozycje_ << propozycja;
+                return wybrana;
+            },
+            [this, zastap](const QString& pytanie) {
+                pytania_ << pytanie;
+                return zastap;
+            }};
     }
 
     Folder tmp_;
     QStringList pytania_o_plik_;
+    QStringList propozycje_;
     QStringList pytania_;
 };
 
@@ -91,7 +95,10 @@ class ZapisWynikowTest : public EksportTest {
     void SetUp() override {
         EksportTest::SetUp();
         oblicz();
-        dialog()->otworz_plik = [this](const QString& p) { otwarte_ << p; };
+        dialog()->otworz_plik = [this](const QString& p) {
+            otwarte_ << p;
+            return true;
+        };
         dialog()->blad = [this](const QString& t) { bledy_ << t; };
     }
     DialogZapisWynikow* dialog() {
@@ -231,6 +238,29 @@ TEST_F(ZapisWynikowTest, AnulowanieIBladZapisu) {
     EXPECT_TRUE(otwarte_.isEmpty());
 }
 
+// Every save dialog proposes the project's name with its format's extension; a report that no
+// program opens is reported in the status bar with the place it was written to.
+TEST_F(ZapisWynikowTest, PropozycjaNazwyProjektuIInformacjaBezPrzegladarki) {
+    const fs::path projekt = sciezka_pliku(okno_->nazwapliku());
+    dialog()->otworz_plik = [](const QString&) { return false; };
+    struct Przypadek {
+        const char *opcja, *rozszerzenie, *plik;
+    };
+    for (const Przypadek& p :
+         {Przypadek{"opcja_word", ".docx", "r.docx"}, Przypadek{"opcja_excel", ".xlsx", "r.xlsx"},
+          Przypadek{"opcja_txt", ".txt", "r.txt"}}) {
+        SCOPED_TRACE(p.opcja);
+        propozycje_.clear();
+        kliknij_przycisk("przycisk_zapisz_wyniki");
+        zapisz(w_tmp(p.plik), p.opcja);
+        EXPECT_EQ(propozycje_,
+                  QStringList{nazwa_pliku(fs::path(projekt).replace_extension(p.rozszerzenie))});
+        EXPECT_EQ(okno_->statusBar()->currentMessage(),
+                  QString::fromUtf8("Wyniki zapisano w pliku %1 (brak programu do jego otwarcia).")
+                      .arg(w_tmp(p.plik)));
+    }
+}
+
 TEST_F(ZapisWynikowTest, RaportyWordIExcelZPostepemIUzupelnionaNazwa) {
     struct Przypadek {
         const char* opcja;
@@ -250,6 +280,7 @@ TEST_F(ZapisWynikowTest, RaportyWordIExcelZPostepemIUzupelnionaNazwa) {
         otwarte_ << p;
         postep_przy_otwarciu = dialog()->okno_postepu()->wartosc();
         postep_widoczny = dialog()->okno_postepu()->isVisible();
+        return true;
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.wybrana);
@@ -328,6 +359,8 @@ TEST_F(AutocadTest, ZmienionaRzednaTerenuDopieroPoObliczeniu) {
 TEST_F(AutocadTest, SkryptDoPlikuScr) {
     dialog()->okna_zapisu = okna(nazwa_pliku(tmp_ / "profil"));
     kliknij_przycisk("przycisk_skrypt_do_pliku");
+    EXPECT_EQ(propozycje_, QStringList{nazwa_pliku(
+                               sciezka_pliku(okno_->nazwapliku()).replace_extension(".scr"))});
     const fs::path oczekiwany = tmp_ / "oczekiwany.scr";
     zapisz_skrypt_autocad(oczekiwany, wejscie(*okno_->obliczenia()), Separator::przecinek);
     ASSERT_TRUE(fs::exists(tmp_ / "profil.scr"));

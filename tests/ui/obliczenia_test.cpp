@@ -8,6 +8,7 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +170,43 @@ TEST_F(ObliczeniaTest, KopiowanieWierszyZNaglowkami) {
     }
 }
 
+// A refused calculation puts the focus on the input of its first message, on that input's
+// tab, highlighted until it is changed; so does a number that does not convert.
+TEST_F(ObliczeniaTest, BladWskazujeSwojePole) {
+    const QColor bledne(255, 214, 214);
+    auto* zakladki = kontrolka<QTabWidget>("PageControl1");
+    const auto policz = [&] {
+        zakladki->setCurrentIndex(1);
+        return komunikaty(
+            [&] { QTest::mouseClick(kontrolka<QPushButton>("BitBtn2"), Qt::LeftButton); });
+    };
+
+    // A new project's first message is about its (empty) layer: the layer grid.
+    policz();
+    EXPECT_EQ(zakladki->currentIndex(), 0);
+    EXPECT_EQ(okno_->focusWidget(), kontrolka("DBGrid"));
+
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    auto* srednica = kontrolka<QLineEdit>("Edit15");
+    srednica->clear();
+    policz();
+    EXPECT_EQ(zakladki->currentIndex(), 0);
+    EXPECT_EQ(okno_->focusWidget(), srednica);
+    EXPECT_EQ(srednica->palette().color(QPalette::Base), bledne);
+    QTest::keyClicks(srednica, "0,4");
+    EXPECT_NE(srednica->palette().color(QPalette::Base), bledne);
+
+    // A lone minus passes the signed field's filter but is no number.
+    auto* teren = kontrolka<QLineEdit>("Edit17");
+    teren->clear();
+    QTest::keyClicks(teren, "-");
+    const QStringList bledy = policz();
+    ASSERT_EQ(bledy.size(), 1);
+    EXPECT_TRUE(bledy[0].contains("'-'")) << bledy[0].toStdString();
+    EXPECT_EQ(okno_->focusWidget(), teren);
+    EXPECT_EQ(teren->palette().color(QPalette::Base), bledne);
+}
+
 TEST_F(ObliczeniaTest, NowyProjektPokazujeKomunikatyWalidacji) {
     auto* strony = kontrolka<QTabWidget>("PageControl1");
     strony->setCurrentIndex(1);
@@ -184,7 +222,7 @@ TEST_F(ObliczeniaTest, NowyProjektPokazujeKomunikatyWalidacji) {
                              "Określ na ilu palach oparty jest fundament palowy.\n"
                              "Określ długość pala w zwieńczeniu.\n"
                              "Określ rzędną spodu zwieńczenia pala.");
-    EXPECT_EQ(strony->currentIndex(), 1);
+    EXPECT_EQ(strony->currentIndex(), 0); // at the first input named: the layer grid
     okno->close();
 }
 
@@ -206,6 +244,15 @@ TEST_F(ObliczeniaTest, NadpisanyParametrIPrzywrocenieNormowych) {
     EXPECT_EQ(okno_->projekt().Input[1].ZmianaQ, 1);
     EXPECT_EQ(siatka->currentIndex().row(), 1); // Tab saves and stays
     EXPECT_TRUE(przywroc->isVisible());
+    // The typed-over value stands out from the standard's values beside it.
+    const auto znak = [&](int wiersz, int rola) {
+        return siatka->model()->index(wiersz, 4).data(rola);
+    };
+    EXPECT_TRUE(znak(1, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(znak(1, Qt::ToolTipRole).toString(), "Wartość przyjęta przez projektanta");
+    EXPECT_TRUE(znak(1, Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(znak(0, Qt::FontRole).isValid());
+    EXPECT_FALSE(znak(0, Qt::ForegroundRole).isValid());
 
     // Opening the tab again keeps the typed value.
     kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(0);
@@ -215,8 +262,63 @@ TEST_F(ObliczeniaTest, NadpisanyParametrIPrzywrocenieNormowych) {
     QTest::mouseClick(przywroc, Qt::LeftButton);
     EXPECT_EQ(okno_->projekt().Input[1].Q, q);
     EXPECT_NE(okno_->projekt().Input[1].ZmianaQ, 1);
+    EXPECT_FALSE(znak(1, Qt::FontRole).isValid());
     EXPECT_FALSE(przywroc->isVisible());
     EXPECT_EQ(kontrolka<QTabWidget>("PageControl1")->currentIndex(), 1);
+}
+
+// Ctrl+Z undoes every edit of the inputs, newest first, Ctrl+Y redoes it: typing in a field
+// (one step for the whole word), a deleted layer, a typed-over parameter.
+TEST_F(ObliczeniaTest, CofnijIPonowZmianyDanych) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    const Projekt wczytany = okno_->projekt();
+    auto* zakladki = kontrolka<QTabWidget>("PageControl1");
+    auto* tytul = kontrolka<QLineEdit>("Edit11");
+    tytul->setFocus();
+    tytul->end(false);
+    QTest::keyClicks(tytul, " B");
+    const std::string nowy_tytul = wczytany.FILE_TITLE + " B";
+    ASSERT_EQ(okno_->projekt().FILE_TITLE, nowy_tytul);
+
+    auto* dane = kontrolka<QTableView>("DBGrid");
+    dane->setCurrentIndex(dane->model()->index(1, 1));
+    QTest::mouseClick(kontrolka<QPushButton>("przycisk_usun_warstwe"), Qt::LeftButton);
+    ASSERT_EQ(okno_->projekt().Input.size(), wczytany.Input.size() - 1);
+
+    zakladki->setCurrentIndex(1);
+    auto* parametry = kontrolka<QTableView>("DBGrid5");
+    parametry->setFocus();
+    parametry->setCurrentIndex(parametry->model()->index(1, 4)); // q of layer 2
+    pisz_w_siatce(parametry, "1234", Qt::Key_Tab);
+    ASSERT_EQ(okno_->projekt().Input[1].Q, 1234.0);
+
+    const auto klawisz = [&](Qt::Key k) {
+        parametry->setFocus();
+        QTest::keyClick(parametry, k, Qt::ControlModifier);
+    };
+    klawisz(Qt::Key_Z);
+    EXPECT_NE(okno_->projekt().Input[1].Q, 1234.0);
+    EXPECT_NE(okno_->projekt().Input[1].ZmianaQ, 1);
+    EXPECT_EQ(okno_->projekt().Input.size(), wczytany.Input.size() - 1);
+    klawisz(Qt::Key_Z);
+    EXPECT_EQ(okno_->projekt().Input.size(), wczytany.Input.size());
+    EXPECT_EQ(okno_->projekt().FILE_TITLE, nowy_tytul);
+    klawisz(Qt::Key_Z);
+    EXPECT_TRUE(okno_->projekt() == wczytany);
+    EXPECT_EQ(tytul->text().toStdString(), wczytany.FILE_TITLE);
+
+    klawisz(Qt::Key_Y);
+    klawisz(Qt::Key_Y);
+    klawisz(Qt::Key_Y);
+    EXPECT_EQ(okno_->projekt().FILE_TITLE, nowy_tytul);
+    EXPECT_EQ(okno_->projekt().Input.size(), wczytany.Input.size() - 1);
+    EXPECT_EQ(okno_->projekt().Input[1].Q, 1234.0);
+    EXPECT_EQ(okno_->projekt().Input[1].ZmianaQ, 1);
+
+    // A project opened starts with nothing to undo.
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    klawisz(Qt::Key_Z);
+    EXPECT_TRUE(okno_->projekt() == wczytany);
 }
 
 TEST_F(ObliczeniaTest, TarcieNegatywneEdytowalneTylkoWWarstwachObjetych) {

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -27,7 +28,8 @@ namespace {
 // The window opens at its defined size in the middle of the screen and can be made smaller
 // (the pages then scroll) or larger (the drawings take the room).
 TEST_F(OknoTest, OknoOtwieraSieWysrodkowaneIZmieniaRozmiarITytul) {
-    EXPECT_EQ(okno_->size(), QSize(1018, 677));
+    // The contents keep their defined size; the status bar lies below them.
+    EXPECT_EQ(okno_->size(), QSize(1018, 677 + okno_->statusBar()->height()));
     EXPECT_EQ(okno_->minimumSize(), minimalny_rozmiar_okna);
     EXPECT_GT(okno_->maximumSize().width(), 1018);
     const QRect ekran = okno_->screen()->availableGeometry();
@@ -53,7 +55,7 @@ TEST_F(OknoTest, OknoOtwieraSieWysrodkowaneIZmieniaRozmiarITytul) {
     QStringList menu;
     for (QAction* a : okno_->menuBar()->actions())
         menu << a->text();
-    EXPECT_EQ(menu, QStringList({"&Plik", "&Ustawienia", "P&omoc"}));
+    EXPECT_EQ(menu, QStringList({"&Plik", "&Edycja", "&Ustawienia", "P&omoc"}));
 }
 
 TEST_F(OknoTest, ProjektZWierszaPolecenOtwieranyPoPokazaniuOkna) {

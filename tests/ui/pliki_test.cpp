@@ -204,6 +204,8 @@ TEST_F(PlikiTest, DialogiMajaTytulyFiltryIKatalogZUstawien) {
     ASSERT_EQ(zapisy_.size(), 1u);
     EXPECT_EQ(zapisy_[0].tytul, "Zapis danych");
     EXPECT_EQ(zapisy_[0].filtr, "Vireno (*.vrn *.VRN *.pal *.PAL)");
+    // Save as proposes the project's own file.
+    EXPECT_EQ(zapisy_[0].propozycja, przyklad("pal_pojedynczy.vrn"));
     // The folder of the saved file is offered next time, by every project-file dialog.
     EXPECT_NE(tresc(katalog_.filePath("setup.ini")).find("DIR=" + robocze_.path().toStdString()),
               std::string::npos);

@@ -7,6 +7,8 @@
 #include "ui/niepelne_dane.hpp"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -40,8 +42,9 @@ class WydrukTest : public OknoTest {
             d->komunikat = [this](const QString& t, const QString& k) {
                 komunikaty_.push_back(t + "|" + k);
             };
-            d->wybierz_plik_pdf = [this] {
+            d->wybierz_plik_pdf = [this](const QString& propozycja) {
                 ++pytania_o_plik_;
+                propozycje_.push_back(propozycja);
                 return katalog_.filePath("raport.pdf");
             };
         }
@@ -56,6 +59,7 @@ class WydrukTest : public OknoTest {
 
     std::vector<QString> komunikaty_;
     int pytania_o_plik_ = 0;
+    std::vector<QString> propozycje_;
 };
 
 TEST_F(WydrukTest, GrupaPokazujeOpcjeFundamentuIWypelniaPolaZWynikow) {
@@ -135,15 +139,73 @@ TEST_F(WydrukTest, BlednyPrzedzialPokazujeNiepelneDaneINicNieDrukuje) {
     EXPECT_EQ(pytania_o_plik_, 0);
 }
 
-TEST_F(WydrukTest, BezOpcjiNicNieDrukujeIZamykaOkno) {
+// Nothing that applies ticked: the print button is disabled instead of closing the window
+// without a word. A hidden replacement-foundation option does not count for a single pile.
+TEST_F(WydrukTest, BezOpcjiPrzyciskDrukujNieaktywny) {
+    struct Przypadek {
+        const char* projekt;
+        std::array<bool, 5> opcje;
+        bool aktywny;
+    };
+    for (const Przypadek& p :
+         {Przypadek{"pal_pojedynczy.vrn", {}, false},
+          Przypadek{"pal_pojedynczy.vrn", {false, false, false, true, false}, false},
+          Przypadek{"grupa_tarcie_negatywne.vrn", {false, false, false, true, false}, true},
+          Przypadek{"pal_pojedynczy.vrn", {false, false, true, false, false}, true},
+          Przypadek{"pal_pojedynczy.vrn", {false, false, false, false, true}, true},
+          Przypadek{"pal_pojedynczy.vrn", {true, false, false, false, false}, true}}) {
+        SCOPED_TRACE(p.projekt);
+        oblicz(p.projekt);
+        DialogWydruk* d = otworz_wydruk();
+        ASSERT_NE(d, nullptr);
+        d->drukarka().setOutputFormat(QPrinter::PdfFormat);
+        d->ustaw_opcje(p.opcje);
+        auto* drukuj = w<QPushButton>(d, "BitBtn2");
+        EXPECT_EQ(drukuj->isEnabled(), p.aktywny);
+        if (!p.aktywny) {
+            QTest::mouseClick(drukuj, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(pytania_o_plik_, 0);
+        }
+        d->close();
+    }
+    EXPECT_FALSE(QFile::exists(katalog_.filePath("raport.pdf")));
+}
+
+// The file named in the print dialog is used as it is; the next printing asks, proposing it.
+TEST_F(WydrukTest, PlikZOknaDrukarkiBezDrugiegoPytania) {
+    oblicz("pal_pojedynczy.vrn");
+    DialogWydruk* d = otworz_wydruk();
+    ASSERT_NE(d, nullptr);
+    const QString wybrany = katalog_.filePath("z_okna.pdf");
+    d->wybierz_drukarke = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(wybrany);
+        return true;
+    };
+    QTest::mouseClick(w<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
+    d->ustaw_opcje({false, false, false, false, true});
+    QTest::mouseClick(w<QPushButton>(d, "BitBtn2"), Qt::LeftButton);
+    EXPECT_EQ(pytania_o_plik_, 0);
+    EXPECT_TRUE(QFile::exists(wybrany));
+    EXPECT_TRUE(komunikaty_.empty());
+
+    d->pokaz();
+    QTest::mouseClick(w<QPushButton>(d, "BitBtn2"), Qt::LeftButton);
+    EXPECT_EQ(pytania_o_plik_, 1);
+    EXPECT_EQ(propozycje_, std::vector<QString>{wybrany});
+}
+
+// The first PDF save dialog proposes the project's name.
+TEST_F(WydrukTest, PlikPdfProponujeNazweProjektu) {
     oblicz("pal_pojedynczy.vrn");
     DialogWydruk* d = otworz_wydruk();
     ASSERT_NE(d, nullptr);
     d->drukarka().setOutputFormat(QPrinter::PdfFormat);
+    d->ustaw_opcje({false, false, false, false, true});
     QTest::mouseClick(w<QPushButton>(d, "BitBtn2"), Qt::LeftButton);
-    EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(pytania_o_plik_, 0);
-    EXPECT_FALSE(QFile::exists(katalog_.filePath("raport.pdf")));
+    ASSERT_EQ(propozycje_.size(), 1u);
+    EXPECT_EQ(propozycje_[0], przyklad("pal_pojedynczy.pdf"));
 }
 
 TEST_F(WydrukTest, DrukarkaPdfZapisujeWybraneCzesci) {
@@ -172,23 +234,40 @@ TEST_F(WydrukTest, DrukarkaPdfZapisujeWybraneCzesci) {
     EXPECT_FALSE(tekst.contains(QRegularExpression("\\n2 +\\d+,00 ")));
 }
 
-// A printer that fails reports itself by name and skips the remaining parts; the window
-// closes, and the next printing starts afresh.
-TEST_F(WydrukTest, BladDrukarkiZglaszanyZNazwa) {
+// A PDF file that cannot be written is reported as such, with its folder and the system's
+// reason, not as a printer fault; the remaining parts are skipped, the window closes, and the
+// next printing starts afresh.
+TEST_F(WydrukTest, NiezapisywalnyPlikPdfZglaszanyZFolderemIPowodem) {
     oblicz("grupa_tarcie_negatywne.vrn");
     DialogWydruk* d = otworz_wydruk();
     ASSERT_NE(d, nullptr);
     d->drukarka().setOutputFormat(QPrinter::PdfFormat);
-    d->ustaw_opcje({true, true, true, true, true});
-    QString plik = katalog_.filePath("brak/raport.pdf");
-    d->wybierz_plik_pdf = [&] { return plik; };
-    QTest::mouseClick(w<QPushButton>(d, "BitBtn2"), Qt::LeftButton);
-    EXPECT_FALSE(d->isVisible());
-    ASSERT_EQ(komunikaty_.size(), 1u);
-    EXPECT_EQ(komunikaty_[0],
-              QString::fromUtf8("PDF|Drukarka PDF spowodowała błąd podczas wydruku danych. "
-                                "Zaleca się wybranie innej drukarki."));
-    EXPECT_FALSE(QFile::exists(plik));
+    // A folder that does not exist, and a read-only one where permissions bind (not for root).
+    std::vector<QString> foldery{katalog_.filePath("brak")};
+    const QString tylko_odczyt = katalog_.filePath("tylko_odczyt");
+    ASSERT_TRUE(QDir(katalog_.path()).mkdir("tylko_odczyt"));
+    ASSERT_TRUE(
+        QFile::setPermissions(tylko_odczyt, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (!QFileInfo(tylko_odczyt).isWritable()) foldery.push_back(tylko_odczyt);
+    QString plik;
+    d->wybierz_plik_pdf = [&](const QString&) { return plik; };
+    for (const QString& folder : foldery) {
+        SCOPED_TRACE(folder.toStdString());
+        komunikaty_.clear();
+        plik = folder + "/raport.pdf";
+        d->pokaz();
+        d->ustaw_opcje({true, true, true, true, true});
+        QTest::mouseClick(w<QPushButton>(d, "BitBtn2"), Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+        ASSERT_EQ(komunikaty_.size(), 1u);
+        const QString oczekiwany =
+            QString::fromUtf8("PDF|Nie można zapisać pliku raport.pdf w folderze %1: ").arg(folder);
+        EXPECT_TRUE(komunikaty_[0].startsWith(oczekiwany)) << komunikaty_[0].toStdString();
+        EXPECT_GT(komunikaty_[0].size(), oczekiwany.size() + 1); // the system's reason
+        EXPECT_FALSE(QFile::exists(plik));
+    }
+    QFile::setPermissions(tylko_odczyt,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     plik = katalog_.filePath("raport.pdf");
     d->pokaz();
