@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(nazwaprogramu);
     ustaw_zastepstwa_czcionek();
+    wczytaj_tlumaczenie_qt(app);
 
     const auto kandydaci = katalogi_danych(katalog_programu());
     const std::filesystem::path dane = znajdz_katalog_danych(kandydaci, pliki_danych);

@@ -72,7 +72,8 @@ void sprawdz_zmiany(const std::filesystem::path& nazwapliku, const Projekt& p,
 // The name chosen in the save dialog with ".vrn" appended unless it ends in exactly ".vrn".
 std::filesystem::path nazwa_z_rozszerzeniem(const std::filesystem::path& wybrana);
 
-// "Vireno wersja 1.0 - most.vrn"; without " - " and a name for a new project.
-std::string tytul_okna(const std::filesystem::path& nazwapliku);
+// "Vireno wersja 1.0 - most.vrn"; without " - " and a name for a new project; " *" at the end
+// while the project has changes not saved.
+std::string tytul_okna(const std::filesystem::path& nazwapliku, bool zmieniony = false);
 
 } // namespace vireno

@@ -1,11 +1,15 @@
 #include "files/ustawienia.hpp"
 
+#include <algorithm>
+
 namespace vireno {
 
 namespace {
 
 constexpr const char* USTAWIENIA = "USTAWIENIA";
 constexpr const char* WSPOLCZYNNIKI = "WSPOLCZYNNIKI";
+constexpr const char* OSTATNIE = "OSTATNIE";
+constexpr const char* OKNA = "OKNA";
 constexpr const char* domyslny_fac_q_t = "0.9";
 
 int w_zakresie_precyzji(int dokladnosc, int domyslna) {
@@ -14,6 +18,10 @@ int w_zakresie_precyzji(int dokladnosc, int domyslna) {
 
 std::string klucz_druku(int n) {
     return "PRINT_" + std::to_string(n);
+}
+
+std::string klucz_ostatniego(std::size_t n) {
+    return "FILE_" + std::to_string(n + 1);
 }
 
 } // namespace
@@ -139,6 +147,38 @@ bool Ustawienia::wczytaj_wsp_uzytkownika(std::array<std::string, liczba_wsp_uzyt
         znaleziony = true;
     }
     return znaleziony;
+}
+
+std::vector<std::string> Ustawienia::ostatnie_pliki() const {
+    const PlikIni ini = wczytaj();
+    std::vector<std::string> pliki;
+    for (std::size_t n = 0; n < liczba_ostatnich_plikow; ++n)
+        if (std::string p = ini.czytaj(OSTATNIE, klucz_ostatniego(n)); !p.empty())
+            pliki.push_back(std::move(p));
+    return pliki;
+}
+
+void Ustawienia::zapisz_ostatnie_pliki(const std::vector<std::string>& pliki) const {
+    PlikIni ini = wczytaj();
+    for (std::size_t n = 0; n < liczba_ostatnich_plikow; ++n)
+        ini.zapisz(OSTATNIE, klucz_ostatniego(n), n < pliki.size() ? pliki[n] : std::string());
+    ini.zapisz_do(plik_);
+}
+
+std::string Ustawienia::geometria(std::string_view okno) const {
+    return czytaj_tekst(OKNA, okno);
+}
+
+void Ustawienia::zapisz_geometrie(std::string_view okno, std::string_view geometria) const {
+    zapisz(OKNA, okno, geometria);
+}
+
+std::vector<std::string> z_ostatnim_plikiem(std::vector<std::string> pliki,
+                                            const std::string& plik) {
+    std::erase(pliki, plik);
+    pliki.insert(pliki.begin(), plik);
+    if (pliki.size() > liczba_ostatnich_plikow) pliki.resize(liczba_ostatnich_plikow);
+    return pliki;
 }
 
 UstawieniaStartowe ustawienia_startowe(const Ustawienia& u, Separator sep) {

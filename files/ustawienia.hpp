@@ -11,11 +11,15 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vireno {
 
 // The WSPOLCZYNNIKI keys, in the order of the user pile's coefficients.
 extern const std::array<std::string_view, liczba_wsp_uzytkownika> klucze_wsp_ustawien;
+
+// How many recently opened projects the menu "Plik" offers.
+inline constexpr std::size_t liczba_ostatnich_plikow = 5;
 
 // What the main window keeps from start-up.
 struct UstawieniaStartowe {
@@ -70,6 +74,15 @@ class Ustawienia {
     bool wczytaj_wsp_uzytkownika(std::array<std::string, liczba_wsp_uzytkownika>& pola,
                                  Separator sep) const;
 
+    // Section OSTATNIE: the recently opened projects, newest first (FILE_1 ... FILE_5).
+    std::vector<std::string> ostatnie_pliki() const;
+    // Writes the first five and empties the keys of the others.
+    void zapisz_ostatnie_pliki(const std::vector<std::string>& pliki) const;
+
+    // Section OKNA: where a window was last, as "x,y,width,height", under the window's name.
+    std::string geometria(std::string_view okno) const;
+    void zapisz_geometrie(std::string_view okno, std::string_view geometria) const;
+
   private:
     PlikIni wczytaj() const;
 
@@ -79,6 +92,10 @@ class Ustawienia {
 // Start-up values from setup.ini. An empty FAC_Q_T gives 0.9, one that is not a number
 // throws BladKonwersji; PRECISION outside 0..2 gives 2.
 UstawieniaStartowe ustawienia_startowe(const Ustawienia& u, Separator sep);
+
+// The list with `plik` first, once, and no more than liczba_ostatnich_plikow entries.
+std::vector<std::string> z_ostatnim_plikiem(std::vector<std::string> pliki,
+                                            const std::string& plik);
 
 // The start-up values of a setup.ini without keys.
 UstawieniaStartowe ustawienia_wbudowane();

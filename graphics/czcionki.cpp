@@ -12,6 +12,7 @@ namespace {
 const QString rodzina_verdana = QStringLiteral("Verdana");
 const QString rodzina_tahoma = QStringLiteral("Tahoma");
 const QString rodzina_symbol = QStringLiteral("Symbol");
+const QString rodzina_arial_narrow = QStringLiteral("Arial Narrow");
 
 void zastap(const QString& rodzina, const QStringList& zastepstwa) {
     if (!QFontDatabase::hasFamily(rodzina)) QFont::insertSubstitutions(rodzina, zastepstwa);
@@ -31,6 +32,8 @@ void ustaw_zastepstwa_czcionek() {
     // Liberation Sans keeps Tahoma's widths closely enough for the fixed layouts.
     zastap(rodzina_tahoma, {liberation, dejavu});
     zastap(rodzina_symbol, {dejavu, liberation});
+    // Same widths as Arial Narrow; without it a wide face would cut the grids' headings.
+    zastap(rodzina_arial_narrow, {QStringLiteral("Liberation Sans Narrow"), liberation});
 }
 
 QFont czcionka_rysunku(bool pogrubiona) {
@@ -47,6 +50,10 @@ QFont tahoma(int punkty, bool pogrubiona) {
 
 QFont symbol(int punkty) {
     return czcionka(rodzina_symbol, punkty, false);
+}
+
+QFont arial_narrow(int punkty) {
+    return czcionka(rodzina_arial_narrow, punkty, false);
 }
 
 void pisz(QPainter& p, int x, int y, const QString& tekst) {

@@ -11,9 +11,9 @@ class QPainter;
 
 namespace vireno {
 
-// Maps Verdana and Symbol to DejaVu Sans (or Liberation Sans) and Tahoma to Liberation Sans
-// (or DejaVu Sans) when they are not installed. Call once, after the QGuiApplication exists
-// and before the first drawing.
+// Maps Verdana and Symbol to DejaVu Sans (or Liberation Sans), Tahoma to Liberation Sans
+// (or DejaVu Sans) and Arial Narrow to Liberation Sans Narrow when they are not installed. Call
+// once, after the QGuiApplication exists and before the first drawing.
 void ustaw_zastepstwa_czcionek();
 
 QFont czcionka_rysunku(bool pogrubiona = false);
@@ -22,6 +22,8 @@ QFont czcionka_rysunku(bool pogrubiona = false);
 QFont verdana(int punkty, bool pogrubiona = false);
 QFont tahoma(int punkty, bool pogrubiona = false);
 QFont symbol(int punkty);
+// The detail grids' narrow face: many short headings side by side.
+QFont arial_narrow(int punkty);
 
 // The letter gamma of the unit-weight symbols.
 inline QString litera_gamma() {

@@ -1,8 +1,10 @@
 #include "ui/dialog_fundament_zastepczy.hpp"
 
 #include "reports/tresc_raportu.hpp"
+#include "ui/kolumny_siatki.hpp"
 #include "ui/kopiowanie_siatki.hpp"
 #include "ui/model_wynikow.hpp"
+#include "ui/uklad_okien.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +35,13 @@ QLabel* napis(const char* tekst) {
     return new QLabel(QString::fromUtf8(tekst));
 }
 
+// A line across the whole group: wraps rather than widening the window or being cut.
+QLabel* linia(const char* tekst) {
+    auto* l = napis(tekst);
+    l->setWordWrap(true);
+    return l;
+}
+
 QLabel* wartosc(const char* nazwa) {
     auto* l = new QLabel;
     l->setObjectName(nazwa);
@@ -54,11 +63,11 @@ QColor kolor_uwagi(const std::optional<int>& warunek) {
 }
 
 DialogFundamentZastepczy::DialogFundamentZastepczy(Separator sep, QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), sep_(sep),
+    : QDialog(rodzic, Qt::Dialog | Qt::WindowMaximizeButtonHint), sep_(sep),
       model_(new ModelOutput(kolumny_fundamentu, false, sep, this)) {
     setObjectName("DialogFundamentZastepczy");
     setWindowTitle(QString::fromUtf8("Analiza fundamentu zastępczego"));
-    setFixedSize(564, 602);
+    setMinimumSize(minimalny_rozmiar_fundamentu);
     setAutoFillBackground(true);
     QPalette tlo = palette();
     tlo.setColor(QPalette::Window, Qt::white);
@@ -74,7 +83,7 @@ DialogFundamentZastepczy::DialogFundamentZastepczy(Separator sep, QWidget* rodzi
     wlacz_kopiowanie(siatka_);
     siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     siatka_->verticalHeader()->hide();
-    siatka_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    new KolumnySiatki(siatka_);
     siatka_->viewport()->installEventFilter(this);
     connect(siatka_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { wiersz_zmieniony(); });
@@ -117,10 +126,10 @@ QWidget* DialogFundamentZastepczy::buduj_grupe() {
         s->addWidget(napis(l.jednostka), r, 3);
         ++r;
     }
-    s->addWidget(napis("NtFz = nośność pobocznicy obrysu grupy pali + nośność podstawy obrysu "
+    s->addWidget(linia("NtFz = nośność pobocznicy obrysu grupy pali + nośność podstawy obrysu "
                        "grupy pali"),
                  r++, 0, 1, 4);
-    s->addWidget(napis("NwFz = nośność pobocznicy obrysu grupy pali"), r++, 0, 1, 4);
+    s->addWidget(linia("NwFz = nośność pobocznicy obrysu grupy pali"), r++, 0, 1, 4);
     s->addWidget(podkreslony("Nośność grupy palowej na wciskanie  n· Ntgr"), r++, 0, 1, 4);
     uwaga4_ = wartosc("Uwaga4");
     uwaga4_->setWordWrap(true);
@@ -145,6 +154,7 @@ void DialogFundamentZastepczy::pokaz(const Obliczenia& run, int dokladnosc, int 
     model_->pokaz(&run, dokladnosc);
     wybierz_wiersz(wiersz);
     wiersz_zmieniony();
+    umiesc_okno(this, ustawienia_, rozmiar_fundamentu);
     show();
     raise();
     activateWindow();
@@ -178,6 +188,11 @@ void DialogFundamentZastepczy::wiersz_zmieniony() {
     pokaz_uwage(uwaga4_, r.Uwaga4, r.Warunek4);
     pokaz_uwage(uwaga5_, r.Uwaga5, r.Warunek5);
     if (po_zmianie_wiersza) po_zmianie_wiersza(w);
+}
+
+void DialogFundamentZastepczy::hideEvent(QHideEvent* e) {
+    zapamietaj_okno(this, ustawienia_);
+    QDialog::hideEvent(e);
 }
 
 bool DialogFundamentZastepczy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

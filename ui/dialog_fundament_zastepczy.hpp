@@ -15,6 +15,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QSize>
 #include <functional>
 
 class QLabel;
@@ -23,6 +24,12 @@ class QTableView;
 namespace vireno {
 
 class ModelOutput;
+class Ustawienia;
+
+inline constexpr QSize rozmiar_fundamentu{564, 602};
+// Smaller, the grid scrolls; the outline and both notes stay whole. It fits 1366 × 768 at
+// 150 % too.
+inline constexpr QSize minimalny_rozmiar_fundamentu{520, 440};
 
 // The colour of a comparison note: red when its condition is not 0.
 QColor kolor_uwagi(const std::optional<int>& warunek);
@@ -38,9 +45,12 @@ class DialogFundamentZastepczy : public QDialog {
     void wybierz_wiersz(int wiersz);
 
     std::function<void(int)> po_zmianie_wiersza;
+    // Where the window's place is remembered; none: it opens at its default size each time.
+    void pamietaj_w(const Ustawienia* u) { ustawienia_ = u; }
 
   protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void hideEvent(QHideEvent* e) override;
 
   private:
     QWidget* buduj_grupe();
@@ -51,6 +61,7 @@ class DialogFundamentZastepczy : public QDialog {
     QTableView* siatka_ = nullptr;
     QLabel *n_ = nullptr, *A_ = nullptr, *B_ = nullptr, *d_ = nullptr, *L_ = nullptr, *P_ = nullptr;
     QLabel *uwaga4_ = nullptr, *uwaga5_ = nullptr;
+    const Ustawienia* ustawienia_ = nullptr;
 };
 
 } // namespace vireno

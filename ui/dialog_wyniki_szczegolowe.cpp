@@ -1,6 +1,9 @@
 #include "ui/dialog_wyniki_szczegolowe.hpp"
 
+#include "graphics/czcionki.hpp"
+#include "ui/kolumny_siatki.hpp"
 #include "ui/kopiowanie_siatki.hpp"
+#include "ui/uklad_okien.hpp"
 
 #include <QFont>
 #include <QHeaderView>
@@ -53,8 +56,7 @@ QTableView* siatka(ModelCalc* model, const char* nazwa) {
     wlacz_kopiowanie(s);
     s->setEditTriggers(QAbstractItemView::NoEditTriggers);
     s->verticalHeader()->hide();
-    s->setFont(QFont("Arial Narrow", 8));
-    s->horizontalHeader()->setMinimumHeight(34);
+    s->setFont(arial_narrow(8));
     return s;
 }
 
@@ -198,13 +200,8 @@ const std::vector<KolumnaCalc>& kolumny_fundamentu() {
     return k;
 }
 
-WymiaryWynikow wymiary_wynikow(int rodzaj_pala) {
-    if (rodzaj_pala == rura_otwarta) return {1398, 1389};
-    return {1312, 1303};
-}
-
-int wysokosc_wynikow(bool grupa) {
-    return grupa ? 720 : 370;
+QSize rozmiar_wynikow(int rodzaj_pala, bool grupa) {
+    return {rodzaj_pala == rura_otwarta ? 1398 : 1312, grupa ? 720 : 370};
 }
 
 ModelCalc::ModelCalc(const std::vector<KolumnaCalc>& kolumny, Separator sep, QObject* rodzic)
@@ -243,12 +240,14 @@ QVariant ModelCalc::headerData(int sekcja, Qt::Orientation o, int rola) const {
 }
 
 DialogWynikiSzczegolowe::DialogWynikiSzczegolowe(Separator sep, QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(rodzic, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowMaximizeButtonHint),
       model_pala_(new ModelCalc(kolumny_pala(), sep, this)),
       model_fundamentu_(new ModelCalc(kolumny_fundamentu(), sep, this)),
       siatka_pala_(siatka(model_pala_, "siatka_pala")),
       siatka_fundamentu_(siatka(model_fundamentu_, "siatka_fundamentu")),
-      tytul_fundamentu_(tytul("Nośność fundamentu zastępczego - tablica wyników szczegółowych")) {
+      tytul_fundamentu_(tytul("Nośność fundamentu zastępczego - tablica wyników szczegółowych")),
+      kolumny_pala_(new KolumnySiatki(siatka_pala_)),
+      kolumny_fundamentu_(new KolumnySiatki(siatka_fundamentu_)) {
     setObjectName("DialogWynikiSzczegolowe");
     setWindowTitle(QString::fromUtf8("Wyniki szczegółowe"));
     setAutoFillBackground(true);
@@ -265,6 +264,7 @@ DialogWynikiSzczegolowe::DialogWynikiSzczegolowe(Separator sep, QWidget* rodzic)
     uklad->addWidget(siatka_pala_, 1);
     uklad->addWidget(tytul_fundamentu_);
     uklad->addWidget(siatka_fundamentu_, 1);
+    setMinimumSize(minimalny_rozmiar_wynikow);
     ustaw_obliczenia(nullptr, false);
     dopasuj_kolumny(0);
 }
@@ -274,35 +274,32 @@ void DialogWynikiSzczegolowe::ustaw_obliczenia(const Obliczenia* run, bool grupa
     model_fundamentu_->pokaz(run);
     tytul_fundamentu_->setVisible(grupa);
     siatka_fundamentu_->setVisible(grupa);
-    setFixedHeight(wysokosc_wynikow(grupa));
+    grupa_ = grupa;
 }
 
 void DialogWynikiSzczegolowe::dopasuj_kolumny(int rodzaj_pala) {
-    const WymiaryWynikow w = wymiary_wynikow(rodzaj_pala);
     const bool rura = rodzaj_pala == rura_otwarta;
-    setFixedWidth(w.szerokosc_okna);
     for (QTableView* s : {siatka_pala_, siatka_fundamentu_}) {
-        s->setFixedWidth(w.szerokosc_siatki);
         const auto& kolumny = s == siatka_pala_ ? kolumny_pala() : kolumny_fundamentu();
-        int widoczne = 0;
-        for (std::size_t i = 0; i < kolumny.size(); ++i) {
-            const bool ukryta = kolumna_rury(kolumny[i]) && !rura;
-            s->setColumnHidden(static_cast<int>(i), ukryta);
-            widoczne += ukryta ? 0 : 1;
-        }
-        // The columns share the grid's width, less its frame and the vertical scroll bar.
-        const int szerokosc = (w.szerokosc_siatki - 2 * s->frameWidth() - 18) / widoczne;
-        for (int i = 0; i < static_cast<int>(kolumny.size()); ++i)
-            s->setColumnWidth(i, szerokosc);
+        for (std::size_t i = 0; i < kolumny.size(); ++i)
+            s->setColumnHidden(static_cast<int>(i), kolumna_rury(kolumny[i]) && !rura);
     }
+    kolumny_pala_->zmierz();
+    kolumny_fundamentu_->zmierz();
 }
 
 void DialogWynikiSzczegolowe::pokaz(int rodzaj_pala) {
     dopasuj_kolumny(rodzaj_pala);
+    umiesc_okno(this, ustawienia_, rozmiar_wynikow(rodzaj_pala, grupa_));
     show();
     raise();
     activateWindow();
     siatka_pala_->setFocus();
+}
+
+void DialogWynikiSzczegolowe::hideEvent(QHideEvent* e) {
+    zapamietaj_okno(this, ustawienia_);
+    QDialog::hideEvent(e);
 }
 
 } // namespace vireno

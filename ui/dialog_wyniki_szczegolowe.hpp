@@ -14,12 +14,16 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <QSize>
 #include <vector>
 
 class QLabel;
 class QTableView;
 
 namespace vireno {
+
+class KolumnySiatki;
+class Ustawienia;
 
 // One column of a detailed table: the Calc field, its heading, unit, hint and decimals.
 struct KolumnaCalc {
@@ -33,14 +37,12 @@ struct KolumnaCalc {
 const std::vector<KolumnaCalc>& kolumny_pala();
 const std::vector<KolumnaCalc>& kolumny_fundamentu();
 
-// Window and grid sizes: the open-ended pipe (kind 4) shows the a1 and a2 columns.
-struct WymiaryWynikow {
-    int szerokosc_okna;
-    int szerokosc_siatki;
-};
-WymiaryWynikow wymiary_wynikow(int rodzaj_pala);
-// Both tables for a group, the upper one alone for a single pile.
-int wysokosc_wynikow(bool grupa);
+// The size the window opens at while it has no place of its own: wider for the open-ended
+// pipe (kind 4), which shows the a1 and a2 columns; taller for a group, which shows both
+// tables. The screen may make it smaller.
+QSize rozmiar_wynikow(int rodzaj_pala, bool grupa);
+// Smaller, the grids scroll; a few rows of both tables and their titles stay in view.
+inline constexpr QSize minimalny_rozmiar_wynikow{640, 320};
 
 class ModelCalc : public QAbstractTableModel {
   public:
@@ -64,8 +66,14 @@ class DialogWynikiSzczegolowe : public QDialog {
 
     // The run to show and the height it needs.
     void ustaw_obliczenia(const Obliczenia* run, bool grupa);
-    // Width and the a1/a2 columns for the pile kind; shows the window, the upper grid focused.
+    // The a1/a2 columns for the pile kind; shows the window where it was last or, while it has
+    // no place of its own, at rozmiar_wynikow; the upper grid focused.
     void pokaz(int rodzaj_pala);
+    // Where the window's place is remembered; none: it opens at its default size each time.
+    void pamietaj_w(const Ustawienia* u) { ustawienia_ = u; }
+
+  protected:
+    void hideEvent(QHideEvent* e) override;
 
   private:
     void dopasuj_kolumny(int rodzaj_pala);
@@ -75,6 +83,10 @@ class DialogWynikiSzczegolowe : public QDialog {
     QTableView* siatka_pala_;
     QTableView* siatka_fundamentu_;
     QLabel* tytul_fundamentu_;
+    KolumnySiatki* kolumny_pala_;
+    KolumnySiatki* kolumny_fundamentu_;
+    bool grupa_ = false;
+    const Ustawienia* ustawienia_ = nullptr;
 };
 
 } // namespace vireno

@@ -20,9 +20,10 @@ DialogZapisDanych::DialogZapisDanych(QWidget* rodzic)
     pytanie_->setWordWrap(true);
 
     auto* przyciski = new QHBoxLayout;
+    // Enter saves; Alt+T and Alt+N answer; Escape cancels (reject).
     const std::pair<const char*, OdpowiedzZapisu> odpowiedzi[] = {
-        {"Tak", OdpowiedzZapisu::tak},
-        {"Nie", OdpowiedzZapisu::nie},
+        {"&Tak", OdpowiedzZapisu::tak},
+        {"&Nie", OdpowiedzZapisu::nie},
         {"Anuluj", OdpowiedzZapisu::anuluj},
     };
     const char* nazwy[] = {"przycisk_tak", "przycisk_nie", "przycisk_anuluj"};
@@ -30,6 +31,7 @@ DialogZapisDanych::DialogZapisDanych(QWidget* rodzic)
         auto* b = new QPushButton(odpowiedzi[i].first, this);
         b->setObjectName(nazwy[i]);
         b->setAutoDefault(false);
+        b->setDefault(odpowiedzi[i].second == OdpowiedzZapisu::tak);
         b->setFixedWidth(80);
         const OdpowiedzZapisu o = odpowiedzi[i].second;
         connect(b, &QPushButton::clicked, this, [this, o] { zamknij_z(o); });
@@ -51,6 +53,7 @@ void DialogZapisDanych::zapytaj(const QString& pytanie) {
     show();
     raise();
     activateWindow();
+    findChild<QPushButton*>("przycisk_tak")->setFocus();
 }
 
 QString DialogZapisDanych::pytanie() const {

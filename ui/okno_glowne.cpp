@@ -1,5 +1,5 @@
-// The main window's layout: fixed positions and sizes, captions and hints as the project
-// defines them.
+// The main window's layout: captions and hints as the project defines them, each page's
+// controls at their defined positions; the pages scroll when the window is smaller.
 
 #include "ui/okno_glowne.hpp"
 
@@ -14,27 +14,33 @@
 #include "ui/model_wynikow.hpp"
 #include "ui/niepelne_dane.hpp"
 #include "ui/siatka_warstw.hpp"
+#include "ui/uklad_okien.hpp"
 #include "ui/warstwy.hpp"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <functional>
 
@@ -42,8 +48,31 @@ namespace vireno {
 
 namespace {
 
-constexpr int szerokosc_okna = 1018;
-constexpr int wysokosc_okna = 677;
+constexpr int szerokosc_notatnika = 541;
+constexpr int szerokosc_stron = 449;
+// What a page holds: its frame at (4, 4) and a margin of 4 around it.
+constexpr QSize strona_danych{4 + 527 + 4, 4 + 572 + 4};
+constexpr QSize strona_rysunku{4 + 435 + 4, 4 + 570 + 4};
+
+// A page of fixed content that scrolls when the window is smaller than the content.
+QScrollArea* przewijana(QWidget* strona) {
+    auto* p = new QScrollArea;
+    p->setFrameShape(QFrame::NoFrame);
+    p->setWidgetResizable(true);
+    p->setWidget(strona);
+    return p;
+}
+
+// The whole field, not only its text cursor, in view of the page it is on.
+void przewin_do_pola(QWidget* pole) {
+    for (QWidget* w = pole ? pole->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* strona = qobject_cast<QScrollArea*>(w)) {
+            const QRect r(pole->mapTo(strona->widget(), QPoint(0, 0)), pole->size());
+            strona->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4,
+                                  r.height() / 2 + 4);
+            return;
+        }
+}
 
 QLabel* etykieta(QWidget* rodzic, const QString& tekst, int x, int y, int w = -1, int h = 16) {
     auto* e = new QLabel(tekst, rodzic);
@@ -158,9 +187,6 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     setObjectName("Form1");
     // Tahoma or its stand-in, mapped at start-up.
     setFont(tahoma(8));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
 
     // Settings: the precision of capacities, the default γm and the analysis option.
     try {
@@ -190,33 +216,54 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     buduj_menu();
     auto* srodek = new QWidget(this);
     setCentralWidget(srodek);
-    buduj_pasek(srodek);
+    auto* pasek = new QWidget(srodek);
+    pasek->setFixedHeight(30);
+    buduj_pasek(pasek);
 
     notatnik_ = new QTabWidget(srodek);
     notatnik_->setObjectName("PageControl1");
-    notatnik_->setGeometry(4, 38, 541, 608);
-    notatnik_->addTab(buduj_dane(), "Dane");
-    notatnik_->addTab(buduj_obliczenia(), "Obliczenia");
-    notatnik_->addTab(buduj_wyniki(), "Wyniki");
+    notatnik_->addTab(przewijana(buduj_dane()), "Dane");
+    notatnik_->addTab(przewijana(buduj_obliczenia()), "Obliczenia");
+    notatnik_->addTab(przewijana(buduj_wyniki()), "Wyniki");
 
     strony_ = new QTabWidget(srodek);
     strony_->setObjectName("PageControl2");
-    strony_->setGeometry(565, 38, 449, 608);
-    strony_->addTab(buduj_strone_rysunku(" Przekrój geotechniczny ", "Image1", Image1),
+    strony_->addTab(przewijana(buduj_strone_rysunku(" Przekrój geotechniczny ", "Image1", Image1)),
                     "Podłoże gruntowe");
-    strony_->addTab(buduj_strone_rysunku(" Przyrost nośności na wciskanie ", "Image2", Image2),
-                    "Pal wciskany");
-    strony_->addTab(buduj_strone_rysunku(" Przyrost nośności na wyciąganie ", "Image3", Image3),
-                    "Pal wyciągany");
+    strony_->addTab(
+        przewijana(buduj_strone_rysunku(" Przyrost nośności na wciskanie ", "Image2", Image2)),
+        "Pal wciskany");
+    strony_->addTab(
+        przewijana(buduj_strone_rysunku(" Przyrost nośności na wyciąganie ", "Image3", Image3)),
+        "Pal wyciągany");
+
+    // The inputs on the left keep their full width, scrolling only up and down; the drawings
+    // take what is left over.
+    notatnik_->setMinimumWidth(strona_danych.width() +
+                               style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                               4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    auto* strony = new QHBoxLayout;
+    strony->setSpacing(8);
+    strony->addWidget(notatnik_, szerokosc_notatnika);
+    strony->addWidget(strony_, szerokosc_stron);
+    auto* uklad = new QVBoxLayout(srodek);
+    uklad->setContentsMargins(4, 4, 4, 4);
+    uklad->setSpacing(4);
+    uklad->addWidget(pasek);
+    uklad->addLayout(strony, 1);
     static_cast<Obraz*>(Image2)->nacisniety = [this](int y) { wybierz_dlugosc_na_wykresie(y); };
     static_cast<Obraz*>(Image3)->nacisniety = [this](int y) { wybierz_dlugosc_na_wykresie(y); };
 
     polacz_pola();
-    setWindowTitle(QString::fromStdString(tytul_okna({})));
+    // However the focus arrives (Tab, a mnemonic, a message pointing at a field), a page that
+    // scrolls brings the field into view.
+    connect(qApp, &QApplication::focusChanged, this,
+            [](QWidget*, QWidget* pole) { przewin_do_pola(pole); });
+    odswiez_tytul();
+    setMinimumSize(minimalny_rozmiar_okna);
     // The status bar (where a written report is, when nothing opens it) lies below the
-    // window's fixed contents.
-    statusBar()->setSizeGripEnabled(false);
-    setFixedSize(szerokosc_okna, wysokosc_okna + statusBar()->sizeHint().height());
+    // contents, which open at their defined size.
+    umiesc_okno(this, &ustawienia_, rozmiar_okna + QSize(0, statusBar()->sizeHint().height()));
 
     pokaz_projekt();
     ukryj_wyniki();
@@ -226,19 +273,24 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
 
 OknoGlowne::~OknoGlowne() = default;
 
+// Every menu and command has a mnemonic; the defined ones ("&Plik", "Zapisz &jako ...",
+// "P&omoc", "&O programie") are kept and the others chosen not to clash with them.
 void OknoGlowne::buduj_menu() {
-    auto* plik = menuBar()->addMenu("&Plik");
-    auto* nowy = plik->addAction("Nowy", this, &OknoGlowne::polecenie_nowy);
+    menu_plik_ = menuBar()->addMenu("&Plik");
+    QMenu* plik = menu_plik_;
+    auto* nowy = plik->addAction("&Nowy", this, &OknoGlowne::polecenie_nowy);
     nowy->setShortcut(QKeySequence("Ctrl+N"));
-    auto* otworz = plik->addAction("Otwórz", this, &OknoGlowne::polecenie_otworz);
+    auto* otworz = plik->addAction("&Otwórz", this, &OknoGlowne::polecenie_otworz);
     otworz->setShortcut(QKeySequence("Ctrl+O"));
-    auto* zapisz = plik->addAction("Zapisz", this, &OknoGlowne::polecenie_zapisz);
+    auto* zapisz = plik->addAction("&Zapisz", this, &OknoGlowne::polecenie_zapisz);
     zapisz->setShortcut(QKeySequence("Ctrl+S"));
     plik->addAction("Zapisz &jako ...", this, &OknoGlowne::polecenie_zapisz_jako);
     plik->addSeparator();
-    plik->addAction("Import danych", this, &OknoGlowne::polecenie_import);
+    plik->addAction("&Import danych", this, &OknoGlowne::polecenie_import);
     plik->addSeparator();
-    plik->addAction("Zakończ", this, &OknoGlowne::polecenie_zakoncz);
+    koniec_ostatnich_ = plik->addSeparator();
+    plik->addAction("Za&kończ", this, &OknoGlowne::polecenie_zakoncz);
+    pokaz_ostatnie_pliki();
 
     auto* edycja = menuBar()->addMenu("&Edycja");
     auto* cofnij = historia_->createUndoAction(this, "Cofnij");
@@ -253,20 +305,20 @@ void OknoGlowne::buduj_menu() {
     edycja->addAction(cofnij);
     edycja->addAction(ponow);
 
-    auto* ustawienia = menuBar()->addMenu("Ustawienia");
-    ustawienia->addAction("Ustawienia programu", this, &OknoGlowne::otworz_ustawienia);
-    ustawienia->addAction("Współczynniki technologiczne", this, &OknoGlowne::otworz_wspolczynniki);
+    auto* ustawienia = menuBar()->addMenu("&Ustawienia");
+    ustawienia->addAction("&Ustawienia programu", this, &OknoGlowne::otworz_ustawienia);
+    ustawienia->addAction("&Współczynniki technologiczne", this, &OknoGlowne::otworz_wspolczynniki);
 
     auto* pomoc = menuBar()->addMenu("P&omoc");
-    auto* instrukcja = pomoc->addAction("Instrukcja użytkowania", this,
+    auto* instrukcja = pomoc->addAction("&Instrukcja użytkowania", this,
                                         [this] { otworz_dokument("Instrukcja.pdf"); });
     instrukcja->setShortcut(QKeySequence(Qt::Key_F1));
-    pomoc->addAction("Broszura", this, [this] { otworz_dokument("Broszura.pdf"); });
+    pomoc->addAction("&Broszura", this, [this] { otworz_dokument("Broszura.pdf"); });
     pomoc->addSeparator();
     pomoc->addAction("&O programie", this, &OknoGlowne::otworz_informacje);
 }
 
-void OknoGlowne::buduj_pasek(QWidget* srodek) {
+void OknoGlowne::buduj_pasek(QWidget* pasek) {
     struct Narzedzie {
         const char* nazwa;
         const char* podpowiedz;
@@ -281,27 +333,28 @@ void OknoGlowne::buduj_pasek(QWidget* srodek) {
     };
     int x = 4;
     for (const Narzedzie& n : narzedzia) {
-        auto* b = new QToolButton(srodek);
+        auto* b = new QToolButton(pasek);
         b->setObjectName(n.nazwa);
         b->setIcon(style()->standardIcon(n.ikona));
         b->setToolTip(n.podpowiedz);
         b->setAutoRaise(true);
-        b->setGeometry(x, 4, 30, 30);
+        b->setGeometry(x, 0, 30, 30);
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, n.polecenie);
         x += 32;
     }
     // The two picture areas of the bar carry no content of their own yet.
-    auto* obraz4 = new QLabel(srodek);
+    auto* obraz4 = new QLabel(pasek);
     obraz4->setObjectName("Image4");
-    obraz4->setGeometry(110, 4, 300, 30);
-    auto* obraz5 = new QLabel(srodek);
+    obraz4->setGeometry(110, 0, 300, 30);
+    auto* obraz5 = new QLabel(pasek);
     obraz5->setObjectName("Image5");
-    obraz5->setGeometry(714, 4, 300, 30);
+    obraz5->setGeometry(714, 0, 300, 30);
 }
 
 QWidget* OknoGlowne::buduj_dane() {
     auto* strona = new QWidget;
+    strona->setMinimumSize(strona_danych);
     auto* g = ramka(strona, " Parametry podłoża gruntowego ", 4, 4, 527, 572);
 
     etykieta(g, "Tytuł obliczeń", 10, 24);
@@ -421,6 +474,7 @@ QWidget* OknoGlowne::buduj_dane() {
 
 QWidget* OknoGlowne::buduj_obliczenia() {
     auto* strona = new QWidget;
+    strona->setMinimumSize(strona_danych);
     auto* g = ramka(strona, " Parametry obliczeń ", 4, 4, 527, 572);
 
     Label100 = etykieta(g, {}, 10, 18, 507, 42);
@@ -515,6 +569,7 @@ QWidget* OknoGlowne::buduj_obliczenia() {
 
 QWidget* OknoGlowne::buduj_wyniki() {
     auto* strona = new QWidget;
+    strona->setMinimumSize(strona_danych);
     auto* tabela = ramka(strona, " Tabela wyników ", 4, 4, 527, 222);
     DBGrid3 = new QTableView(tabela);
     DBGrid3->setObjectName("DBGrid3");
@@ -614,6 +669,7 @@ QWidget* OknoGlowne::buduj_wyniki() {
 
 QWidget* OknoGlowne::buduj_strone_rysunku(const char* tytul, const char* nazwa, QLabel*& obraz) {
     auto* strona = new QWidget;
+    strona->setMinimumSize(strona_rysunku);
     auto* g = ramka(strona, tytul, 4, 4, 435, 570);
     obraz = new Obraz(g);
     obraz->setObjectName(nazwa);

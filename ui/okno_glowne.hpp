@@ -15,18 +15,21 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -65,6 +68,10 @@ struct Srodowisko {
 // The locale's decimal separator.
 Separator separator_systemu();
 
+// The window opens at its defined size; smaller, down to its minimum, the pages scroll.
+inline constexpr QSize rozmiar_okna{1018, 677};
+inline constexpr QSize minimalny_rozmiar_okna{720, 440};
+
 class OknoGlowne : public QMainWindow {
   public:
     explicit OknoGlowne(const Srodowisko& s, QWidget* rodzic = nullptr);
@@ -101,7 +108,7 @@ class OknoGlowne : public QMainWindow {
 
     // Building the window.
     void buduj_menu();
-    void buduj_pasek(QWidget* srodek);
+    void buduj_pasek(QWidget* pasek);
     QWidget* buduj_dane();
     QWidget* buduj_obliczenia();
     QWidget* buduj_wyniki();
@@ -152,7 +159,8 @@ class OknoGlowne : public QMainWindow {
     // inputs equal those of the run: the project, the coefficient table and the separator.
     bool wyniki_aktualne() const;
     // After any change of an input: greys the results and their windows when they no longer
-    // match, restores them when the inputs are back to those of the run; records an undo step.
+    // match, restores them when the inputs are back to those of the run; records an undo step;
+    // the title shows whether there is anything to save.
     void odswiez_aktualnosc();
     // The run for a report, a print, the script or the export; nothing, after saying so,
     // when no results are current.
@@ -161,6 +169,7 @@ class OknoGlowne : public QMainWindow {
     std::vector<WynikDlugosci> wyniki_projektu() const;
 
     void buduj_okna_pomocnicze();
+    void zapamietaj_okna();
     void otworz_podstawe();
     void otworz_pal_uzytkownika();
     void pokaz_srednice();
@@ -203,19 +212,34 @@ class OknoGlowne : public QMainWindow {
     void closeEvent(QCloseEvent* e) override;
 
   private:
-    enum class Oczekujace { brak, nowy, otworz, import, zakoncz };
+    enum class Oczekujace { brak, nowy, otworz, otworz_ostatni, import, zakoncz };
     void polecenie_nowy();
     void polecenie_otworz();
     void polecenie_zapisz();
     void polecenie_zapisz_jako();
     void polecenie_import();
     void polecenie_zakoncz();
+    void polecenie_otworz_ostatni(const QString& plik);
+
+    // The recently opened projects in the menu "Plik" (setup.ini, section OSTATNIE).
+    void pokaz_ostatnie_pliki();
+    void dodaj_do_ostatnich(const QString& plik);
+    void usun_z_ostatnich(const QString& plik);
+    void otworz_ostatni(const QString& plik);
+    QMenu* menu_plik_ = nullptr;
+    QAction* koniec_ostatnich_ = nullptr;
+    std::vector<QAction*> akcje_ostatnich_;
+    QString ostatni_oczekujacy_;
     QString pytaj_o_plik(bool do_zapisu, const DialogPliku& d);
     bool zapisz_projekt_do_pliku(bool zapisz_jako);
     void wczytaj_projekt_z_dialogu(bool import);
+    // Opens a project with the analysis option of the settings; false after showing why not.
+    bool wczytaj_plik(const QString& plik);
     void nowy_projekt_okna();
     void sprawdz_zmiany_projektu();
     bool zmiany_wzgledem_pliku();
+    // The file's name and, while the project differs from it, an asterisk.
+    void odswiez_tytul();
     void uruchom_autozapis();
     bool odzyskaj_autozapis();
     void usun_autozapis_projektu();

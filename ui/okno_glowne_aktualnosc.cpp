@@ -32,6 +32,7 @@ bool OknoGlowne::wyniki_aktualne() const {
 
 void OknoGlowne::odswiez_aktualnosc() {
     zapisz_w_historii();
+    odswiez_tytul();
     const bool nieaktualne = run_ && !wyniki_aktualne();
     if (nieaktualne == wyniki_nieaktualne_) return;
     wyniki_nieaktualne_ = nieaktualne;

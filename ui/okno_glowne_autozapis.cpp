@@ -78,7 +78,7 @@ bool OknoGlowne::odzyskaj_autozapis() {
     // A copy that does not load stays where it is and binds the new project to no file.
     if (!otworz_projekt(QString::fromStdString(a->kopia.string()))) return false;
     nazwapliku_ = QString::fromStdString(a->plik_projektu.string());
-    setWindowTitle(QString::fromStdString(tytul_okna(sciezka(nazwapliku_))));
+    odswiez_tytul();
     dane_zmienione_ = true;
     return true;
 }

@@ -11,6 +11,7 @@
 #include "ui/dialog_wyniki_szczegolowe.hpp"
 #include "ui/model_wynikow.hpp"
 #include "ui/okno_glowne.hpp"
+#include "ui/uklad_okien.hpp"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -47,12 +48,21 @@ void OknoGlowne::buduj_okna_pomocnicze() {
         if (nietkniety) zapamietaj_nowy_projekt();
     };
     wyniki_szczegolowe_ = new DialogWynikiSzczegolowe(sep_, this);
+    wyniki_szczegolowe_->pamietaj_w(&ustawienia_);
     fundament_zastepczy_ = new DialogFundamentZastepczy(sep_, this);
+    fundament_zastepczy_->pamietaj_w(&ustawienia_);
     fundament_zastepczy_->po_zmianie_wiersza = [this](int w) {
         if (w != DBGrid3->currentIndex().row())
             DBGrid3->setCurrentIndex(model_wynikow_->index(w, 0));
     };
     buduj_okna_eksportu();
+}
+
+// The results windows remember their places as they close.
+void OknoGlowne::zapamietaj_okna() {
+    zapamietaj_okno(this, &ustawienia_);
+    wyniki_szczegolowe_->close();
+    fundament_zastepczy_->close();
 }
 
 void OknoGlowne::otworz_podstawe() {

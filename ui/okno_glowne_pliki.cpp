@@ -11,10 +11,13 @@
 #include "ui/siatka_warstw.hpp"
 #include "ui/zapis_pliku.hpp"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <utility>
@@ -72,6 +75,15 @@ void OknoGlowne::polecenie_zakoncz() {
     close();
 }
 
+void OknoGlowne::polecenie_otworz_ostatni(const QString& plik) {
+    sprawdz_zmiany_projektu();
+    ostatni_oczekujacy_ = plik;
+    if (dane_zmienione_)
+        zapytaj_o_zapis(Oczekujace::otworz_ostatni);
+    else
+        otworz_ostatni(plik);
+}
+
 // Every way of closing the window goes through the exit command: the change check and, when
 // something changed, the prompt instead of closing.
 void OknoGlowne::closeEvent(QCloseEvent* e) {
@@ -85,7 +97,9 @@ void OknoGlowne::closeEvent(QCloseEvent* e) {
         pozwol_zamknac_ = true;
     }
     QMainWindow::closeEvent(e);
-    if (e->isAccepted()) usun_autozapis_projektu();
+    if (!e->isAccepted()) return;
+    usun_autozapis_projektu();
+    zapamietaj_okna();
 }
 
 void OknoGlowne::zamknij_program() {
@@ -144,7 +158,7 @@ bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
         return false;
     }
     nazwapliku_ = plik;
-    setWindowTitle(QString::fromStdString(tytul_okna(sciezka(nazwapliku_))));
+    odswiez_tytul();
     usun_autozapis_projektu();
     if (z_dialogu) zapisz_katalog(nazwapliku_);
     return true;
@@ -157,13 +171,79 @@ void OknoGlowne::wczytaj_projekt_z_dialogu(bool import) {
                : DialogPliku{"Otwieranie danych", filtr_projektu(), katalog_z_ustawien(), {}};
     const QString plik = pytaj_o_plik(false, d);
     if (plik.isEmpty()) return;
+    if (!wczytaj_plik(plik)) return;
+    zapisz_katalog(plik);
+    if (!import) dodaj_do_ostatnich(plik);
+}
+
+bool OknoGlowne::wczytaj_plik(const QString& plik) {
     try {
         analysis_ = ustawienia_.analysis();
     } catch (const BladPliku&) {
         // the value read at start-up stands
     }
-    if (otworz_projekt(plik)) zapisz_katalog(plik);
+    const bool wczytany = otworz_projekt(plik);
     strony_->setCurrentIndex(0);
+    return wczytany;
+}
+
+// A file no longer there leaves the list, with a word why it did.
+void OknoGlowne::otworz_ostatni(const QString& plik) {
+    if (!QFileInfo::exists(plik)) {
+        usun_z_ostatnich(plik);
+        pokaz_blad("Plik " + QDir::toNativeSeparators(plik) +
+                   " nie istnieje. Usunięto go z listy ostatnio otwartych plików.");
+        return;
+    }
+    if (wczytaj_plik(plik)) dodaj_do_ostatnich(plik);
+}
+
+// Five entries made once, each showing a file of the list or hidden.
+void OknoGlowne::pokaz_ostatnie_pliki() {
+    if (akcje_ostatnich_.empty())
+        for (std::size_t n = 1; n <= liczba_ostatnich_plikow; ++n) {
+            auto* a = new QAction(menu_plik_);
+            a->setObjectName(QString("ostatni_plik_%1").arg(n));
+            connect(a, &QAction::triggered, this,
+                    [this, a] { polecenie_otworz_ostatni(a->data().toString()); });
+            menu_plik_->insertAction(koniec_ostatnich_, a);
+            akcje_ostatnich_.push_back(a);
+        }
+    std::vector<std::string> pliki;
+    try {
+        pliki = ustawienia_.ostatnie_pliki();
+    } catch (const BladPliku&) {
+        // an unreadable setup.ini offers no list
+    }
+    for (std::size_t n = 0; n < akcje_ostatnich_.size(); ++n) {
+        QAction* a = akcje_ostatnich_[n];
+        const QString plik = n < pliki.size() ? QString::fromStdString(pliki[n]) : QString();
+        a->setData(plik);
+        a->setText(
+            QString("&%1 %2").arg(n + 1).arg(QDir::toNativeSeparators(plik).replace('&', "&&")));
+        a->setVisible(!plik.isEmpty());
+    }
+}
+
+void OknoGlowne::dodaj_do_ostatnich(const QString& plik) {
+    try {
+        ustawienia_.zapisz_ostatnie_pliki(z_ostatnim_plikiem(
+            ustawienia_.ostatnie_pliki(), QFileInfo(plik).absoluteFilePath().toStdString()));
+    } catch (const BladPliku&) {
+        return; // the list stays as it was
+    }
+    pokaz_ostatnie_pliki();
+}
+
+void OknoGlowne::usun_z_ostatnich(const QString& plik) {
+    try {
+        std::vector<std::string> pliki = ustawienia_.ostatnie_pliki();
+        std::erase(pliki, plik.toStdString());
+        ustawienia_.zapisz_ostatnie_pliki(pliki);
+    } catch (const BladPliku&) {
+        return;
+    }
+    pokaz_ostatnie_pliki();
 }
 
 void OknoGlowne::zapamietaj_nowy_projekt() {
@@ -202,7 +282,7 @@ void OknoGlowne::nowy_projekt_okna() {
     rysuj_profil();
     notatnik_->setCurrentIndex(0);
     strony_->setCurrentIndex(0);
-    setWindowTitle(QString::fromStdString(tytul_okna({})));
+    odswiez_tytul();
     wyczysc_historie();
 }
 
@@ -226,6 +306,11 @@ bool OknoGlowne::zmiany_wzgledem_pliku() {
     } catch (const BladKonwersji&) {
         return true;
     }
+}
+
+void OknoGlowne::odswiez_tytul() {
+    setWindowTitle(
+        QString::fromStdString(tytul_okna(sciezka(nazwapliku_), zmiany_wzgledem_pliku())));
 }
 
 void OknoGlowne::zapytaj_o_zapis(Oczekujace akcja) {
@@ -258,6 +343,9 @@ void OknoGlowne::wykonaj_oczekujace(Oczekujace akcja) {
         break;
     case Oczekujace::otworz:
         wczytaj_projekt_z_dialogu(false);
+        break;
+    case Oczekujace::otworz_ostatni:
+        otworz_ostatni(ostatni_oczekujacy_);
         break;
     case Oczekujace::import:
         wczytaj_projekt_z_dialogu(true);

@@ -76,7 +76,8 @@ void OknoGlowne::showEvent(QShowEvent* e) {
     strony_->setCurrentIndex(strona_podloze);
     // A copy a crash left comes first: the file named on the command line would replace it.
     QTimer::singleShot(0, this, [this] {
-        if (!odzyskaj_autozapis() && !plik_startowy_.isEmpty()) otworz_projekt(plik_startowy_);
+        if (!odzyskaj_autozapis() && !plik_startowy_.isEmpty() && otworz_projekt(plik_startowy_))
+            dodaj_do_ostatnich(plik_startowy_);
     });
     activateWindow();
 }
@@ -97,7 +98,7 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
     }
     projekt_ = std::move(wczytany);
     nazwapliku_ = plik;
-    setWindowTitle(QString::fromStdString(tytul_okna(plik.toStdString())));
+    odswiez_tytul();
     ukryj_wyniki();
     pokaz_projekt();
     podstawa_->pokaz_projekt();

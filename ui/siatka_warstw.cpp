@@ -116,14 +116,6 @@ SiatkaWarstw::SiatkaWarstw(ModelWarstw* model, Zachowanie z, Separator sep, QWid
     horizontalHeader()->setFixedHeight(32);
     horizontalHeader()->setHighlightSections(false);
     setTabKeyNavigation(true);
-    if (z_.siatka_danych) {
-        // A click into the name column opens the pick list at once.
-        connect(this, &QTableView::pressed, this, [this](const QModelIndex& i) {
-            if (model_->kolumna(i.column()).rodzaj != R::nazwa) return;
-            edit(i);
-            if (auto* lista = qobject_cast<QComboBox*>(indexWidget(i))) lista->showPopup();
-        });
-    }
 }
 
 void SiatkaWarstw::zatwierdz_edycje() {
@@ -150,19 +142,71 @@ bool SiatkaWarstw::kopiuj_lub_wklej(QKeyEvent* e) {
     return false;
 }
 
+bool SiatkaWarstw::lista_nazw(const QModelIndex& i) const {
+    return z_.siatka_danych && i.isValid() && model_->kolumna(i.column()).rodzaj == R::nazwa;
+}
+
+// The typed letter goes on to the open list, which moves to the first name starting with it;
+// nothing is chosen until Enter or a click in the list.
+void SiatkaWarstw::otworz_liste(const QModelIndex& i, QKeyEvent* znak) {
+    if (!edit(i, AnyKeyPressed, znak)) return;
+    auto* lista = qobject_cast<QComboBox*>(indexWidget(i));
+    if (!lista || !znak) return;
+    QKeyEvent kopia(QEvent::KeyPress, znak->key(), znak->modifiers(), znak->text());
+    QCoreApplication::sendEvent(lista->view(), &kopia);
+}
+
+bool SiatkaWarstw::edit(const QModelIndex& i, EditTrigger wyzwalacz, QEvent* zdarzenie) {
+    if (!lista_nazw(i)) return QTableView::edit(i, wyzwalacz, zdarzenie);
+    if (wyzwalacz == SelectedClicked || wyzwalacz == CurrentChanged) return false;
+    if (!QTableView::edit(i, wyzwalacz, zdarzenie)) return false;
+    if (auto* lista = qobject_cast<QComboBox*>(indexWidget(i));
+        lista && !lista->view()->isVisible())
+        lista->showPopup();
+    return true;
+}
+
+// The last cell going forward, the first going back.
+bool SiatkaWarstw::na_krancu(bool naprzod) const {
+    const QModelIndex i = currentIndex();
+    if (!i.isValid()) return true;
+    if (!naprzod) return i.row() == 0 && i.column() == 0;
+    return i.row() == model_->rowCount() - 1 && i.column() == model_->columnCount() - 1;
+}
+
+// Tab at the layer grid's last cell (Shift+Tab at its first) moves on to the next field; in
+// the parameter grid, where Tab saves an edit, it moves on once no edit is open.
+bool SiatkaWarstw::wychodzi_tabulatorem(const QKeyEvent* e) const {
+    if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) return false;
+    const bool naprzod = e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
+    return !z_.siatka_danych || na_krancu(naprzod);
+}
+
 void SiatkaWarstw::keyPressEvent(QKeyEvent* e) {
+    if (wychodzi_tabulatorem(e)) {
+        e->ignore(); // the focus chain takes it
+        return;
+    }
     if (po_klawiszu) po_klawiszu();
     if (kopiuj_lub_wklej(e)) return;
     if (e->key() == Qt::Key_Insert) return; // never a new record
     const QModelIndex i = currentIndex();
+    const bool alt_w_dol = e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier);
+    if (lista_nazw(i) && alt_w_dol) {
+        otworz_liste(i, nullptr);
+        return;
+    }
     if (z_.siatka_danych && e->key() == Qt::Key_Down && i.isValid() &&
         i.row() == model_->rowCount() - 1 && !(e->modifiers() & Qt::ControlModifier)) {
         if (na_koncu) na_koncu();
         return;
     }
-    if (!z_.siatka_danych && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) return;
     const QString tekst = e->text();
     if (!tekst.isEmpty() && tekst[0].isPrint() && !(e->modifiers() & Qt::ControlModifier)) {
+        if (lista_nazw(i)) {
+            otworz_liste(i, e);
+            return;
+        }
         // Only the numeric columns take typing, and only what their filter accepts.
         if (!i.isValid() || model_->kolumna(i.column()).rodzaj != R::liczba) return;
         if (!filtruj_znak(tekst[0], filtr_kolumny(model_->kolumna(i.column())), sep_)) return;
@@ -183,10 +227,17 @@ QModelIndex SiatkaWarstw::moveCursor(CursorAction akcja, Qt::KeyboardModifiers m
 }
 
 void SiatkaWarstw::closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint wskazowka) {
+    const bool tabulator = wskazowka == QAbstractItemDelegate::EditNextItem ||
+                           wskazowka == QAbstractItemDelegate::EditPreviousItem;
     // The parameter grid saves on Tab as on Enter and stays on the record.
-    if (!z_.siatka_danych && (wskazowka == QAbstractItemDelegate::EditNextItem ||
-                              wskazowka == QAbstractItemDelegate::EditPreviousItem))
-        wskazowka = QAbstractItemDelegate::SubmitModelCache;
+    if (!z_.siatka_danych && tabulator) wskazowka = QAbstractItemDelegate::SubmitModelCache;
+    // Tab from the layer grid's last cell saves and moves on instead of wrapping round.
+    const bool naprzod = wskazowka == QAbstractItemDelegate::EditNextItem;
+    if (z_.siatka_danych && tabulator && na_krancu(naprzod)) {
+        QTableView::closeEditor(edytor, QAbstractItemDelegate::SubmitModelCache);
+        focusNextPrevChild(naprzod);
+        return;
+    }
     QTableView::closeEditor(edytor, wskazowka);
 }
 

@@ -3,7 +3,10 @@
 // "Obliczenia". The key behaviour of both: the numeric filter in cells, "e", "E", "+"
 // ignored, Insert cancelling an edit, Ctrl+C / Ctrl+V of one cell; the layer grid also
 // wraps Left and Right across layers, appends a layer on Down from the last one and picks the
-// soil name from a list; the parameter grid saves on Tab as on Enter and stays on the cell.
+// soil name from a list, opened by typing, F2, Alt+Down or a double click (never by a single
+// click, which must not change a name by accident); the parameter grid saves on Tab as on
+// Enter and stays on the cell. Tab leaves the layer grid after its last cell (Shift+Tab
+// before its first) and the parameter grid when no edit is open.
 
 #include "model/liczby.hpp"
 
@@ -32,10 +35,15 @@ class SiatkaWarstw : public QTableView {
   protected:
     void keyPressEvent(QKeyEvent* e) override;
     QModelIndex moveCursor(CursorAction akcja, Qt::KeyboardModifiers m) override;
+    bool edit(const QModelIndex& i, EditTrigger wyzwalacz, QEvent* zdarzenie) override;
     void closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint wskazowka) override;
 
   private:
     bool kopiuj_lub_wklej(QKeyEvent* e);
+    bool lista_nazw(const QModelIndex& i) const;
+    void otworz_liste(const QModelIndex& i, QKeyEvent* znak);
+    bool na_krancu(bool naprzod) const;
+    bool wychodzi_tabulatorem(const QKeyEvent* e) const;
 
     ModelWarstw* model_;
     Zachowanie z_;

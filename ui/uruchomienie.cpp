@@ -2,12 +2,25 @@
 
 #include "files/wersja.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStringList>
+#include <QTranslator>
 
 namespace vireno {
+
+bool wczytaj_tlumaczenie_qt(QCoreApplication& aplikacja) {
+    auto* tlumacz = new QTranslator(&aplikacja);
+    if (!tlumacz->load(QStringLiteral("qtbase_pl"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete tlumacz;
+        return false;
+    }
+    return QCoreApplication::installTranslator(tlumacz);
+}
 
 QString komunikat_drugiej_instancji() {
     return QString("Program ") + nazwaprogramu +

@@ -5,7 +5,14 @@
 
 #include <QString>
 
+class QCoreApplication;
+
 namespace vireno {
+
+// Qt's own dialogs and buttons in Polish (the program speaks Polish only): installs the
+// qtbase_pl translation shipped with Qt. False when it is not installed; the dialogs then
+// stay in English.
+bool wczytaj_tlumaczenie_qt(QCoreApplication& aplikacja);
 
 QString komunikat_drugiej_instancji();
 // The refusal shown when the folder of writable data cannot be written.

@@ -667,6 +667,8 @@ TEST(NazwyPlikow, RozszerzenieVrnPrzyZapisieJako) {
 TEST(NazwyPlikow, TytulOkna) {
     EXPECT_EQ(tytul_okna("/home/jan/projekty/most.vrn"), "Vireno wersja 1.0 - most.vrn");
     EXPECT_EQ(tytul_okna(""), "Vireno wersja 1.0");
+    EXPECT_EQ(tytul_okna("/home/jan/most.vrn", true), "Vireno wersja 1.0 - most.vrn *");
+    EXPECT_EQ(tytul_okna("", true), "Vireno wersja 1.0 *");
 }
 
 // Files the program did not fully read are never taken for projects: every line end style

@@ -134,6 +134,37 @@ TEST(Ustawienia, ZapisTworzyPlikIPokazujeKazdaZmiane) {
               "[USTAWIENIA]\r\nAUTOCAD=1\r\nEXPORT=1\r\nANALYSIS=1\r\nDIR=/home/jan/projekty\r\n");
 }
 
+// Reopening a project moves it to the top; a sixth one pushes the oldest out.
+TEST(Ustawienia, OstatniePlikiNajnowszePierwsze) {
+    const std::vector<std::string> piec{"/a.vrn", "/b.vrn", "/c.vrn", "/d.vrn", "/e.vrn"};
+    struct Przypadek {
+        std::vector<std::string> przed;
+        std::string plik;
+        std::vector<std::string> po;
+    } przypadki[] = {
+        {{}, "/a.vrn", {"/a.vrn"}},
+        {{"/a.vrn", "/b.vrn"}, "/b.vrn", {"/b.vrn", "/a.vrn"}},
+        {piec, "/f.vrn", {"/f.vrn", "/a.vrn", "/b.vrn", "/c.vrn", "/d.vrn"}},
+        {piec, "/e.vrn", {"/e.vrn", "/a.vrn", "/b.vrn", "/c.vrn", "/d.vrn"}},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(z_ostatnim_plikiem(p.przed, p.plik), p.po) << p.plik;
+
+    Folder f;
+    const Ustawienia u(f / "setup.ini");
+    EXPECT_TRUE(u.ostatnie_pliki().empty());
+    u.zapisz_ostatnie_pliki({"/dane/Łódź/most.vrn", "/b.vrn"});
+    EXPECT_EQ(u.ostatnie_pliki(), (std::vector<std::string>{"/dane/Łódź/most.vrn", "/b.vrn"}));
+    u.zapisz_ostatnie_pliki({"/b.vrn"});
+    EXPECT_EQ(u.ostatnie_pliki(), std::vector<std::string>{"/b.vrn"});
+    u.zapisz_geometrie("Form1", "10,20,1018,677");
+    EXPECT_EQ(u.geometria("Form1"), "10,20,1018,677");
+    EXPECT_EQ(u.geometria("DialogWynikiSzczegolowe"), "");
+    EXPECT_EQ(test::bajty_pliku(f / "setup.ini"),
+              "[OSTATNIE]\r\nFILE_1=/b.vrn\r\nFILE_2=\r\nFILE_3=\r\nFILE_4=\r\nFILE_5=\r\n"
+              "[OKNA]\r\nForm1=10,20,1018,677\r\n");
+}
+
 TEST(Ustawienia, WspolczynnikMaterialowyZapisanyZKropka) {
     Folder f;
     const Ustawienia u(f / "setup.ini");

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a display: one 1920 × 1080 screen, so the windows open at their own sizes.
+    const QByteArray platforma = qgetenv("QT_QPA_PLATFORM");
+    if (platforma.isEmpty() || platforma == "offscreen")
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + VIRENO_EKRAN_TESTOW);
     QApplication app(argc, argv);
     vireno::ustaw_zastepstwa_czcionek();
     testing::InitGoogleTest(&argc, argv);

@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,27 +25,37 @@
 namespace vireno::testy {
 namespace {
 
-TEST_F(OknoTest, OknoMaStalyRozmiarITytul) {
-    // The contents keep their size; the status bar lies below them.
+// The window opens at its defined size in the middle of the screen and can be made smaller
+// (the pages then scroll) or larger (the drawings take the room).
+TEST_F(OknoTest, OknoOtwieraSieWysrodkowaneIZmieniaRozmiarITytul) {
+    // The contents keep their defined size; the status bar lies below them.
     EXPECT_EQ(okno_->size(), QSize(1018, 677 + okno_->statusBar()->height()));
-    EXPECT_EQ(okno_->minimumSize(), okno_->maximumSize());
+    EXPECT_EQ(okno_->minimumSize(), minimalny_rozmiar_okna);
+    EXPECT_GT(okno_->maximumSize().width(), 1018);
+    const QRect ekran = okno_->screen()->availableGeometry();
+    EXPECT_LE(std::abs(okno_->geometry().center().x() - ekran.center().x()), 1);
+    EXPECT_LE(std::abs(okno_->geometry().center().y() - ekran.center().y()), 20);
     EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0");
     auto* notatnik = kontrolka<QTabWidget>("PageControl1");
     ASSERT_NE(notatnik, nullptr);
-    EXPECT_EQ(notatnik->size(), QSize(541, 608));
+    EXPECT_GE(notatnik->width(), 541); // room for its vertical scroll bar
+    EXPECT_GE(notatnik->height(), 600);
     EXPECT_EQ(notatnik->tabText(0), "Dane");
     EXPECT_EQ(notatnik->tabText(1), "Obliczenia");
     EXPECT_EQ(notatnik->tabText(2), "Wyniki");
     auto* strony = kontrolka<QTabWidget>("PageControl2");
     ASSERT_NE(strony, nullptr);
-    EXPECT_EQ(strony->size(), QSize(449, 608));
+    EXPECT_NEAR(strony->width(), 449, 2);
+    EXPECT_EQ(strony->height(), notatnik->height());
+    okno_->resize(minimalny_rozmiar_okna);
+    EXPECT_EQ(okno_->size(), minimalny_rozmiar_okna);
     EXPECT_EQ(strony->tabText(0), "Podłoże gruntowe");
     EXPECT_EQ(strony->tabText(1), "Pal wciskany");
     EXPECT_EQ(strony->tabText(2), "Pal wyciągany");
     QStringList menu;
     for (QAction* a : okno_->menuBar()->actions())
         menu << a->text();
-    EXPECT_EQ(menu, QStringList({"&Plik", "&Edycja", "Ustawienia", "P&omoc"}));
+    EXPECT_EQ(menu, QStringList({"&Plik", "&Edycja", "&Ustawienia", "P&omoc"}));
 }
 
 TEST_F(OknoTest, ProjektZWierszaPolecenOtwieranyPoPokazaniuOkna) {
@@ -56,6 +68,49 @@ TEST_F(OknoTest, ProjektZWierszaPolecenOtwieranyPoPokazaniuOkna) {
     EXPECT_EQ(okno.projekt().Input.size(), 4u);
     EXPECT_EQ(okno.windowTitle(), "Vireno wersja 1.0 - pal_pojedynczy.vrn");
     EXPECT_EQ(okno.findChild<QLineEdit*>("Edit17")->text(), "102.35");
+}
+
+// The fields Tab reaches from `pierwsze` up to `ostatnie`, each once however many cells of a
+// grid it steps through. In the smallest window every field it reaches is scrolled into view.
+QStringList kolejnosc_tabulatora(OknoGlowne* okno, const char* pierwsze, const char* ostatnie) {
+    QStringList kolejnosc;
+    okno->findChild<QWidget*>(pierwsze)->setFocus();
+    for (int i = 0; i < 80; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f) break;
+        if (kolejnosc.isEmpty() || kolejnosc.back() != f->objectName())
+            kolejnosc << f->objectName();
+        for (QWidget* w = f->parentWidget(); w; w = w->parentWidget())
+            if (auto* obszar = qobject_cast<QScrollArea*>(w)) {
+                const QRect r(f->mapTo(obszar->viewport(), QPoint(0, 0)), f->size());
+                EXPECT_TRUE(obszar->viewport()->rect().contains(r))
+                    << f->objectName().toStdString() << " " << r.y() << "+" << r.height() << " "
+                    << obszar->viewport()->height();
+                break;
+            }
+        if (f->objectName() == ostatnie) break;
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    return kolejnosc;
+}
+
+// Tab goes through the fields of a page in reading order, leaves the layer grid after its
+// last cell and the parameter grid when no edit is open.
+TEST_F(OknoTest, TabulatorPrzechodziPrzezPolaWKolejnosciCzytania) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("grupa_tarcie_negatywne.vrn")));
+    okno_->resize(minimalny_rozmiar_okna);
+    QApplication::setActiveWindow(okno_.get());
+    QCoreApplication::processEvents();
+    // Of a group of options Tab reaches the first (the arrows move to the others).
+    EXPECT_EQ(kolejnosc_tabulatora(okno_.get(), "Edit11", "Edit4").join(' ').toStdString(),
+              "Edit11 Edit17 DBGrid RadioButton5 Edit6 RadioButton9 Edit9 RadioButton20 Edit16 "
+              "RadioButton8 Edit1 Edit12 Edit13 Edit14 ComboBox1 ComboBox2 Edit15 "
+              "przycisk_poszerzona_podstawa Edit5 Edit4");
+    kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kolejnosc_tabulatora(okno_.get(), "DBGrid5", "BitBtn2").join(' ').toStdString(),
+              "DBGrid5 RadioButton12 RadioButton15 Edit10 RadioButton11 Edit2 Edit3 CheckBox1 "
+              "Edit7 CheckBox2 Edit8 CheckBox3 BitBtn2");
 }
 
 // Buttons, options and boxes with the captions the user reads (line breaks inside a long
@@ -360,7 +415,7 @@ TEST_F(OknoTest, UstawieniaZmieniajaAnalizeOtwartegoProjektu) {
     ASSERT_TRUE(okno_->projekt().RESULTS_LOAD_CAPACITY_ANALYSIS);
     for (bool analiza : {false, true}) {
         for (QAction* a : okno_->menuBar()->findChildren<QAction*>())
-            if (a->text() == "Ustawienia programu") a->trigger();
+            if (a->text() == "&Ustawienia programu") a->trigger();
         auto* d = okno_->findChild<QDialog*>("DialogUstawienia");
         ASSERT_NE(d, nullptr);
         d->findChild<QCheckBox*>("ANALYSIS")->setChecked(analiza);

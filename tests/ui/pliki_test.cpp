@@ -62,12 +62,12 @@ class PlikiTest : public OknoTest {
 
     QString plik(const QString& nazwa) const { return robocze_.filePath(nazwa); }
 
-    // A command of the menu "Plik", as the user picks it.
+    // A command of the menu "Plik", as the user picks it (by its caption, mnemonic aside).
     void polecenie(const QString& tekst) {
         for (QAction* menu : okno_->menuBar()->actions())
             if (menu->text() == "&Plik")
                 for (QAction* a : menu->menu()->actions())
-                    if (a->text() == tekst) {
+                    if (QString(a->text()).remove('&') == QString(tekst).remove('&')) {
                         a->trigger();
                         return;
                     }
@@ -595,6 +595,94 @@ TEST_F(PlikiTest, ZapisDoPlikuTylkoDoOdczytuNazywaPlikIZostawiaGo) {
     EXPECT_TRUE(okno_->isVisible());
     EXPECT_EQ(okno_->projekt().FILE_TITLE, "Nowy tytul");
     std::filesystem::permissions(plik("most.vrn").toStdString(), std::filesystem::perms::owner_all);
+}
+
+// The save prompt answers from the keyboard: Enter "Tak" (the default), Alt+T "Tak", Alt+N
+// "Nie" (the buttons' mnemonics), Escape "Anuluj".
+TEST(ZapisDanych, OdpowiedziZKlawiatury) {
+    DialogZapisDanych d;
+    std::vector<OdpowiedzZapisu> odpowiedzi;
+    d.odpowiedz = [&](OdpowiedzZapisu o) { odpowiedzi.push_back(o); };
+    EXPECT_EQ(d.findChild<QPushButton*>("przycisk_tak")->text(), "&Tak");
+    EXPECT_EQ(d.findChild<QPushButton*>("przycisk_nie")->text(), "&Nie");
+    EXPECT_EQ(d.findChild<QPushButton*>("przycisk_anuluj")->text(), "Anuluj");
+    EXPECT_TRUE(d.findChild<QPushButton*>("przycisk_tak")->isDefault());
+    EXPECT_EQ(QKeySequence::mnemonic(d.findChild<QPushButton*>("przycisk_tak")->text()),
+              QKeySequence(Qt::AltModifier | Qt::Key_T));
+    EXPECT_EQ(QKeySequence::mnemonic(d.findChild<QPushButton*>("przycisk_nie")->text()),
+              QKeySequence(Qt::AltModifier | Qt::Key_N));
+    const std::pair<Qt::Key, OdpowiedzZapisu> klawisze[] = {
+        {Qt::Key_Return, OdpowiedzZapisu::tak},
+        {Qt::Key_Escape, OdpowiedzZapisu::anuluj},
+    };
+    for (const auto& [klawisz, odpowiedz] : klawisze) {
+        odpowiedzi.clear();
+        d.zapytaj("Czy zapisać dane do nowego pliku?");
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, klawisz);
+        EXPECT_EQ(odpowiedzi, std::vector<OdpowiedzZapisu>{odpowiedz}) << klawisz;
+        EXPECT_FALSE(d.isVisible());
+    }
+}
+
+// The title carries an asterisk while the project differs from its file (or, never saved,
+// from a new project); saving, or typing the saved value back, takes it away.
+TEST_F(PlikiTest, GwiazdkaWTytuleDopokiZmianyNieSaZapisane) {
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0");
+    wpisz_tytul("Most");
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 *");
+    zapisz_jako("most");
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 - most.vrn");
+    wpisz_tytul("Most 2");
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 - most.vrn *");
+    wpisz_tytul("Most");
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 - most.vrn");
+    wpisz_w_warstwie(0, 2, "3,5");
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 - most.vrn *");
+    polecenie("Zapisz");
+    EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 - most.vrn");
+}
+
+// "Plik" offers the five projects opened last, newest first, numbered for the keyboard;
+// one since removed is reported and leaves the list; the list outlives the window.
+TEST_F(PlikiTest, PiecOstatnioOtwartychPlikow) {
+    QStringList pliki; // newest first
+    for (int i = 1; i <= 6; ++i) {
+        const QString p = plik(QString("p%1.vrn").arg(i));
+        ASSERT_TRUE(QFile::copy(przyklad("pal_pojedynczy.vrn"), p));
+        otworz(p);
+        pliki.prepend(p);
+    }
+    const auto ostatnie = [this] {
+        QStringList t;
+        for (QAction* a : okno_->findChildren<QAction*>())
+            if (a->objectName().startsWith("ostatni_plik_") && a->isVisible()) t << a->text();
+        t.sort();
+        return t;
+    };
+    const auto pozycja = [](int n, const QString& p) { return QString("&%1 %2").arg(n).arg(p); };
+    EXPECT_EQ(ostatnie(),
+              QStringList({pozycja(1, pliki[0]), pozycja(2, pliki[1]), pozycja(3, pliki[2]),
+                           pozycja(4, pliki[3]), pozycja(5, pliki[4])}));
+
+    const auto wybierz = [this](int n) {
+        okno_->findChild<QAction*>(QString("ostatni_plik_%1").arg(n))->trigger();
+    };
+    wybierz(3);
+    EXPECT_EQ(okno_->nazwapliku(), pliki[2]);
+    EXPECT_EQ(ostatnie().first(), pozycja(1, pliki[2]));
+
+    ASSERT_TRUE(QFile::remove(pliki[0]));
+    const QStringList k = komunikaty([&] { wybierz(2); });
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_EQ(k[0],
+              "Plik " + pliki[0] + " nie istnieje. Usunięto go z listy ostatnio otwartych plików.");
+    EXPECT_EQ(okno_->nazwapliku(), pliki[2]);
+    EXPECT_EQ(ostatnie(), QStringList({pozycja(1, pliki[2]), pozycja(2, pliki[1]),
+                                       pozycja(3, pliki[3]), pozycja(4, pliki[4])}));
+
+    OknoGlowne nastepne({VIRENO_ZRODLO, katalog_.path(), Separator::przecinek});
+    EXPECT_EQ(nastepne.findChild<QAction*>("ostatni_plik_4")->text(), pozycja(4, pliki[4]));
+    EXPECT_FALSE(nastepne.findChild<QAction*>("ostatni_plik_5")->isVisible());
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <functional>
 
 namespace vireno::testy {
 namespace {
@@ -102,11 +104,9 @@ TEST_F(SiatkaTest, WpisywanieLiczbIStrzalkiPrzezWarstwy) {
     wpisz(0, 2, "2.5e+");
     EXPECT_EQ(okno_->projekt().Input[0].H, 2.5);
     EXPECT_EQ(komorka(0, 2), "2,50");
-    // Typing into Nr and the name column is ignored.
+    // Typing into Nr is ignored.
     wpisz(0, 0, "7");
-    wpisz(0, 1, "P");
     EXPECT_EQ(okno_->projekt().Input[0].Nr, 1);
-    EXPECT_EQ(okno_->projekt().Input[0].Nazwa, "");
 
     QTest::mouseClick(kontrolka<QPushButton>("przycisk_nowa_warstwa"), Qt::LeftButton);
     siatka()->setFocus();
@@ -115,6 +115,75 @@ TEST_F(SiatkaTest, WpisywanieLiczbIStrzalkiPrzezWarstwy) {
     EXPECT_EQ(siatka()->currentIndex(), siatka()->model()->index(1, 0));
     QTest::keyClick(siatka(), Qt::Key_Left);
     EXPECT_EQ(siatka()->currentIndex(), siatka()->model()->index(0, 4));
+}
+
+// The soil-name list opens on a deliberate action only: typing (at the first name with the
+// letter typed), F2, Alt+Down or a double click. A single click, also on the selected cell,
+// opens nothing and so cannot change a name.
+TEST_F(SiatkaTest, ListaNazwOtwieranaTylkoCelowo) {
+    // The list whose popup is open; a closed editor's list may linger until deleted.
+    const auto lista = [this]() -> QComboBox* {
+        for (QComboBox* l : siatka()->findChildren<QComboBox*>("lista_gruntow"))
+            if (l->view()->isVisible()) return l;
+        return nullptr;
+    };
+    const auto otwarta = [&] { return lista() != nullptr; };
+    const QModelIndex nazwa = siatka()->model()->index(0, 1);
+    const QPoint srodek = siatka()->visualRect(nazwa).center();
+    siatka()->setFocus();
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(siatka()->viewport(), Qt::LeftButton, {}, srodek);
+    EXPECT_EQ(siatka()->currentIndex(), nazwa);
+    EXPECT_FALSE(otwarta());
+
+    const std::pair<const char*, std::function<void()>> sposoby[] = {
+        {"F2", [&] { QTest::keyClick(siatka(), Qt::Key_F2); }},
+        {"Alt+Down", [&] { QTest::keyClick(siatka(), Qt::Key_Down, Qt::AltModifier); }},
+        {"dwuklik", [&] { QTest::mouseDClick(siatka()->viewport(), Qt::LeftButton, {}, srodek); }},
+    };
+    for (const auto& [opis, otworz] : sposoby) {
+        otworz();
+        QComboBox* l = lista();
+        ASSERT_NE(l, nullptr) << opis;
+        QTest::keyClick(l->view(), Qt::Key_Escape); // closes the list
+        QTest::keyClick(l, Qt::Key_Escape);         // and the cell's editor
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(otwarta()) << opis;
+        EXPECT_EQ(okno_->projekt().Input[0].Nazwa, "") << opis;
+        siatka()->setFocus();
+    }
+
+    QTest::keyClick(siatka(), Qt::Key_T);
+    ASSERT_TRUE(otwarta());
+    EXPECT_EQ(lista()->view()->currentIndex().data().toString(), "Torf");
+    EXPECT_EQ(okno_->projekt().Input[0].Nazwa, ""); // nothing chosen yet
+    QTest::keyClick(lista()->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno_->projekt().Input[0].Nazwa, "Torf");
+}
+
+// Tab and Shift+Tab leave the layer grid at its ends instead of going round it.
+TEST_F(SiatkaTest, TabulatorOpuszczaSiatkeNaKoncach) {
+    QTest::mouseClick(kontrolka<QPushButton>("przycisk_nowa_warstwa"), Qt::LeftButton);
+    siatka()->setFocus();
+    siatka()->setCurrentIndex(siatka()->model()->index(1, 3));
+    QTest::keyClick(siatka(), Qt::Key_Tab);
+    EXPECT_EQ(siatka()->currentIndex(), siatka()->model()->index(1, 4));
+    EXPECT_EQ(QApplication::focusWidget(), siatka());
+    QTest::keyClick(siatka(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), kontrolka("RadioButton5"));
+
+    siatka()->setFocus();
+    siatka()->setCurrentIndex(siatka()->model()->index(0, 0));
+    QTest::keyClick(siatka(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), kontrolka("Edit17"));
+
+    // From an open edit of the last cell, Tab saves it and moves on.
+    siatka()->setFocus();
+    siatka()->setCurrentIndex(siatka()->model()->index(1, 4));
+    pisz_w_siatce(siatka(), "1,1", Qt::Key_Tab);
+    EXPECT_EQ(okno_->projekt().Input[1].Gm, 1.1);
+    EXPECT_EQ(QApplication::focusWidget(), kontrolka("RadioButton5"));
 }
 
 TEST_F(SiatkaTest, KopiowanieIWklejanieKomorki) {

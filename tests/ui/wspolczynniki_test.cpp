@@ -42,7 +42,7 @@ class WspolczynnikiTest : public OknoTest {
 
     DialogWspolczynniki* otworz_okno() {
         for (QAction* a : okno_->menuBar()->findChildren<QAction*>())
-            if (a->text() == "Współczynniki technologiczne") a->trigger();
+            if (a->text() == "&Współczynniki technologiczne") a->trigger();
         auto* d = okno_->findChild<DialogWspolczynniki*>("DialogWspolczynniki");
         EXPECT_NE(d, nullptr);
         if (d) {
