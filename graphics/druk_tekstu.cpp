@@ -256,10 +256,15 @@ class CzescTekstowa {
             ++na_stronie;
             const Warstwa& w = p_.Input[i];
             const double y = k_.y();
+            const auto oznacz = [](QString t, const std::optional<int>& zmiana) {
+                return przyjeta(zmiana) ? t + '*' : t;
+            };
             komorki(y, wysokosc_wiersza, kol,
                     {QString::number(w.Nr), QString(), liczba(2, w.H), liczba(2, w.IDIL),
-                     liczba(1, w.Gamma), liczba(1, w.Gamma_p), liczba(2, w.Gm), liczba(1, w.Q),
-                     liczba(1, w.T), tarcie ? liczba(1, w.Tn) : liczba(1, 0.0)},
+                     oznacz(liczba(1, w.Gamma), w.ZmianaGamma),
+                     oznacz(liczba(1, w.Gamma_p), w.ZmianaGamma_p), liczba(2, w.Gm),
+                     oznacz(liczba(1, w.Q), w.ZmianaQ), oznacz(liczba(1, w.T), w.ZmianaT),
+                     tarcie ? oznacz(liczba(1, w.Tn), w.ZmianaTn) : liczba(1, 0.0)},
                     Qt::black);
             komorka_lewa(m(), s_, s_.prostokat(4, y, 8.5, y + wysokosc_wiersza), q(w.Nazwa),
                          s_.wciecie(0.3));
@@ -319,6 +324,11 @@ class CzescTekstowa {
 
     void parametry() {
         grunty();
+        if (sa_przyjete(p_)) {
+            k_.przesun(0.45);
+            sprawdz();
+            tekst(4.1, k_.y(), q(przypis_przyjetych));
+        }
         int nr = 1;
         for (const Parametr& l : linie_parametrow()) {
             k_.przesun(0.45);

@@ -54,11 +54,23 @@ void podloze(Linie& l, const Projekt& p) {
                    "[kPa]   [kPa]    [kPa]    ");
     puste(l);
     const bool tarcie = p.NEGATIVE_FRICTION == 1;
+    // The asterisk takes the field's leading blank, so the columns stay where they are.
+    const auto oznacz = [](std::string pole_, const std::optional<int>& zmiana) {
+        if (!przyjeta(zmiana)) return pole_;
+        if (pole_.starts_with(' ')) pole_.erase(0, 1);
+        return pole_ + '*';
+    };
     for (const Warstwa& w : p.Input) {
         l.push_back(licznik(static_cast<std::size_t>(w.Nr), 6) + "   " + dopelnij(w.Nazwa, 22) +
-                    pole(w.H, 8, 2) + pole(w.IDIL, 8, 2) + pole(w.Gamma, 8, 1) +
-                    pole(w.Gamma_p, 8, 1) + pole(w.Gm, 9, 2) + pole(w.Q, 11, 1) + pole(w.T, 7, 1) +
-                    (tarcie ? pole(w.Tn, 8, 1) : do_prawej("0.0", 8)));
+                    pole(w.H, 8, 2) + pole(w.IDIL, 8, 2) +
+                    oznacz(pole(w.Gamma, 8, 1), w.ZmianaGamma) +
+                    oznacz(pole(w.Gamma_p, 8, 1), w.ZmianaGamma_p) + pole(w.Gm, 9, 2) +
+                    oznacz(pole(w.Q, 11, 1), w.ZmianaQ) + oznacz(pole(w.T, 7, 1), w.ZmianaT) +
+                    (tarcie ? oznacz(pole(w.Tn, 8, 1), w.ZmianaTn) : do_prawej("0.0", 8)));
+    }
+    if (sa_przyjete(p)) {
+        puste(l);
+        l.push_back("     " + std::string(przypis_przyjetych));
     }
     puste(l);
 }

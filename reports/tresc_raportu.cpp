@@ -4,6 +4,8 @@
 #include "files/wersja.hpp"
 #include "model/pal.hpp"
 
+#include <algorithm>
+
 namespace vireno {
 
 namespace {
@@ -194,6 +196,14 @@ std::string nazwa_i_wersja_programu() {
 
 std::string numer_strony(int strona, int stron) {
     return "Strona " + std::to_string(strona) + " z " + std::to_string(stron);
+}
+
+bool sa_przyjete(const Projekt& p) {
+    const bool tarcie = p.NEGATIVE_FRICTION == 1;
+    return std::any_of(p.Input.begin(), p.Input.end(), [&](const Warstwa& w) {
+        return przyjeta(w.ZmianaGamma) || przyjeta(w.ZmianaGamma_p) || przyjeta(w.ZmianaQ) ||
+               przyjeta(w.ZmianaT) || (tarcie && przyjeta(w.ZmianaTn));
+    });
 }
 
 } // namespace vireno

@@ -54,6 +54,16 @@ inline bool dlugosc_niepoprawna(const WierszOutput& w) {
            (oceniona && nosnosc_niedodatnia(w));
 }
 
+// Soil values typed over the standard's -----------------------------------------------------
+
+// The soil tables of the reports mark such a value (γ, γ', q, t, and tn under negative
+// friction) with an asterisk and explain it below the table.
+inline constexpr std::string_view przypis_przyjetych = "* Wartość przyjęta przez projektanta";
+inline bool przyjeta(const std::optional<int>& zmiana) {
+    return zmiana == 1;
+}
+bool sa_przyjete(const Projekt& p);
+
 // Phrases ----------------------------------------------------------------------------------
 
 // The number after "nr 1÷" is the field as typed; comparisons use its integer value, so a

@@ -407,6 +407,19 @@ TEST(DrukTekstu, PojedynczyPalBezSekcjiGrupy) {
         EXPECT_EQ(t.find(brak), std::string::npos) << brak;
 }
 
+// A soil value the designer typed over the standard's is marked and explained.
+TEST(DrukTekstu, WartoscPrzyjetaPrzezProjektantaOznaczona) {
+    const Przyklad p = oblicz_przyklad("pal_pojedynczy.vrn", sep, [](Projekt& x) {
+        x.Input[1].Q = 1234.0;
+        x.Input[1].ZmianaQ = 1;
+    });
+    ASSERT_TRUE(p.wynik.walidacja.poprawny);
+    PlikTymczasowy plik(".pdf");
+    const std::string t = calosc(drukuj(p, tekst_calosci(p, true), plik.sciezka()).strony);
+    EXPECT_NE(t.find("1234,0*"), std::string::npos);
+    EXPECT_NE(t.find("* Wartość przyjęta przez projektanta"), std::string::npos);
+}
+
 // The single-pile example with its Input replaced by `n` layers 0.5 m thick.
 Przyklad z_warstwami(int n) {
     Przyklad p = oblicz_przyklad("pal_pojedynczy.vrn", sep);

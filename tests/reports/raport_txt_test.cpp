@@ -3,6 +3,7 @@
 #include "pomoc.hpp"
 #include "reports/raport_txt.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vireno {
@@ -40,6 +41,30 @@ TEST(RaportTXT, PalUzytkownikaWGrupieBezMiejscDziesietnych) {
     const Projekt p = projekt_z_pliku(fixture("pal_uzytkownika_grupa.vrn"));
     porownaj_z_wzorcem(linie_TXT(przebieg(p, 6, true, 4), zakres(2, 4, 0)),
                        "pal_uzytkownika_grupa.txt");
+}
+
+// A soil value typed over the standard's carries an asterisk in place of its field's leading
+// blank, and a footnote explains it; the other rows and columns keep their places.
+TEST(RaportTXT, WartosciPrzyjetePrzezProjektanta) {
+    Projekt p = projekt_z_pliku(przyklad("grupa_tarcie_negatywne.vrn"));
+    const auto bez = linie_TXT(przebieg(p, 14, true, 6), zakres(5, 7));
+    p.Input[1].Q = 1234.0;
+    p.Input[1].ZmianaQ = 1;
+    p.Input[0].ZmianaTn = 1;
+    const auto z = linie_TXT(przebieg(p, 14, true, 6), zakres(5, 7));
+    const auto wiersz = [](const std::vector<std::string>& l, const char* nazwa) {
+        for (const std::string& x : l)
+            if (x.find(nazwa) != std::string::npos && x.find("     ") == 0) return x;
+        return std::string();
+    };
+    const std::string drugi = wiersz(z, p.Input[1].Nazwa.c_str());
+    ASSERT_FALSE(drugi.empty());
+    EXPECT_NE(drugi.find("1234.0*"), std::string::npos) << drugi;
+    EXPECT_EQ(drugi.size(), wiersz(bez, p.Input[1].Nazwa.c_str()).size());
+    EXPECT_EQ(wiersz(z, p.Input[0].Nazwa.c_str()).back(), '*'); // tn, the last column
+    EXPECT_EQ(std::count(z.begin(), z.end(), "     * Wartość przyjęta przez projektanta"), 1);
+    EXPECT_EQ(std::count(bez.begin(), bez.end(), "     * Wartość przyjęta przez projektanta"), 0);
+    EXPECT_EQ(z.size(), bez.size() + 2);
 }
 
 // The same lines with CR LF in either encoding: Windows-1250 as it is, UTF-8 after its mark.
