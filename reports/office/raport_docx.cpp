@@ -382,12 +382,21 @@ std::string wartosc_wymiaru(std::string tekst, Separator sep) {
 }
 
 Wiersz warstwa(const Tresc& t, const Warstwa& w) {
-    return {
-        {"grunt.Nr", std::to_string(w.Nr), {}},    {"grunt.Nazwa", w.Nazwa, {}},
-        {"grunt.H", t.liczba(w.H, 2), {}},         {"grunt.IDIL", t.liczba(w.IDIL, 2), {}},
-        {"grunt.Gamma", t.liczba(w.Gamma, 1), {}}, {"grunt.Gamma_p", t.liczba(w.Gamma_p, 1), {}},
-        {"grunt.Gm", t.liczba(w.Gm, 2), {}},       {"grunt.Q", t.liczba(w.Q, 1), {}},
-        {"grunt.T", t.liczba(w.T, 1), {}},         {"grunt.Tn", t.liczba(w.Tn, 1), {}}};
+    const bool tarcie = t.p_.NEGATIVE_FRICTION == 1;
+    const auto oznaczona = [&](const std::optional<double>& x, const std::optional<int>& zmiana,
+                               bool moze = true) {
+        return t.liczba(x, 1) + (moze && przyjeta(zmiana) ? "*" : "");
+    };
+    return {{"grunt.Nr", std::to_string(w.Nr), {}},
+            {"grunt.Nazwa", w.Nazwa, {}},
+            {"grunt.H", t.liczba(w.H, 2), {}},
+            {"grunt.IDIL", t.liczba(w.IDIL, 2), {}},
+            {"grunt.Gamma", oznaczona(w.Gamma, w.ZmianaGamma), {}},
+            {"grunt.Gamma_p", oznaczona(w.Gamma_p, w.ZmianaGamma_p), {}},
+            {"grunt.Gm", t.liczba(w.Gm, 2), {}},
+            {"grunt.Q", oznaczona(w.Q, w.ZmianaQ), {}},
+            {"grunt.T", oznaczona(w.T, w.ZmianaT), {}},
+            {"grunt.Tn", oznaczona(w.Tn, w.ZmianaTn, tarcie), {}}};
 }
 
 // Title, soil parameters and pile description.
@@ -405,6 +414,7 @@ Wiersz parametry(const Tresc& t) {
         {"oparcie_fundamentu", fraza_fundamentu(p, t.r_.separator), {}},
         {"wspolczynnik_tn", t.liczba(1.1, 1) + " - dla tarcia negatywnego", {}},
         {"pojedynczy_grupa", fraza_pojedynczy_grupa(p), {}},
+        {"przypis_gruntu", std::string(przypis_przyjetych), {}},
     };
     if (p.PILE_GROUP == 1) {
         w.push_back({"grupa.liczba_pali", p.PILE_GROUP_NO, {}});
@@ -502,6 +512,9 @@ void wypelnij(pugi::xml_node tresc, const Tresc& t, std::span<const WierszOutput
         postep.wiersz();
     }
     powiel(tresc, "w:tr", "{{grunt.", grunt);
+    if (!sa_przyjete(p))
+        if (pugi::xml_node a = znajdz(tresc, "w:p", znacznik("przypis_gruntu")))
+            a.parent().remove_child(a);
 
     powiel(tresc, "w:p", znacznik("wymiar_pala.etykieta"), wymiary_pala(t));
     if (!grupa)

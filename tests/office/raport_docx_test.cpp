@@ -340,6 +340,31 @@ TEST(RaportDOCX, RysunkiPoTabeliNosnosciJakoCzesciPakietu) {
     }
 }
 
+// A soil value the designer typed over the standard's is marked, and a footnote below the
+// soil table says so; without such a value the footnote's paragraph is gone.
+TEST(RaportDOCX, WartoscPrzyjetaPrzezProjektantaOznaczona) {
+    Folder f;
+    auto w = test::policz("pal_pojedynczy.vrn");
+    zapisz_do_DOCX(f / "bez.docx", w.o, w.r, VIRENO_SZABLONY, {});
+    const Dokument bez = dokument(f / "bez.docx");
+    EXPECT_FALSE(zawiera(bez, "Wartość przyjęta"));
+    EXPECT_FALSE(zawiera(bez, "{{"));
+
+    w.p.Input[1].Q = 1234.0;
+    w.p.Input[1].ZmianaQ = 1;
+    test::przyjmij_teksty(w);
+    zapisz_do_DOCX(f / "z.docx", w.o, w.r, VIRENO_SZABLONY, {});
+    const Dokument z = dokument(f / "z.docx");
+    ASSERT_FALSE(z.tabele.empty());
+    const auto wiersze = dane(z.tabele.front());
+    ASSERT_GT(wiersze.size(), 1u);
+    const auto q = std::find_if(wiersze[1].begin(), wiersze[1].end(),
+                                [](const Komorka& k) { return k.tekst == "1234,0*"; });
+    EXPECT_NE(q, wiersze[1].end());
+    EXPECT_TRUE(zawiera(z, "* Wartość przyjęta przez projektanta"));
+    EXPECT_EQ(z.akapity.size(), bez.akapity.size() + 1);
+}
+
 TEST(RaportDOCX, PrzedzialWybieraWiersze) {
     auto w = test::policz("pal_pojedynczy.vrn");
     w.r.zakres = {5, 7};
