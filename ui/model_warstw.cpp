@@ -75,7 +75,7 @@ QVariant ModelWarstw::data(const QModelIndex& i, int rola) const {
     const bool przyjeta = k.zmiana && w.*k.zmiana == 1;
     if (rola == Qt::ToolTipRole)
         return QString::fromUtf8(brak ? k.brak : przyjeta ? podpowiedz_przyjetej : k.podpowiedz);
-    if (rola == Qt::BackgroundRole) return brak ? QVariant(QColor(255, 214, 214)) : QVariant();
+    if (rola == Qt::BackgroundRole) return brak ? QVariant(kolor_bledu) : QVariant();
     if (rola == Qt::FontRole && przyjeta) {
         QFont f;
         f.setBold(true);

@@ -7,6 +7,7 @@
 #include "model/projekt.hpp"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,6 +25,9 @@ struct KolumnaWarstw {
     // may need and nothing supplied.
     const char* brak = nullptr;
 };
+
+// The background of an input that is missing or refused.
+inline const QColor kolor_bledu(255, 214, 214);
 
 // The hint of an empty technology coefficient.
 extern const char* const podpowiedz_brak_wspolczynnika;

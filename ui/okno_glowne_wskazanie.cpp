@@ -1,5 +1,6 @@
 // Errors point at their place: the field, choice, list or layer row a message is about.
 
+#include "ui/model_warstw.hpp"
 #include "ui/okno_glowne.hpp"
 #include "ui/siatka_warstw.hpp"
 
@@ -12,8 +13,6 @@
 namespace vireno {
 
 namespace {
-
-const QColor kolor_bledu(255, 214, 214);
 
 // Light red behind the input until the user changes it.
 void wyroznij(QLineEdit* pole) {
