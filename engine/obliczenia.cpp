@@ -6,6 +6,7 @@
 #include "engine/zalozenia.hpp"
 #include "model/pal.hpp"
 
+#include <cfenv>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -64,18 +65,24 @@ bool skonczona(double x) {
     return std::isfinite(x);
 }
 bool skonczona(Real x) {
-    return !x || std::isfinite(*x);
+    return x.skonczona_lub_pusta();
 }
-template <class T> bool skonczona(const std::optional<T>& x) {
-    return !x || std::isfinite(static_cast<double>(*x));
+// Whole numbers and texts are finite by their type.
+constexpr bool skonczona(const Calkowita&) {
+    return true;
 }
-bool skonczona(std::string_view) {
+constexpr bool skonczona(std::string_view) {
     return true;
 }
 
 // The first column of a table holding a value that is not a finite number, named for the
-// message; empty when every value is finite.
+// message; empty when every value is finite. The first pass only asks whether all are finite
+// (it runs after every calculation); the names are looked up only for the message.
 template <class Tab> std::string nieskonczona_kolumna(const Tab& tabela, const char* nazwa) {
+    bool wszystkie = true;
+    for (const auto& w : tabela)
+        w.kolumny([&](const char*, const auto& pole) { wszystkie &= skonczona(pole); });
+    if (wszystkie) return {};
     for (const auto& w : tabela) {
         std::string kolumna;
         w.kolumny([&](const char* k, const auto& pole) {
@@ -86,7 +93,7 @@ template <class Tab> std::string nieskonczona_kolumna(const Tab& tabela, const c
     return {};
 }
 
-std::string nieskonczona_wartosc(const Obliczenia& o) {
+std::string nieskonczona_wartosc_przebiegu(const Obliczenia& o) {
     const std::pair<const char*, double> wartosci[] = {
         {"wsp_m", o.wsp_m},
         {"rozstaw_pali", o.rozstaw_pali},
@@ -102,12 +109,49 @@ std::string nieskonczona_wartosc(const Obliczenia& o) {
     };
     for (const auto& [nazwa, x] : wartosci)
         if (!std::isfinite(x)) return std::string("wartość ") + nazwa;
-    for (auto opis :
-         {nieskonczona_kolumna(o.Output, "Output"), nieskonczona_kolumna(o.Graph, "Graph"),
-          nieskonczona_kolumna(o.Calc, "Calc"), nieskonczona_kolumna(o.Basic, "Basic")})
-        if (!opis.empty()) return opis;
     return {};
 }
+
+std::string nieskonczona_wartosc(const Obliczenia& o) {
+    std::string opis = nieskonczona_wartosc_przebiegu(o);
+    if (opis.empty()) opis = nieskonczona_kolumna(o.Output, "Output");
+    if (opis.empty()) opis = nieskonczona_kolumna(o.Graph, "Graph");
+    if (opis.empty()) opis = nieskonczona_kolumna(o.Calc, "Calc");
+    if (opis.empty()) opis = nieskonczona_kolumna(o.Basic, "Basic");
+    return opis;
+}
+
+// What a run takes in: its run values and the layer rows that carry every soil input.
+std::string nieskonczona_wartosc_wejsc(const Obliczenia& o) {
+    std::string opis = nieskonczona_wartosc_przebiegu(o);
+    if (opis.empty()) opis = nieskonczona_kolumna(o.Basic, "Basic");
+    return opis;
+}
+
+std::optional<std::string> komunikat_nieskonczonej(std::string opis) {
+    if (opis.empty()) return std::nullopt;
+    return "Wynik obliczeń nie jest liczbą skończoną (" + opis +
+           "). Sprawdź wymiary pala i parametry gruntu.";
+}
+
+// Finite inputs become a non-finite value only through an overflow, a division by zero or an
+// invalid operation, and IEEE arithmetic records each in the thread's sticky exception flags.
+// The stages run with the flags cleared and the caller's environment is restored after them;
+// a run that raised none holds only copies and results of exact-or-rounded operations on
+// finite values, so only its inputs (the layer rows and run values) need a look. The
+// compiler must keep the flags' meaning: GCC's default -ftrapping-math, never -ffast-math.
+class WyjatkiZmiennoprzecinkowe {
+  public:
+    WyjatkiZmiennoprzecinkowe() { std::feholdexcept(&otoczenie_); }
+    ~WyjatkiZmiennoprzecinkowe() { std::fesetenv(&otoczenie_); }
+    WyjatkiZmiennoprzecinkowe(const WyjatkiZmiennoprzecinkowe&) = delete;
+    WyjatkiZmiennoprzecinkowe& operator=(const WyjatkiZmiennoprzecinkowe&) = delete;
+
+    bool wystapily() const { return std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID); }
+
+  private:
+    std::fenv_t otoczenie_;
+};
 
 } // namespace
 
@@ -144,10 +188,7 @@ const WejscieObliczen& wejscie(const Obliczenia& o) {
 }
 
 std::optional<std::string> sprawdz_skonczonosc(const Obliczenia& o) {
-    const std::string opis = nieskonczona_wartosc(o);
-    if (opis.empty()) return std::nullopt;
-    return "Wynik obliczeń nie jest liczbą skończoną (" + opis +
-           "). Sprawdź wymiary pala i parametry gruntu.";
+    return komunikat_nieskonczonej(nieskonczona_wartosc(o));
 }
 
 double odcinek_redukcji(const Obliczenia& o, const DaneObliczen& d) {
@@ -225,6 +266,7 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnik
     o.rozstaw_pali = kopia->rozstaw_grupy.value_or(100.0);
     o.wejscie = std::move(kopia);
 
+    const WyjatkiZmiennoprzecinkowe wyjatki;
     wyznacz_spag_nasypu(o, d);
     buduj_siatke(o, d);
     druga_podstawa(o, d);
@@ -237,7 +279,9 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnik
     punkty_wykresu(o, d);
     filtruj_wyniki(o, d);
     // Nothing that is not a number reaches a window, a report or a file.
-    if (auto komunikat = sprawdz_skonczonosc(o)) return {false, {std::move(*komunikat)}, {}};
+    auto komunikat = wyjatki.wystapily() ? sprawdz_skonczonosc(o)
+                                         : komunikat_nieskonczonej(nieskonczona_wartosc_wejsc(o));
+    if (komunikat) return {false, {std::move(*komunikat)}, {}};
     return walidacja;
 }
 

@@ -39,6 +39,12 @@ class Rzeczywista {
         return **this;
     }
     constexpr double value_or(double inna) const noexcept { return has_value() ? **this : inna; }
+    // Empty, or a value that is neither infinite nor NaN: one test on the bits without the
+    // sign, for the check that runs over every column after a calculation.
+    constexpr bool skonczona_lub_pusta() const noexcept {
+        constexpr std::uint64_t wykladnik = 0x7FF0'0000'0000'0000;
+        return (bity_ << 1) < (wykladnik << 1) || bity_ == pusta;
+    }
 
     constexpr operator std::optional<double>() const noexcept {
         return has_value() ? std::optional<double>(**this) : std::nullopt;

@@ -3,6 +3,7 @@
 #include "../wspolne/tablica_programu.hpp"
 #include "projekt_testowy.hpp"
 
+#include <cfenv>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
@@ -154,6 +155,35 @@ TEST(Obliczenia, WynikNieskonczonyOdrzucony) {
     EXPECT_EQ(sprawdz_skonczonosc(zepsute),
               "Wynik obliczeń nie jest liczbą skończoną (tabela Graph, kolumna Nt). Sprawdź "
               "wymiary pala i parametry gruntu.");
+}
+
+// The run looks for non-finite values by the arithmetic's exception flags; a value that enters
+// already infinite raises none and must still be caught, and the caller's flags stay its own.
+TEST(Obliczenia, NieskonczonaDanaIFlagiWywolujacego) {
+    Projekt p = projekt_testowy();
+    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
+    p.Input[0].Q = std::numeric_limits<double>::infinity();
+    p.Input[0].ZmianaQ = 1;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const WynikObliczen w = oblicz(p, testy::tablica_programu(), Separator::przecinek);
+    ASSERT_EQ(w.walidacja.komunikaty.size(), 1u);
+    EXPECT_EQ(
+        w.walidacja.komunikaty[0].rfind("Wynik obliczeń nie jest liczbą skończoną (tabela ", 0), 0u)
+        << w.walidacja.komunikaty[0];
+
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_OVERFLOW);
+    uruchom(projekt_testowy());
+    EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
+
+    Projekt przepelniony = projekt_testowy();
+    wyprowadz_parametry(przepelniony, testy::tablica_programu(), Separator::przecinek);
+    przepelniony.Input[0].Q = przepelniony.Input[0].T = 1.7e308;
+    przepelniony.Input[0].ZmianaQ = przepelniony.Input[0].ZmianaT = 1;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_FALSE(
+        oblicz(przepelniony, testy::tablica_programu(), Separator::przecinek).walidacja.poprawny);
+    EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO));
 }
 
 TEST(Obliczenia, KolejnoscEtapowDlaRuryOtwartej) {

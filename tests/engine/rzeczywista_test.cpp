@@ -70,5 +70,28 @@ TEST(Rzeczywista, RownoscJakOptional) {
     EXPECT_FALSE(Rzeczywista(0.0) == std::nullopt);
 }
 
+TEST(Rzeczywista, SkonczonaLubPusta) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        Rzeczywista r;
+        bool oczekiwana;
+    } przypadki[] = {
+        {Rzeczywista(), true},
+        {0.0, true},
+        {-0.0, true},
+        {std::numeric_limits<double>::max(), true},
+        {-std::numeric_limits<double>::max(), true},
+        {std::numeric_limits<double>::denorm_min(), true},
+        {inf, false},
+        {-inf, false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+        {-std::numeric_limits<double>::quiet_NaN(), false},
+        {std::bit_cast<double>(std::uint64_t{0x7FF0'0000'0000'0002}), false},
+        {std::bit_cast<double>(std::uint64_t{0xFFF0'0000'0000'0001}), false},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(p.r.skonczona_lub_pusta(), p.oczekiwana) << std::bit_cast<std::uint64_t>(*p.r);
+}
+
 } // namespace
 } // namespace vireno
