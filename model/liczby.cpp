@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <system_error>
 
 namespace vireno {
@@ -81,7 +83,37 @@ std::string dwa_miejsca_co_najmniej(std::string postac, double x, char sep) {
 
 } // namespace
 
+// The common short form without a text built: [-]digits[mark digits] with at most 15 digits.
+// Both the digits as a whole number and the power of ten are exact doubles then, so their one
+// quotient is the correctly rounded number, the value from_chars gives. The other locale's
+// mark counts here as odczytaj counts it (not as the last character); anything else, and
+// every error, is left to odczytaj.
+std::optional<double> krotka_liczba(std::string_view t, char sep) {
+    constexpr double potegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char inny = sep == ',' ? '.' : ',';
+    std::size_t i = 0;
+    const bool ujemna = !t.empty() && t[0] == '-';
+    if (ujemna) ++i;
+    std::uint64_t m = 0;
+    int cyfry = 0, po_znaku = 0;
+    const std::size_t start = i;
+    for (; i < t.size() && cyfra(t[i]); ++i, ++cyfry)
+        m = m * 10 + static_cast<unsigned>(t[i] - '0');
+    if (i == start) return std::nullopt;
+    if (i < t.size()) {
+        if (!(t[i] == sep || (t[i] == inny && i + 1 < t.size()))) return std::nullopt;
+        for (++i; i < t.size() && cyfra(t[i]); ++i, ++cyfry, ++po_znaku)
+            m = m * 10 + static_cast<unsigned>(t[i] - '0');
+        if (i < t.size()) return std::nullopt;
+    }
+    if (cyfry > 15) return std::nullopt;
+    const double x = static_cast<double>(m) / potegi[po_znaku];
+    return ujemna ? -x : x;
+}
+
 double na_liczbe(std::string_view tekst, Separator s) {
+    if (const auto x = krotka_liczba(tekst, znak(s))) return *x;
     return odczytaj(tekst, s).x;
 }
 

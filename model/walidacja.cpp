@@ -139,10 +139,11 @@ class Walidacja {
     bool sasiednie_rozne_opory(std::size_t i) {
         const Warstwa& a = p_.Input[i];
         const Warstwa& b = p_.Input[i + 1];
-        const int grupa = grupa_gruntu(a.Nazwa);
         auto z = [](const std::optional<double>& x) { return zaokraglij_001(x.value_or(0)); };
-        if (grupa != grupa_gruntu(b.Nazwa) || z(a.IDIL) != z(b.IDIL)) return false;
-        if (z(a.Q) == z(b.Q) && z(a.T) == z(b.T)) return false;
+        // The soil names are looked up last: adjacent layers mostly differ in ID/IL already.
+        if (z(a.IDIL) != z(b.IDIL) || (z(a.Q) == z(b.Q) && z(a.T) == z(b.T))) return false;
+        const int grupa = grupa_gruntu(a.Nazwa);
+        if (grupa != grupa_gruntu(b.Nazwa)) return false;
         const std::string nr = tekst(0, static_cast<double>(i + 1));
         const std::string nastepna = tekst(0, static_cast<double>(i + 2));
         const std::string v = tekst(2, b.IDIL.value_or(0));
@@ -555,7 +556,7 @@ class Walidacja {
         for (std::size_t i = 0; i < p_.Input.size(); ++i) {
             const Warstwa& w = p_.Input[i];
             const bool opor_t = w.T.value_or(0) > 0;
-            const bool tarcie = w_warstwach_tarcia(p_, w.Nr, sep_) && w.Tn.value_or(0) > 0;
+            const bool tarcie = w.Tn.value_or(0) > 0 && w_warstwach_tarcia(p_, w.Nr, sep_);
             std::string brak;
             auto dopisz = [&](bool potrzebny, const std::optional<double>& wsp, const char* nazwa) {
                 if (!potrzebny || wsp) return;
@@ -590,12 +591,12 @@ class Walidacja {
     void wspolczynniki_materialowe() {
         for (std::size_t i = 0; i < p_.Input.size(); ++i) {
             const Warstwa& w = p_.Input[i];
-            const std::string nr = tekst(0, static_cast<double>(i + 1));
+            const auto nr = [&] { return tekst(0, static_cast<double>(i + 1)); };
             if (!w.Gm)
-                blad("Określ współczynnik materiałowy γm warstwy gruntu nr " + nr + ".",
+                blad("Określ współczynnik materiałowy γm warstwy gruntu nr " + nr() + ".",
                      przy_warstwie(i, true));
             else if (g(*w.Gm) < najmniejszy_gm || g(*w.Gm) > najwiekszy_gm)
-                blad("Błędny współczynnik materiałowy γm warstwy gruntu nr " + nr +
+                blad("Błędny współczynnik materiałowy γm warstwy gruntu nr " + nr() +
                          ". Współczynnik musi mieścić się w przedziale " +
                          przedzial(2, najmniejszy_gm, najwiekszy_gm, "") + ".",
                      przy_warstwie(i, true));
@@ -610,16 +611,16 @@ class Walidacja {
             const double x = liczba(t);
             return x < n_ && (x < 0 || x != std::floor(x));
         };
-        const std::string zakres = "liczbą całkowitą od 0 do " + tekst(0, n_ - 1) + ").";
+        const auto zakres = [&] { return "liczbą całkowitą od 0 do " + tekst(0, n_ - 1) + ")."; };
         if (zla(p_.RECENT_SOIL_LAYER, p_.RECENT_SOIL_LAYER_NO))
             blad("Błędna liczba warstw gruntu stanowiących świeży nasyp gruntowy (liczba warstw "
                  "musi być " +
-                     zakres,
+                     zakres(),
                  przy(&Projekt::RECENT_SOIL_LAYER_NO));
         if (zla(p_.NEGATIVE_FRICTION, p_.NEGATIVE_FRICTION_NO))
             blad(
                 "Błędna liczba warstw gruntu objętych tarciem negatywnym (liczba warstw musi być " +
-                    zakres,
+                    zakres(),
                 przy(&Projekt::NEGATIVE_FRICTION_NO));
     }
 

@@ -1,10 +1,12 @@
 #include "model/liczby.hpp"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace vireno {
@@ -91,6 +93,46 @@ TEST(NaLiczbe, BledyKonwersji) {
         EXPECT_NE(std::string(b.what()).find("1,2,3"), std::string::npos);
     }
     EXPECT_THROW(na_liczbe("1" + std::string(400, '0'), Separator::kropka), BladKonwersji);
+}
+
+// Short numbers take a path of their own: every form of it reads as the full parse reads it.
+TEST(NaLiczbe, KrotkaPostacJakPelnyOdczyt) {
+    std::uint64_t stan = 12345;
+    auto losowa = [&](std::uint64_t n) {
+        stan = stan * 6364136223846793005u + 1442695040888963407u;
+        return (stan >> 33) % n;
+    };
+    for (int proba = 0; proba < 20000; ++proba) {
+        std::string cyfry;
+        const std::size_t ile = 1 + losowa(18);
+        for (std::size_t k = 0; k < ile; ++k)
+            cyfry += static_cast<char>('0' + losowa(10));
+        const std::size_t znak_miejsce = losowa(ile + 2);
+        std::string kropkowa = cyfry;
+        if (znak_miejsce <= ile) kropkowa.insert(znak_miejsce, ".");
+        if (losowa(2)) kropkowa.insert(0, "-");
+        double oczekiwana = 0;
+        std::from_chars(kropkowa.data(), kropkowa.data() + kropkowa.size(), oczekiwana);
+        for (Separator s : oba)
+            for (const std::string& t : {kropkowa, kropka_na_przecinek(kropkowa)}) {
+                double x = 0;
+                try {
+                    x = na_liczbe(t, s);
+                } catch (const BladKonwersji&) {
+                    // "5." in a comma locale, a lone mark: errors of the form, not of the path.
+                    continue;
+                }
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(oczekiwana))
+                    << t;
+            }
+    }
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(na_liczbe("-0", Separator::przecinek)),
+              std::bit_cast<std::uint64_t>(-0.0));
+    EXPECT_EQ(na_liczbe("0,1", Separator::przecinek), 0.1);
+    EXPECT_EQ(na_liczbe("123456789012345", Separator::przecinek), 123456789012345.0);
+    EXPECT_EQ(na_liczbe("9007199254740993", Separator::przecinek), 9007199254740992.0);
+    EXPECT_THROW(na_liczbe("5.", Separator::przecinek), BladKonwersji);
+    EXPECT_THROW(na_liczbe("-,", Separator::przecinek), BladKonwersji);
 }
 
 TEST(KropkaDziesietna, OstatniPrzecinek) {
