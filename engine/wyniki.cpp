@@ -84,6 +84,12 @@ double ulamek(double x) {
     return x - std::trunc(x);
 }
 
+// The lengths reported: whole metres of total length below the cap underside. The other grid
+// rows (layer boundaries, splits) serve the calculation only.
+bool dlugosc_wynikowa(double Z, double Lc, const DaneObliczen& d) {
+    return Z != d.zh && r2(ulamek(r2(Lc))) == 0;
+}
+
 } // namespace
 
 void wyniki_dlugosci(Obliczenia& o, const DaneObliczen& d) {
@@ -93,9 +99,12 @@ void wyniki_dlugosci(Obliczenia& o, const DaneObliczen& d) {
     // Calc is in depth order: each length is appended and filled in place.
     for (std::size_t i = C.najblizszy(d.zh); i < C.size(); ++i) {
         const WierszCalc& c = C[i];
+        const double L = c.Z - d.zh_wpisane >= 0 ? r2(c.Z - d.zh_wpisane) : 0.0;
+        const double Lc = d.lz + L;
+        if (!dlugosc_wynikowa(c.Z, Lc, d)) continue;
         WierszOutput& w = o.Output.dopisz(c.Z);
-        w.L = c.Z - d.zh_wpisane >= 0 ? r2(c.Z - d.zh_wpisane) : 0.0;
-        w.Lc = d.lz + wartosc(w.L);
+        w.L = L;
+        w.Lc = Lc;
         podstawa(c, w);
         pobocznica(o, d, i, w);
         nosnosci(o, c, w);
@@ -115,16 +124,16 @@ void punkty_wykresu(Obliczenia& o, const DaneObliczen& d) {
         g.Z = r2(wartosc(w.H));
         if (g.Z > d.zh) G.wstaw(g);
     }
-    // A cap underside less than a grid step above the bottom leaves no pile length and
+    // A cap underside less than a grid step above the bottom leaves no grid row below it and
     // nothing to draw.
-    if (o.Output.empty()) {
+    if (C.najblizszy(d.zh) == C.size()) {
         G.wyczysc();
         return;
     }
     while (!G.empty() && G.back().Z > C.back().Z)
         G.usun_ostatni();
-    if (G.empty() || G.back().Z != o.Output.back().Z) {
-        g.Z = o.Output.back().Z;
+    if (G.empty() || G.back().Z != C.back().Z) {
+        g.Z = C.back().Z;
         G.wstaw(g);
     }
 
@@ -164,9 +173,6 @@ void filtruj_wyniki(Obliczenia& o, const DaneObliczen& d) {
     auto& W = o.Output;
     W.zdejmij_ograniczenie();
     o.brak_wymaganej_dlugosci = false;
-    // What remains are the whole-metre lengths of the grid.
-    W.usun_jesli(
-        [&](const WierszOutput& w) { return w.Z == d.zh || r2(ulamek(r2(wartosc(w.Lc)))) != 0; });
     switch (d.zakres) {
     case 2:
         W.ogranicz(r2(d.zh_wpisane + (d.dlugosc_od - d.lz)),
