@@ -27,6 +27,8 @@ void wstaw_podzial(Obliczenia& o, double x, bool podzial_wodny);
 
 // Unit resistances and capacities by depth ----------------------------------------------
 
+// Hz_przebiegu and RzHz_przebiegu, once the layers' levels are known; before the grid's rows.
+void poziom_interpolacji_przebiegu(Obliczenia& o, const DaneObliczen& d);
 void oblicz_wiersz(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, const WierszBasic& b);
 double interpoluj_q(const Obliczenia& o, const DaneObliczen& d, int Kod, double poziom, double z,
                     double IDIL, double qmax);

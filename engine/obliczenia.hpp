@@ -95,6 +95,10 @@ struct Obliczenia {
     double gamma_nad_woda = 0;
     double wysokosc_zastepcza = 0;
     double poziom_interpolacji = 0;
+    // Hz and RzHz of every row where they do not depend on the row (the global level, the
+    // level typed), rounded to 0.01 once.
+    double Hz_przebiegu = 0;
+    double RzHz_przebiegu = 0;
     double poczatek_siatki = 0;
     double krok_siatki = 1.0;
     // The depths over which q grows below the level, fixed for the run: hc of the pile is

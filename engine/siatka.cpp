@@ -310,6 +310,7 @@ void buduj_siatke(Obliczenia& o, const DaneObliczen& d) {
     wstaw_podzial(o, o.poziom_interpolacji + 5.0, false);
     przelicz_grubosci(o);
     poziomy_warstw(o);
+    poziom_interpolacji_przebiegu(o, d);
     siatka(o, d);
 }
 

@@ -11,8 +11,9 @@ double r2(double x) {
     return zaokraglij_001(x);
 }
 
+// q·Sp rounded to 0.01, in hundredths: only compared, never kept.
 double qs(const WierszCalc& c) {
-    return r2(wartosc(c.Qrmax) * wartosc(c.Sp));
+    return w_setnych(wartosc(c.Qrmax) * wartosc(c.Sp));
 }
 
 // The base resistance of a weaker layer qw taken for the row.
@@ -171,7 +172,7 @@ void grunt_pod_podstawa(Obliczenia& o, const DaneObliczen& d) {
         if (i + 1 < C.size()) {
             const WierszCalc& pod = C[i + 1];
             if (wartosc(c.Kod) != wartosc(pod.Kod) ||
-                r2(wartosc(c.IDIL)) != r2(wartosc(pod.IDIL)) ||
+                w_setnych(wartosc(c.IDIL)) != w_setnych(wartosc(pod.IDIL)) ||
                 wartosc(c.Nosny) != wartosc(pod.Nosny)) {
                 dolna_grupa = false;
                 dno_grupy = i;

@@ -39,23 +39,36 @@ bool wiercony(const DaneObliczen& d) {
 
 void poziom_interpolacji_wiersza(const Obliczenia& o, const DaneObliczen& d, WierszCalc& c,
                                  const WierszBasic& b) {
-    switch (d.wybor_poziomu_interpolacji) {
-    case 1:
-        c.Hz = r2(o.wysokosc_zastepcza);
-        c.RzHz = r2(o.poziom_interpolacji);
-        break;
-    case 2:
+    if (d.wybor_poziomu_interpolacji == 2) {
         c.Hz = b.Hz;
         c.RzHz = b.RzHz;
+    } else {
+        c.Hz = o.Hz_przebiegu;
+        c.RzHz = o.RzHz_przebiegu;
+    }
+}
+
+} // namespace
+
+void poziom_interpolacji_przebiegu(Obliczenia& o, const DaneObliczen& d) {
+    switch (d.wybor_poziomu_interpolacji) {
+    case 1:
+        o.Hz_przebiegu = r2(o.wysokosc_zastepcza);
+        o.RzHz_przebiegu = r2(o.poziom_interpolacji);
+        break;
+    case 2:
+        o.Hz_przebiegu = o.RzHz_przebiegu = 0;
         break;
     case 3:
-        c.Hz = 0.0;
-        c.RzHz = r2(d.poziom_interpolacji_z);
+        o.Hz_przebiegu = 0.0;
+        o.RzHz_przebiegu = r2(d.poziom_interpolacji_z);
         break;
     default:
         throw NaruszenieZalozen("PILE_INTERPOLATION_LEVEL poza 1..3");
     }
 }
+
+namespace {
 
 // The replacement foundation of a group: the block enclosing the piles.
 void fundament_zastepczy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bool w_grubej,
@@ -88,9 +101,12 @@ void fundament_zastepczy(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, bo
 
 } // namespace
 
+// Compared in hundredths: Z is a rounded depth, the run's top, bottom and thickness are
+// rounded to 0.01 for the comparison only.
 bool w_grubej_serii_nienosnej(const WierszCalc& c) {
-    const double Z = c.Z;
-    return r2(wartosc(c.StropNie)) < Z && Z <= r2(wartosc(c.SpagNie)) && r2(wartosc(c.H_Nie)) > 0.5;
+    const double Z = w_setnych(c.Z);
+    return w_setnych(wartosc(c.StropNie)) < Z && Z <= w_setnych(wartosc(c.SpagNie)) &&
+           w_setnych(wartosc(c.H_Nie)) > 50;
 }
 
 void oblicz_wiersz(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, const WierszBasic& b) {
@@ -127,9 +143,10 @@ void oblicz_wiersz(Obliczenia& o, const DaneObliczen& d, WierszCalc& c, const Wi
 
     c.Qrmax = pod_tarciem && pod_nasypem && pod_glowica ? r2(wartosc(c.Qmax) * Gm) : 0.0;
     c.Qr = r2(interpoluj_q(o, d, Kod, RzHz, Z, IDIL, wartosc(c.Qrmax)));
-    c.Trmax = pod_tarciem && pod_nasypem ? r2(wartosc(c.Tmax) * Gm) : 0.0;
+    const double tr_max = pod_nasypem ? r2(wartosc(c.Tmax) * Gm) : 0.0;
+    c.Trmax = pod_tarciem ? tr_max : 0.0;
     // Tension resistance also counts in the negative-friction layers.
-    c.Trwmax = pod_nasypem ? r2(wartosc(c.Tmax) * Gm) : 0.0;
+    c.Trwmax = tr_max;
     c.Tr = r2(interpoluj_t(RzHz, zm, wartosc(c.Trmax)));
     c.Trw = r2(interpoluj_t(RzHz, zm, wartosc(c.Trwmax)));
 

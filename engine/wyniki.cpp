@@ -80,14 +80,11 @@ void porownanie_grupy(const Obliczenia& o, const WierszCalc& c, WierszOutput& w)
     w.Uwaga5 = komunikat_warunku5(*w.Warunek5);
 }
 
-double ulamek(double x) {
-    return x - std::trunc(x);
-}
-
 // The lengths reported: whole metres of total length below the cap underside. The other grid
-// rows (layer boundaries, splits) serve the calculation only.
+// rows (layer boundaries, splits) serve the calculation only. Lc rounded to 0.01 has no
+// fraction exactly when its hundredths are a multiple of 100.
 bool dlugosc_wynikowa(double Z, double Lc, const DaneObliczen& d) {
-    return Z != d.zh && r2(ulamek(r2(Lc))) == 0;
+    return Z != d.zh && std::fmod(w_setnych(Lc), 100.0) == 0;
 }
 
 } // namespace
@@ -156,9 +153,10 @@ void punkty_wykresu(Obliczenia& o, const DaneObliczen& d) {
         const double Np2 = wartosc(p.Np2), Nt = wartosc(p.Nt);
         // The capacity with the base just below the boundary.
         p.Nt2 = r2((Np2 - Np) * m + Nt);
-        const double H_Nie = r2(wartosc(c->H_Nie));
-        if (Ns == 0 && H_Nie <= 0.5) p.Nt2 = 0.0;
-        if (Np2 == 0 && H_Nie > 0.5) p.Nt2 = Tn;
+        // The thickness of a non-bearing run rounded to 0.01 against 0.5 m, in hundredths.
+        const bool gruba_seria = w_setnych(wartosc(c->H_Nie)) > 50;
+        if (Ns == 0 && !gruba_seria) p.Nt2 = 0.0;
+        if (Np2 == 0 && gruba_seria) p.Nt2 = Tn;
         if (Tn < 0 && p.Z <= spag_tarcia) p.Nt2 = r2(Np2 * m + Nt);
     }
     WierszGraph& ostatni = G.back();

@@ -15,15 +15,17 @@ namespace vireno {
 
 enum class Separator : char { przecinek = ',', kropka = '.' };
 
-inline char znak(Separator s) { return static_cast<char>(s); }
+inline char znak(Separator s) {
+    return static_cast<char>(s);
+}
 
 // A text that does not convert to a number; what() names the offending text.
 class BladKonwersji : public std::runtime_error {
-public:
+  public:
     explicit BladKonwersji(std::string tekst);
     const std::string& tekst() const { return tekst_; }
 
-private:
+  private:
     std::string tekst_;
 };
 
@@ -44,9 +46,26 @@ inline double zaokraglij(double x, int miejsca) {
     // A product that overflows is left as it was: such a value has no decimals to round.
     return std::isfinite(w) ? w : x;
 }
-inline double zaokraglij_001(double x) { return zaokraglij(x, 2); }
-inline double zaokraglij_01(double x) { return zaokraglij(x, 1); }
-inline double zaokraglij_0001(double x) { return zaokraglij(x, 3); }
+inline double zaokraglij_001(double x) {
+    return zaokraglij(x, 2);
+}
+
+// x·100 rounded to a whole number as zaokraglij_001 rounds it, without its division back: for
+// a comparison of rounded values that are not kept. zaokraglij_001(a) < zaokraglij_001(b)
+// exactly when w_setnych(a) < w_setnych(b), and so for every other comparison (distinct
+// hundredths stay distinct doubles far beyond any depth or force).
+inline double w_setnych(double x) {
+    const double y = x * 100.0;
+    constexpr double przesuniecie = 6755399441055744.0; // 1.5 · 2^52, as in zaokraglij
+    if (std::fabs(y) < 2251799813685248.0) return (y + przesuniecie) - przesuniecie;
+    return std::nearbyint(y);
+}
+inline double zaokraglij_01(double x) {
+    return zaokraglij(x, 1);
+}
+inline double zaokraglij_0001(double x) {
+    return zaokraglij(x, 3);
+}
 
 // Tolerant conversion of a typed or stored number: "," and "." both serve as the decimal
 // separator; anything that would convert into another number than the one written (a
