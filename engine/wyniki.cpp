@@ -82,9 +82,10 @@ void porownanie_grupy(const Obliczenia& o, const WierszCalc& c, WierszOutput& w)
 
 // The lengths reported: whole metres of total length below the cap underside. The other grid
 // rows (layer boundaries, splits) serve the calculation only. Lc rounded to 0.01 has no
-// fraction exactly when its hundredths are a multiple of 100.
+// fraction exactly when its hundredths are a multiple of 100 (a length within the profile's
+// 1000 m: the whole number converts exactly).
 bool dlugosc_wynikowa(double Z, double Lc, const DaneObliczen& d) {
-    return Z != d.zh && std::fmod(w_setnych(Lc), 100.0) == 0;
+    return Z != d.zh && static_cast<long long>(w_setnych(Lc)) % 100 == 0;
 }
 
 } // namespace
