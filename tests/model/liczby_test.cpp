@@ -45,9 +45,12 @@ TEST(LiczbaNaTekst, PrzykladyDlaObuSeparatorow) {
         const char* tekst;
     };
     const Przypadek przypadki[] = {
-        {2, 0.125, "0,12"},  {2, 0.135, "0,14"},  {2, 12.5, "12,50"},   {2, -3, "-3,00"},
-        {0, 2.5, "2"},       {0, 3.5, "4"},       {1, 4.0, "4,0"},      {2, 1234567.891, "1234567,89"},
-        {2, -0.001, "0,00"}, {2, 0.00005, "0,00"}, {2, 0.12345, "0,12"}, {3, 0.0125, "0,012"},
+        {2, 0.125, "0,12"},   {2, 0.135, "0,14"},
+        {2, 12.5, "12,50"},   {2, -3, "-3,00"},
+        {0, 2.5, "2"},        {0, 3.5, "4"},
+        {1, 4.0, "4,0"},      {2, 1234567.891, "1234567,89"},
+        {2, -0.001, "0,00"},  {2, 0.00005, "0,00"},
+        {2, 0.12345, "0,12"}, {3, 0.0125, "0,012"},
     };
     for (Separator s : oba)
         for (const auto& p : przypadki)
@@ -133,6 +136,34 @@ TEST(NaLiczbe, KrotkaPostacJakPelnyOdczyt) {
     EXPECT_EQ(na_liczbe("9007199254740993", Separator::przecinek), 9007199254740992.0);
     EXPECT_THROW(na_liczbe("5.", Separator::przecinek), BladKonwersji);
     EXPECT_THROW(na_liczbe("-,", Separator::przecinek), BladKonwersji);
+}
+
+// Rounded values compared in hundredths compare as the rounded values do: the hundredths are
+// the whole number the rounding divides back.
+TEST(Zaokraglanie, SetneJakZaokraglone) {
+    std::uint64_t stan = 777;
+    auto losowa = [&] {
+        stan = stan * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<double>(stan >> 11) / 9007199254740992.0; // [0, 1)
+    };
+    std::vector<double> x = {0.0,   -0.0,  0.005,  0.015, -0.005, 2.675, 1.005,           0.5,
+                             0.495, 0.505, 49.995, 1e12,  -1e12,  3.2,   3.20000000000001};
+    for (int i = 0; i < 4000; ++i) {
+        const double skala = std::pow(10.0, static_cast<int>(losowa() * 8) - 3);
+        x.push_back((losowa() - 0.5) * skala);
+        x.push_back(std::round(x.back() * 1000) / 1000); // ties at the third decimal
+    }
+    for (double a : x) {
+        EXPECT_EQ(w_setnych(a) / 100, zaokraglij_001(a)) << a;
+        EXPECT_EQ(w_setnych(a), std::trunc(w_setnych(a))) << a;
+    }
+    for (std::size_t i = 0; i + 1 < x.size(); ++i) {
+        const double a = x[i], b = x[i + 1];
+        EXPECT_EQ(w_setnych(a) < w_setnych(b), zaokraglij_001(a) < zaokraglij_001(b))
+            << a << " " << b;
+        EXPECT_EQ(w_setnych(a) == w_setnych(b), zaokraglij_001(a) == zaokraglij_001(b))
+            << a << " " << b;
+    }
 }
 
 TEST(KropkaDziesietna, OstatniPrzecinek) {
@@ -224,7 +255,7 @@ TEST(Zaokraglanie, ZgodneZNearbyint) {
         const int miejsca = static_cast<int>(losowa() % 5);
         const double p = std::pow(10.0, miejsca);
         // Halves exactly, plain decimals, and magnitudes up to 1e17.
-        const double x = i % 3 == 0 ? (static_cast<double>(losowa() % 2000001) - 1000000.5) / p
+        const double x = i % 3 == 0   ? (static_cast<double>(losowa() % 2000001) - 1000000.5) / p
                          : i % 3 == 1 ? (static_cast<double>(losowa() % 100000000) - 5e7) / 997.0
                                       : std::ldexp(static_cast<double>(losowa() % 1000), i % 48);
         for (double v : {x, -x})
