@@ -136,7 +136,7 @@ std::optional<std::string> komunikat_nieskonczonej(std::string opis) {
 
 // Finite inputs become a non-finite value only through an overflow, a division by zero or an
 // invalid operation, and IEEE arithmetic records each in the thread's sticky exception flags.
-// The stages run with the flags cleared and the caller's environment is restored after them;
+// A run starts with the flags cleared and restores the caller's environment when it ends;
 // a run that raised none holds only copies and results of exact-or-rounded operations on
 // finite values, so only its inputs (the layer rows and run values) need a look. The
 // compiler must keep the flags' meaning: GCC's default -ftrapping-math, never -ffast-math.
@@ -247,6 +247,7 @@ DaneObliczen czytaj_dane(const Projekt& p, const TablicaWspolczynnikow& t, Separ
 // a non-number.
 WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnikow& t,
                       Separator sep, std::optional<std::chrono::year_month_day> data_obliczen) {
+    const WyjatkiZmiennoprzecinkowe wyjatki;
     WynikWalidacji walidacja = waliduj(p, sep);
     if (!walidacja.poprawny) return walidacja;
 
@@ -266,7 +267,6 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnik
     o.rozstaw_pali = kopia->rozstaw_grupy.value_or(100.0);
     o.wejscie = std::move(kopia);
 
-    const WyjatkiZmiennoprzecinkowe wyjatki;
     wyznacz_spag_nasypu(o, d);
     buduj_siatke(o, d);
     druga_podstawa(o, d);

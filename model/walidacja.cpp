@@ -60,6 +60,13 @@ constexpr double najwiekszy_rozstaw = 20.0;
 constexpr double najwiekszy_wymiar_grupy = 100.0;
 // The pile enters the cap by centimetres, at most by its anchorage.
 constexpr double najdluzszy_odcinek_w_zwienczeniu = 2.0;
+// The soil parameters a designer may type over the standard's: its tables end at q 7750 kPa,
+// t and tn 165 kPa, γ 22.5 and γ' 12.5 kN/m3. Site investigation may give more, not ten times
+// more: 18500 typed for γ is in N/m3.
+constexpr double najwiekszy_ciezar = 30.0;
+constexpr double najwiekszy_ciezar_pod_woda = 20.0;
+constexpr double najwiekszy_opor_q = 20000.0;
+constexpr double najwiekszy_opor_t = 500.0;
 
 class Walidacja {
   public:
@@ -90,6 +97,7 @@ class Walidacja {
         brakujace_wspolczynniki();
         liczby_warstw_calkowite();
         wspolczynniki_materialowe();
+        parametry_gruntu();
         return wynik_;
     }
 
@@ -601,6 +609,35 @@ class Walidacja {
                          przedzial(2, najmniejszy_gm, najwiekszy_gm, "") + ".",
                      przy_warstwie(i, true));
         }
+    }
+
+    // γ, γ', q, t and tn of each layer within what soils have. A missing γ, and γ' below the
+    // water, have their own messages above.
+    void parametry_gruntu() {
+        struct Parametr {
+            std::optional<double> Warstwa::*pole;
+            const char* nazwa;
+            double od, do_;
+            const char* jednostka;
+        };
+        static constexpr Parametr parametry[] = {
+            {&Warstwa::Gamma, "Błędny ciężar objętościowy γ", 0, najwiekszy_ciezar, " kN/m3"},
+            {&Warstwa::Gamma_p, "Błędny ciężar objętościowy γ'", 0, najwiekszy_ciezar_pod_woda,
+             " kN/m3"},
+            {&Warstwa::Q, "Błędny opór q", 0, najwiekszy_opor_q, " kPa"},
+            {&Warstwa::T, "Błędny opór t", 0, najwiekszy_opor_t, " kPa"},
+            {&Warstwa::Tn, "Błędne tarcie negatywne tn", 0, najwiekszy_opor_t, " kPa"},
+        };
+        for (std::size_t i = 0; i < p_.Input.size(); ++i)
+            for (const Parametr& par : parametry) {
+                const std::optional<double>& x = p_.Input[i].*par.pole;
+                if (!x || (g(*x) >= par.od && g(*x) <= par.do_)) continue;
+                blad(std::string(par.nazwa) + " warstwy gruntu nr " +
+                         tekst(0, static_cast<double>(i + 1)) +
+                         ". Wartość musi mieścić się w przedziale " +
+                         przedzial(2, par.od, par.do_, par.jednostka) + ".",
+                     przy_warstwie(i, true));
+            }
     }
 
     // A count of layers counts whole layers from the top; 1,5 or -1 would silently take

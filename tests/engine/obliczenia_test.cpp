@@ -123,20 +123,17 @@ TEST(Obliczenia, BladKonwersjiNieZmieniaProjektu) {
     EXPECT_EQ(p.PILE_INTERPOLATION_LEVEL_Z, kopia.PILE_INTERPOLATION_LEVEL_Z);
 }
 
-// A unit resistance typed over with an absurd value passes the validation of the inputs but
-// overflows the capacities: the run is refused with the table and column named, never shown.
+// A layer value that is not a number (no file or field gives one, a caller of the engine may)
+// is refused with the table and column named, never shown.
 TEST(Obliczenia, WynikNieskonczonyOdrzucony) {
     Projekt p = projekt_testowy();
-    p.PILE_DIAMETER = "3,00";
     wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
-    p.Input[0].Q = p.Input[0].T = 1.7e308;
-    p.Input[0].ZmianaQ = p.Input[0].ZmianaT = 1;
+    p.Input[0].IDIL = std::numeric_limits<double>::infinity();
     const WynikObliczen w = oblicz(p, testy::tablica_programu(), Separator::przecinek);
     EXPECT_FALSE(w.walidacja.poprawny);
-    ASSERT_EQ(w.walidacja.komunikaty.size(), 1u);
-    EXPECT_EQ(
-        w.walidacja.komunikaty[0].rfind("Wynik obliczeń nie jest liczbą skończoną (tabela ", 0), 0u)
-        << w.walidacja.komunikaty[0];
+    EXPECT_EQ(w.walidacja.komunikaty,
+              std::vector<std::string>{"Wynik obliczeń nie jest liczbą skończoną (tabela Basic, "
+                                       "kolumna IDIL). Sprawdź wymiary pala i parametry gruntu."});
 
     Obliczenia o = uruchom(projekt_testowy());
     EXPECT_EQ(sprawdz_skonczonosc(o), std::nullopt);
@@ -157,33 +154,24 @@ TEST(Obliczenia, WynikNieskonczonyOdrzucony) {
               "wymiary pala i parametry gruntu.");
 }
 
-// The run looks for non-finite values by the arithmetic's exception flags; a value that enters
-// already infinite raises none and must still be caught, and the caller's flags stay its own.
-TEST(Obliczenia, NieskonczonaDanaIFlagiWywolujacego) {
+// The run tells non-finite values by the exception flags of its arithmetic: an overflow on
+// the way (an absurd ID/IL) makes it look at every table, and a run whose values stayed finite
+// is kept. The caller's flags are its own before and after.
+TEST(Obliczenia, FlagiWyjatkowPrzebieguIWywolujacego) {
     Projekt p = projekt_testowy();
     wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
-    p.Input[0].Q = std::numeric_limits<double>::infinity();
-    p.Input[0].ZmianaQ = 1;
+    p.Input[0].IDIL = 1e308;
     std::feclearexcept(FE_ALL_EXCEPT);
     const WynikObliczen w = oblicz(p, testy::tablica_programu(), Separator::przecinek);
-    ASSERT_EQ(w.walidacja.komunikaty.size(), 1u);
-    EXPECT_EQ(
-        w.walidacja.komunikaty[0].rfind("Wynik obliczeń nie jest liczbą skończoną (tabela ", 0), 0u)
-        << w.walidacja.komunikaty[0];
+    EXPECT_TRUE(w.walidacja.poprawny);
+    EXPECT_EQ(sprawdz_skonczonosc(w.obliczenia), std::nullopt);
+    EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO));
 
     std::feclearexcept(FE_ALL_EXCEPT);
     std::feraiseexcept(FE_OVERFLOW);
     uruchom(projekt_testowy());
     EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
-
-    Projekt przepelniony = projekt_testowy();
-    wyprowadz_parametry(przepelniony, testy::tablica_programu(), Separator::przecinek);
-    przepelniony.Input[0].Q = przepelniony.Input[0].T = 1.7e308;
-    przepelniony.Input[0].ZmianaQ = przepelniony.Input[0].ZmianaT = 1;
     std::feclearexcept(FE_ALL_EXCEPT);
-    EXPECT_FALSE(
-        oblicz(przepelniony, testy::tablica_programu(), Separator::przecinek).walidacja.poprawny);
-    EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO));
 }
 
 TEST(Obliczenia, KolejnoscEtapowDlaRuryOtwartej) {

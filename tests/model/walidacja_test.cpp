@@ -877,6 +877,37 @@ TEST(Walidacja, ZakresyWiarygodnychDanych) {
          },
          {"Warstwa 3 (Piasek średni): współczynnik technologiczny Ss, Sw poza przedziałem od "
           "0,00 do 2,00."}},
+        {"γ 18500 (N/m3)",
+         false,
+         [](Projekt& p) { p.Input[1].Gamma = 18500; },
+         {"Błędny ciężar objętościowy γ warstwy gruntu nr 2. Wartość musi mieścić się w "
+          "przedziale od 0,00 kN/m3 do 30,00 kN/m3."}},
+        {"soil parameters at their bounds",
+         false,
+         [](Projekt& p) {
+             p.Input[0].Gamma = 30;
+             p.Input[0].Gamma_p = 20;
+             p.Input[0].Q = 20000;
+             p.Input[0].T = 500;
+             p.Input[0].Tn = 0;
+         },
+         {}},
+        {"γ', q, t and tn beyond",
+         false,
+         [](Projekt& p) {
+             p.Input[2].Gamma_p = 20.01;
+             p.Input[2].Q = 77500;
+             p.Input[2].T = -1;
+             p.Input[2].Tn = 1650;
+         },
+         {"Błędny ciężar objętościowy γ' warstwy gruntu nr 3. Wartość musi mieścić się w "
+          "przedziale od 0,00 kN/m3 do 20,00 kN/m3.",
+          "Błędny opór q warstwy gruntu nr 3. Wartość musi mieścić się w przedziale od 0,00 kPa "
+          "do 20000,00 kPa.",
+          "Błędny opór t warstwy gruntu nr 3. Wartość musi mieścić się w przedziale od 0,00 kPa "
+          "do 500,00 kPa.",
+          "Błędne tarcie negatywne tn warstwy gruntu nr 3. Wartość musi mieścić się w przedziale "
+          "od 0,00 kPa do 500,00 kPa."}},
         {"spacing 0,1", false, [&](Projekt& p) { grupa(p, "0,1", "3,6", "2,4"); }, {rozstaw}},
         {"spacing 25", false, [&](Projekt& p) { grupa(p, "25", "3,6", "2,4"); }, {rozstaw}},
         {"spacing negative", false, [&](Projekt& p) { grupa(p, "-1,2", "3,6", "2,4"); }, {rozstaw}},
