@@ -9,6 +9,7 @@
 #include "model/liczby.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -50,9 +51,12 @@ template <class Wiersz> class Tabela {
         return *wiersze_.insert(wiersze_.begin() + i, w);
     }
 
-    // A row at the end, for a table filled in depth order (Z not below the last row's).
+    // A row at the end, for a table filled in depth order (Z not below the last row's). z is
+    // a depth the rounding gave (the grid's depths, and the lengths taken from them): it is its
+    // own key.
     Wiersz& dopisz(double z) {
-        klucze_.push_back(klucz(z));
+        assert(klucz(z) == z);
+        klucze_.push_back(z);
         Wiersz& w = wiersze_.emplace_back();
         w.Z = z;
         return w;
