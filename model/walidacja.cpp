@@ -67,6 +67,10 @@ constexpr double najwiekszy_ciezar = 30.0;
 constexpr double najwiekszy_ciezar_pod_woda = 20.0;
 constexpr double najwiekszy_opor_q = 20000.0;
 constexpr double najwiekszy_opor_t = 500.0;
+// ID is 0 for the loosest and 1 for the densest state; IL is negative for hard and above 1 for
+// liquid cohesive soils, rarely beyond -1 or 2.
+constexpr double najmniejszy_IL = -1.0;
+constexpr double najwiekszy_IL = 2.0;
 
 class Walidacja {
   public:
@@ -98,6 +102,7 @@ class Walidacja {
         liczby_warstw_calkowite();
         wspolczynniki_materialowe();
         parametry_gruntu();
+        stan_gruntu();
         return wynik_;
     }
 
@@ -437,7 +442,7 @@ class Walidacja {
 
     static bool poza_wsp(double x) {
         const double w = zaokraglij_001(x);
-        return w < 0 || w > najwiekszy_wsp_technologiczny;
+        return !(w >= 0 && w <= najwiekszy_wsp_technologiczny);
     }
 
     // Values no input field lets through but a project file can carry; the calculation
@@ -603,7 +608,7 @@ class Walidacja {
             if (!w.Gm)
                 blad("Określ współczynnik materiałowy γm warstwy gruntu nr " + nr() + ".",
                      przy_warstwie(i, true));
-            else if (g(*w.Gm) < najmniejszy_gm || g(*w.Gm) > najwiekszy_gm)
+            else if (!(g(*w.Gm) >= najmniejszy_gm && g(*w.Gm) <= najwiekszy_gm))
                 blad("Błędny współczynnik materiałowy γm warstwy gruntu nr " + nr() +
                          ". Współczynnik musi mieścić się w przedziale " +
                          przedzial(2, najmniejszy_gm, najwiekszy_gm, "") + ".",
@@ -638,6 +643,26 @@ class Walidacja {
                          przedzial(2, par.od, par.do_, par.jednostka) + ".",
                      przy_warstwie(i, true));
             }
+    }
+
+    // ID of non-cohesive layers, IL of the others, within what the indices can be.
+    void stan_gruntu() {
+        for (std::size_t i = 0; i < p_.Input.size(); ++i) {
+            const Warstwa& w = p_.Input[i];
+            if (!w.IDIL) continue;
+            const double v = g(*w.IDIL);
+            if (v >= 0 && v <= 1) continue; // within both ranges: no need of the soil's group
+            const int grupa = grupa_gruntu(w.Nazwa);
+            if (grupa == 0) continue;
+            const bool ID = niespoisty(grupa);
+            const double od = ID ? 0.0 : najmniejszy_IL, do_ = ID ? 1.0 : najwiekszy_IL;
+            if (v >= od && v <= do_) continue;
+            blad(std::string(ID ? "Błędny stopień zagęszczenia ID"
+                                : "Błędny stopień plastyczności IL") +
+                     " warstwy gruntu nr " + tekst(0, static_cast<double>(i + 1)) +
+                     ". Wartość musi mieścić się w przedziale " + przedzial(2, od, do_, "") + ".",
+                 przy_warstwie(i, false));
+        }
     }
 
     // A count of layers counts whole layers from the top; 1,5 or -1 would silently take

@@ -124,16 +124,27 @@ TEST(Obliczenia, BladKonwersjiNieZmieniaProjektu) {
 }
 
 // A layer value that is not a number (no file or field gives one, a caller of the engine may)
-// is refused with the table and column named, never shown.
+// never reaches a result: the run is refused and computes nothing. What the checks of the
+// inputs would let through is caught after the stages, the table and column named.
 TEST(Obliczenia, WynikNieskonczonyOdrzucony) {
-    Projekt p = projekt_testowy();
-    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
-    p.Input[0].IDIL = std::numeric_limits<double>::infinity();
-    const WynikObliczen w = oblicz(p, testy::tablica_programu(), Separator::przecinek);
-    EXPECT_FALSE(w.walidacja.poprawny);
-    EXPECT_EQ(w.walidacja.komunikaty,
-              std::vector<std::string>{"Wynik obliczeń nie jest liczbą skończoną (tabela Basic, "
-                                       "kolumna IDIL). Sprawdź wymiary pala i parametry gruntu."});
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (auto zmiana : std::initializer_list<void (*)(Warstwa&, double)>{
+             [](Warstwa&w, double x) { w.IDIL = x; }, [](Warstwa&w, double x) { w.Gm = x; },
+             [](Warstwa&w, double x) { w.Sp = x; },
+             [](Warstwa&w, double x) {
+                 w.Q = x;
+                 w.ZmianaQ = 1;
+             },
+             [](Warstwa&w, double x) { w.Gamma = x; }})
+        for (double x : {nan, inf, -inf}) {
+            Projekt p = projekt_testowy();
+            wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
+            zmiana(p.Input[0], x);
+            const WynikObliczen w = oblicz(p, testy::tablica_programu(), Separator::przecinek);
+            EXPECT_FALSE(w.walidacja.poprawny) << x;
+            EXPECT_TRUE(w.obliczenia.Output.empty()) << x;
+        }
 
     Obliczenia o = uruchom(projekt_testowy());
     EXPECT_EQ(sprawdz_skonczonosc(o), std::nullopt);
@@ -154,24 +165,18 @@ TEST(Obliczenia, WynikNieskonczonyOdrzucony) {
               "wymiary pala i parametry gruntu.");
 }
 
-// The run tells non-finite values by the exception flags of its arithmetic: an overflow on
-// the way (an absurd ID/IL) makes it look at every table, and a run whose values stayed finite
-// is kept. The caller's flags are its own before and after.
-TEST(Obliczenia, FlagiWyjatkowPrzebieguIWywolujacego) {
-    Projekt p = projekt_testowy();
-    wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
-    p.Input[0].IDIL = 1e308;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    const WynikObliczen w = oblicz(p, testy::tablica_programu(), Separator::przecinek);
-    EXPECT_TRUE(w.walidacja.poprawny);
-    EXPECT_EQ(sprawdz_skonczonosc(w.obliczenia), std::nullopt);
-    EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO));
-
+// A run tells non-finite values by the exception flags of its arithmetic, cleared when it
+// starts: the caller's flags are its own before and after.
+TEST(Obliczenia, FlagiWyjatkowWywolujacego) {
     std::feclearexcept(FE_ALL_EXCEPT);
     std::feraiseexcept(FE_OVERFLOW);
     uruchom(projekt_testowy());
     EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
     std::feclearexcept(FE_ALL_EXCEPT);
+    Projekt p = projekt_testowy();
+    p.Input[0].IDIL = 1e308; // refused, after its rounding overflowed
+    EXPECT_FALSE(oblicz(p, testy::tablica_programu(), Separator::przecinek).walidacja.poprawny);
+    EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO));
 }
 
 TEST(Obliczenia, KolejnoscEtapowDlaRuryOtwartej) {

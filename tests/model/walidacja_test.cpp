@@ -877,6 +877,22 @@ TEST(Walidacja, ZakresyWiarygodnychDanych) {
          },
          {"Warstwa 3 (Piasek średni): współczynnik technologiczny Ss, Sw poza przedziałem od "
           "0,00 do 2,00."}},
+        {"ID and IL beyond",
+         false,
+         [](Projekt& p) {
+             p.Input[0].IDIL = 1.01;
+             p.Input[1].IDIL = -1.01;
+         },
+         {"Błędny stopień zagęszczenia ID warstwy gruntu nr 1. Wartość musi mieścić się w "
+          "przedziale od 0,00 do 1,00.",
+          "Błędny stopień plastyczności IL warstwy gruntu nr 2. Wartość musi mieścić się w "
+          "przedziale od -1,00 do 2,00."}},
+        {"ID below 0",
+         false,
+         [](Projekt& p) { p.Input[0].IDIL = -0.01; },
+         {"Błędny stopień zagęszczenia ID warstwy gruntu nr 1. Wartość musi mieścić się w "
+          "przedziale od 0,00 do 1,00."}},
+        {"IL at its bounds", false, [](Projekt& p) { p.Input[1].IDIL = -1; }, {}},
         {"γ 18500 (N/m3)",
          false,
          [](Projekt& p) { p.Input[1].Gamma = 18500; },
