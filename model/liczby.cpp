@@ -15,7 +15,9 @@ BladKonwersji::BladKonwersji(std::string tekst)
 
 namespace {
 
-bool cyfra(char c) { return c >= '0' && c <= '9'; }
+bool cyfra(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The locale's number format as engineers write it: [-]digits[sep digits], at least one
 // digit. No exponent and no plus sign: a field never holds them, and read tolerantly they
@@ -26,11 +28,17 @@ bool postac_liczby(std::string_view t, char sep, std::string& wynik) {
     std::size_t i = 0;
     if (i < t.size() && t[i] == '-') wynik += t[i++];
     std::size_t cyfry = 0;
-    while (i < t.size() && cyfra(t[i])) { wynik += t[i++]; ++cyfry; }
+    while (i < t.size() && cyfra(t[i])) {
+        wynik += t[i++];
+        ++cyfry;
+    }
     if (i < t.size() && t[i] == sep) {
         wynik += '.';
         ++i;
-        while (i < t.size() && cyfra(t[i])) { wynik += t[i++]; ++cyfry; }
+        while (i < t.size() && cyfra(t[i])) {
+            wynik += t[i++];
+            ++cyfry;
+        }
     }
     return cyfry > 0 && i == t.size();
 }
