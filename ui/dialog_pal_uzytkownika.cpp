@@ -2,6 +2,7 @@
 
 #include "files/blad_pliku.hpp"
 #include "ui/filtry_klawiszy.hpp"
+#include "ui/uklad_okien.hpp"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -86,7 +88,7 @@ DialogPalUzytkownika::DialogPalUzytkownika(Projekt& projekt, const Ustawienia& u
     : QDialog(rodzic), projekt_(projekt), ustawienia_(ustawienia), sep_(sep) {
     setObjectName("DialogPalUzytkownika");
     setWindowTitle(QString::fromUtf8("Parametry pala użytkownika"));
-    setFixedSize(803, 698);
+    setMinimumSize(minimalny_rozmiar_pala_uzytkownika);
     setModal(true);
 
     informacja = [this](const QString& t) { QMessageBox::information(this, windowTitle(), t); };
@@ -109,11 +111,27 @@ DialogPalUzytkownika::DialogPalUzytkownika(Projekt& projekt, const Ustawienia& u
     zapisz->setFont(gruby);
     connect(zapisz, &QPushButton::clicked, this, &DialogPalUzytkownika::zapisz_parametry);
 
+    auto* przewijana = new QScrollArea;
+    przewijana->setFrameShape(QFrame::NoFrame);
+    przewijana->setWidgetResizable(true);
+    przewijana->setWidget(grupa);
+
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(grupa);
+    uklad->addWidget(przewijana);
     uklad->addWidget(zapisz);
 
     pokaz_projekt();
+}
+
+void DialogPalUzytkownika::otworz() {
+    pokaz_projekt();
+    umiesc_okno(this, &ustawienia_, rozmiar_pala_uzytkownika);
+    exec();
+}
+
+void DialogPalUzytkownika::hideEvent(QHideEvent* e) {
+    zapamietaj_okno(this, &ustawienia_);
+    QDialog::hideEvent(e);
 }
 
 void DialogPalUzytkownika::polacz_pole(QLineEdit* pole, std::string Projekt::*klucz) {

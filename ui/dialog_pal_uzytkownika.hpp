@@ -14,6 +14,7 @@
 #include "model/projekt.hpp"
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <functional>
@@ -49,6 +50,10 @@ QString etykieta_rozmiaru(std::optional<int> ksztalt);
 // The question of the reduction help for a base area A.
 QString pytanie_o_redukcje(double pole, Separator sep);
 
+// Opens at its drawn size; a smaller screen may make it smaller and its contents scroll.
+inline constexpr QSize rozmiar_pala_uzytkownika{803, 698};
+inline constexpr QSize minimalny_rozmiar_pala_uzytkownika{600, 360};
+
 class DialogPalUzytkownika : public QDialog {
   public:
     DialogPalUzytkownika(Projekt& projekt, const Ustawienia& ustawienia, Separator sep,
@@ -56,11 +61,17 @@ class DialogPalUzytkownika : public QDialog {
 
     // Sets every control from the project.
     void pokaz_projekt();
+    // Shows the project's pile, where the dialog was last or in the middle of its screen, and
+    // waits until it is closed.
+    void otworz();
 
     // Message boxes; tests replace them. `pytanie` returns true for "Yes".
     std::function<void(const QString&)> informacja;
     std::function<bool(const QString&)> pytanie;
     std::function<void(const QString&)> blad;
+
+  protected:
+    void hideEvent(QHideEvent* e) override;
 
   private:
     QWidget* buduj_charakterystyke();

@@ -72,8 +72,7 @@ void OknoGlowne::otworz_podstawe() {
 }
 
 void OknoGlowne::otworz_pal_uzytkownika() {
-    pal_uzytkownika_->pokaz_projekt();
-    pal_uzytkownika_->exec();
+    pal_uzytkownika_->otworz();
     pokaz_srednice();
 }
 

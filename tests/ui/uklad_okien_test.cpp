@@ -5,6 +5,7 @@
 #include "files/ustawienia.hpp"
 #include "graphics/czcionki.hpp"
 #include "ui/dialog_fundament_zastepczy.hpp"
+#include "ui/dialog_pal_uzytkownika.hpp"
 #include "ui/dialog_wyniki_szczegolowe.hpp"
 #include "ui/okno_glowne.hpp"
 #include "ui/uklad_okien.hpp"
@@ -71,7 +72,11 @@ TEST(UkladOkien, MinimalneRozmiaryMieszczaSieNaEkranie1366x768) {
     OknoGlowne glowne(s);
     DialogWynikiSzczegolowe wyniki(Separator::przecinek);
     DialogFundamentZastepczy fundament(Separator::przecinek);
-    for (QWidget* okno : std::initializer_list<QWidget*>{&glowne, &wyniki, &fundament}) {
+    Projekt projekt = nowy_projekt(0.9, 1);
+    const Ustawienia ustawienia(std::filesystem::path(konfiguracja.path().toStdString()) /
+                                "setup.ini");
+    DialogPalUzytkownika pal(projekt, ustawienia, Separator::przecinek);
+    for (QWidget* okno : std::initializer_list<QWidget*>{&glowne, &wyniki, &fundament, &pal}) {
         const std::string nazwa = okno->objectName().toStdString();
         EXPECT_LE(okno->minimumSize().width(), najwiekszy_rozmiar_minimalny.width()) << nazwa;
         EXPECT_LE(okno->minimumSize().height(), najwiekszy_rozmiar_minimalny.height()) << nazwa;
