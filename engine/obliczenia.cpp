@@ -138,8 +138,9 @@ std::optional<std::string> komunikat_nieskonczonej(std::string opis) {
 // invalid operation, and IEEE arithmetic records each in the thread's sticky exception flags.
 // A run starts with the flags cleared and restores the caller's environment when it ends;
 // a run that raised none holds only copies and results of exact-or-rounded operations on
-// finite values, so only its inputs (the layer rows and run values) need a look. The
-// compiler must keep the flags' meaning: GCC's default -ftrapping-math, never -ffast-math.
+// finite values, so only its inputs (the layer rows and run values) need a look; the
+// coefficient table is finite as made (its file and window take 0-2 only). The compiler must
+// keep the flags' meaning: GCC's default -ftrapping-math, never -ffast-math.
 class WyjatkiZmiennoprzecinkowe {
   public:
     WyjatkiZmiennoprzecinkowe() { std::feholdexcept(&otoczenie_); }
