@@ -29,22 +29,29 @@ class BladKonwersji : public std::runtime_error {
     std::string tekst_;
 };
 
+// y rounded to a whole number, halves to even. Below 2^51 adding and subtracting 1.5·2^52 does
+// it in the default rounding mode: the same as std::nearbyint without the library call, except
+// that a negative value rounding to zero gives +0, not -0, so that no output shows "-0". (Never
+// build with -ffast-math: it would fold the two operations away.) One comparison of the
+// magnitude, false for NaN, which takes the library path.
+inline bool calkowita_bez_biblioteki(double y) {
+    return std::fabs(y) < 2251799813685248.0;
+}
+inline double do_calkowitej(double y) {
+    constexpr double przesuniecie = 6755399441055744.0; // 1.5 · 2^52
+    if (calkowita_bez_biblioteki(y)) return (y + przesuniecie) - przesuniecie;
+    return std::nearbyint(y);
+}
+
 // Rounds to the given number of decimals (0..4), halves to even: multiply, round to the
 // nearest integer, divide back. Inline because the calculation rounds nearly every value.
 inline double zaokraglij(double x, int miejsca) {
     constexpr double potegi[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
     const double p = potegi[miejsca];
     const double y = x * p;
-    // Below 2^51 adding and subtracting 1.5·2^52 rounds to an integer, halves to even, in the
-    // default rounding mode: the same as std::nearbyint without the library call, except that
-    // a negative value rounding to zero gives +0, not -0, so that no output shows "-0". (Never
-    // build with -ffast-math: it would fold the two operations away.) One comparison of the
-    // magnitude, false for NaN, which takes the library path.
-    constexpr double przesuniecie = 6755399441055744.0; // 1.5 · 2^52
-    if (std::fabs(y) < 2251799813685248.0) return ((y + przesuniecie) - przesuniecie) / p;
-    const double w = std::nearbyint(y) / p;
+    const double w = do_calkowitej(y) / p;
     // A product that overflows is left as it was: such a value has no decimals to round.
-    return std::isfinite(w) ? w : x;
+    return calkowita_bez_biblioteki(y) || std::isfinite(w) ? w : x;
 }
 inline double zaokraglij_001(double x) {
     return zaokraglij(x, 2);
@@ -55,10 +62,7 @@ inline double zaokraglij_001(double x) {
 // exactly when w_setnych(a) < w_setnych(b), and so for every other comparison (distinct
 // hundredths stay distinct doubles far beyond any depth or force).
 inline double w_setnych(double x) {
-    const double y = x * 100.0;
-    constexpr double przesuniecie = 6755399441055744.0; // 1.5 · 2^52, as in zaokraglij
-    if (std::fabs(y) < 2251799813685248.0) return (y + przesuniecie) - przesuniecie;
-    return std::nearbyint(y);
+    return do_calkowitej(x * 100.0);
 }
 inline double zaokraglij_01(double x) {
     return zaokraglij(x, 1);
