@@ -183,12 +183,14 @@ std::optional<Werdykt> werdykt_ostatniej(const Projekt& p, const Obliczenia& o, 
     return werdykt(widoczne.back(), sep);
 }
 
-void drukuj_json(bool valid, const std::vector<std::string>& komunikaty, const TabelaInput* input,
+void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
+                 const std::vector<std::string>& ostrzezenia, const TabelaInput* input,
                  const Obliczenia* o, const std::optional<Werdykt>& w) {
     const auto pusta = nlohmann::ordered_json::array();
     nlohmann::ordered_json wynik = {
         {"valid", valid},
         {"messages", komunikaty},
+        {"warnings", ostrzezenia},
         {"input", input ? warstwy_json(*input) : pusta},
         {"basic", o ? tabela_json(o->Basic) : pusta},
         {"calc", o ? tabela_json(o->Calc) : pusta},
@@ -326,14 +328,18 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     const TablicaWspolczynnikow tablica = wczytaj_tablice(
         o.wspolczynniki.empty() ? tablica_dostarczona() : std::filesystem::path(o.wspolczynniki));
     Projekt p;
-    if (const auto ostrzezenie = wczytaj_projekt(o.projekt, p, start.wsp_q_t, start.analysis, sep))
+    // The reader's warnings, then the run's: the JSON carries both.
+    std::vector<std::string> ostrzezenia;
+    if (auto ostrzezenie = wczytaj_projekt(o.projekt, p, start.wsp_q_t, start.analysis, sep)) {
         std::cerr << *ostrzezenie << '\n';
+        ostrzezenia.push_back(std::move(*ostrzezenie));
+    }
 
     // As opening the calculation tab: the completeness check, then the derivation.
     const std::vector<std::string> braki = sprawdz_kompletnosc(p);
     if (!braki.empty()) {
         if (o.json)
-            drukuj_json(false, braki, nullptr, nullptr, std::nullopt);
+            drukuj_json(false, braki, ostrzezenia, nullptr, nullptr, std::nullopt);
         else
             for (const auto& k : braki)
                 std::cout << k << '\n';
@@ -356,8 +362,10 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
         const int status = zapisz_pliki(o, rysunki, *run, start.dokladnosc, sep);
         if (status != poprawny) return status;
     }
+    if (run)
+        ostrzezenia.insert(ostrzezenia.end(), run->ostrzezenia.begin(), run->ostrzezenia.end());
     if (o.json) {
-        drukuj_json(valid, wynik.walidacja.komunikaty, &p.Input, run, w);
+        drukuj_json(valid, wynik.walidacja.komunikaty, ostrzezenia, &p.Input, run, w);
     } else if (!valid) {
         drukuj_warstwy(p.Input, sep);
         for (const auto& k : wynik.walidacja.komunikaty)
@@ -387,7 +395,8 @@ int uruchom_i_zglos(const Opcje& o, const Rysunki& rysunki) {
         if (o.json)
             std::cout << nlohmann::ordered_json{{"valid", false},
                                                 {"error", "conversion"},
-                                                {"messages", nlohmann::ordered_json::array()}}
+                                                {"messages", nlohmann::ordered_json::array()},
+                                                {"warnings", nlohmann::ordered_json::array()}}
                              .dump()
                       << '\n';
         return blad_konwersji;

@@ -34,6 +34,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vireno {
 
@@ -108,6 +109,9 @@ struct Obliczenia {
     double glebokosc_q_fz = 0;
     // The scope "length for a required capacity" found no length that reaches it.
     bool brak_wymaganej_dlugosci = false;
+    // What the user must know of a run that goes on (an impossible layout, no qualifying
+    // length), beside the validation messages; every face of the results shows them.
+    std::vector<std::string> ostrzezenia;
 
     // Running values of the row computation, carried from row to row.
     double suma_sigma = 0;
