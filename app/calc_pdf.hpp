@@ -18,6 +18,7 @@ struct OpcjePdf {
     std::string plik;                   // --pdf
     std::vector<int> czesci;            // --parts: numbers of PRINT_1 … PRINT_5; none: all
     std::optional<std::string> dlugosc; // --length: unset, the last computed length
+    std::string nazwa_firmy;            // COMPANY_NAME of --settings
 };
 
 void dodaj_opcje_pdf(CLI::App& app, OpcjePdf& o);

@@ -301,9 +301,12 @@ int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Obliczenia& run, 
     const std::vector<Rysunek> rysunki_word = rysunki_raportu(o, rysunki, run, r, dokladnosc, sep);
     NowePliki nowe(pliki_wyjsciowe(o));
     if (r) {
+        r->nazwa_firmy = o.ustawienia.empty() ? std::string() : Ustawienia(o.ustawienia).nazwa_firmy();
         if (!o.txt.empty()) zapisz_do_TXT(o.txt, run, *r, kodowanie);
         zapisz_raporty_office(o.office, run, *r, rysunki_word);
-        if (!o.pdf.plik.empty()) rysunki.pdf(o.pdf, run, r->zakres, dokladnosc, sep);
+        OpcjePdf pdf = o.pdf;
+        pdf.nazwa_firmy = r->nazwa_firmy;
+        if (!pdf.plik.empty()) rysunki.pdf(pdf, run, r->zakres, dokladnosc, sep);
     }
     if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, wejscie(run), sep);
     if (rysunki.png) rysunki.png(o.png, run, dokladnosc, sep);

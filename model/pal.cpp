@@ -162,13 +162,18 @@ WspolczynnikiTechnologiczne uzytkownika(const Projekt& p, int grupa, double v, S
 
 } // namespace
 
+const PozycjaTablicy* pozycja_tablicy(const Projekt& p, const TablicaWspolczynnikow& tablica) {
+    if (p.PILE_TYPE == pal_uzytkownika) return nullptr;
+    // Kinds without a technology list are held under technology 0, whatever the file stored.
+    const int technologia = lista_technologii(p.PILE_TYPE).empty() ? 0 : p.PILE_TECHNOLOGY;
+    return tablica.znajdz(p.PILE_TYPE, technologia);
+}
+
 WspolczynnikiTechnologiczne wspolczynniki_technologiczne(const Projekt& p,
                                                          const TablicaWspolczynnikow& tablica,
                                                          int grupa, double idil, Separator sep) {
     if (p.PILE_TYPE == pal_uzytkownika) return uzytkownika(p, grupa, idil, sep);
-    // Kinds without a technology list are held under technology 0, whatever the file stored.
-    const int technologia = lista_technologii(p.PILE_TYPE).empty() ? 0 : p.PILE_TECHNOLOGY;
-    const PozycjaTablicy* pozycja = tablica.znajdz(p.PILE_TYPE, technologia);
+    const PozycjaTablicy* pozycja = pozycja_tablicy(p, tablica);
     if (!pozycja) return {};
     return pozycja->klasy[static_cast<std::size_t>(klasa_tablicy(grupa, idil))];
 }

@@ -51,6 +51,10 @@ struct GeometriaPala {
 // Rounded to 0.001 with π = 3.14159. Throws BladKonwersji.
 GeometriaPala geometria_pala(const Projekt& p, Separator sep);
 
+// The row of `tablica` for the pile's kind and technology; null for the user pile and for a
+// kind the table does not hold.
+const PozycjaTablicy* pozycja_tablicy(const Projekt& p, const TablicaWspolczynnikow& tablica);
+
 // Coefficients of a layer of the given soil group and state value, unrounded: the user pile's
 // own table, every other kind's row of `tablica`. What neither gives stays empty. Throws
 // BladKonwersji (user pile coefficients).

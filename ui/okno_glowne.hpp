@@ -69,7 +69,7 @@ struct Srodowisko {
 Separator separator_systemu();
 
 // The window opens at its defined size; smaller, down to its minimum, the pages scroll.
-inline constexpr QSize rozmiar_okna{1018, 677};
+inline constexpr QSize rozmiar_okna{1018, 725};
 inline constexpr QSize minimalny_rozmiar_okna{720, 440};
 
 class OknoGlowne : public QMainWindow {
@@ -136,6 +136,9 @@ class OknoGlowne : public QMainWindow {
     void otworz_obliczenia();
     void przywroc_wartosci_normowe();
     void oblicz_nosnosc();
+    // F9 from any page: the "Obliczenia" page (the completeness check and the derivation its
+    // opening runs), then the compute command when the data are complete.
+    void oblicz_z_klawiatury();
     void pokaz_wyniki();
     void ukryj_wyniki();
     void wiersz_wynikow_zmieniony(int wiersz);
@@ -193,10 +196,12 @@ class OknoGlowne : public QMainWindow {
         QString katalog;    // the setting DIR
         QString propozycja; // the file a save dialog proposes; empty: none, it opens `katalog`
     };
-    // The open and save dialogs; empty: Qt's dialogs (the save dialog confirms overwriting).
-    // Tests set them.
+    // The open and save dialogs; empty: Qt's dialogs. Tests set them.
     std::function<QString(const DialogPliku&)> pytaj_o_plik_do_otwarcia;
     std::function<QString(const DialogPliku&)> pytaj_o_plik_do_zapisu;
+    // The question before a save from the dialog replaces an existing file (the name as it
+    // will be written, ".vrn" appended); empty: a message box. Tests set it.
+    std::function<bool(const QString&)> pytaj_o_zastapienie;
     DialogZapisDanych* dialog_zapis_danych() const { return zapis_danych_; }
     const QString& nazwapliku() const { return nazwapliku_; }
 
@@ -232,6 +237,7 @@ class OknoGlowne : public QMainWindow {
     QString ostatni_oczekujacy_;
     QString pytaj_o_plik(bool do_zapisu, const DialogPliku& d);
     bool zapisz_projekt_do_pliku(bool zapisz_jako);
+    bool czy_zastapic(const QString& plik);
     void wczytaj_projekt_z_dialogu(bool import);
     // Opens a project with the analysis option of the settings; false after showing why not.
     bool wczytaj_plik(const QString& plik);
@@ -338,6 +344,7 @@ class OknoGlowne : public QMainWindow {
     QLabel *wzor_Nt_ = nullptr, *wzor_Ntgr_ = nullptr, *wzor_Nw_ = nullptr, *wzor_Nwgr_ = nullptr;
     QGroupBox *ramka_warunkow_ = nullptr, *ramka_porownania_ = nullptr, *ramka_wynikow_ = nullptr;
     QLabel *werdykt_ = nullptr, *uwaga_ = nullptr, *uwaga2_ = nullptr, *uwaga3_ = nullptr;
+    QLabel* wykorzystanie_ = nullptr;
     QImage profil_;
 };
 

@@ -38,7 +38,7 @@ void OknoGlowne::odswiez_aktualnosc() {
     wyniki_nieaktualne_ = nieaktualne;
     linia_nieaktualnych_->setVisible(nieaktualne);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{DBGrid3, Image2, Image3, werdykt_, uwaga_, uwaga2_,
+         std::initializer_list<QWidget*>{DBGrid3, Image2, Image3, werdykt_, wykorzystanie_, uwaga_, uwaga2_,
                                          uwaga3_, wzor_Nt_, wzor_Ntgr_, wzor_Nw_, wzor_Nwgr_})
         w->setEnabled(!nieaktualne);
     wyszarz_okno(wyniki_szczegolowe_, !nieaktualne);

@@ -76,8 +76,8 @@ TEST_F(WydrukTest, GrupaPokazujeOpcjeFundamentuIWypelniaPolaZWynikow) {
     EXPECT_EQ(w<QLineEdit>(d, "Edit1")->text(), QString::number(zakres.od));
     EXPECT_EQ(w<QLineEdit>(d, "Edit2")->text(), QString::number(zakres.do_));
     EXPECT_EQ(w<QLineEdit>(d, "Edit3")->text(), QString::number(zakres.do_));
-    // setup.ini of Source ticks nothing.
-    EXPECT_EQ(ticki(d), (std::array<bool, 5>{}));
+    // setup.ini of Source ticks the text part and the graphic page: "Drukuj" can print at once.
+    EXPECT_EQ(ticki(d), (std::array<bool, 5>{true, false, false, false, true}));
 }
 
 TEST_F(WydrukTest, PojedynczyPalUkrywaOpcjeFundamentuZachowujacTicki) {
