@@ -159,9 +159,9 @@ TEST(RaportDOCX, PalPojedynczyPoKolei) {
               liczba_na_tekst(2, *wiersze.back().Lc, Separator::przecinek));
     EXPECT_EQ(nosnosc.back()[6].tekst,
               liczba_na_tekst(2, *wiersze.back().Nt, Separator::przecinek));
-    EXPECT_EQ(nosnosc.back()[8].tekst, liczba_na_tekst(2, *wiersze.back().Z, Separator::przecinek));
+    EXPECT_EQ(nosnosc.back()[8].tekst, liczba_na_tekst(2, wartosc(wiersze.back().Z), Separator::przecinek));
     EXPECT_EQ(nosnosc.back()[9].tekst,
-              liczba_na_tekst(2, 102.35 - *wiersze.back().Z, Separator::przecinek));
+              liczba_na_tekst(2, 102.35 - wartosc(wiersze.back().Z), Separator::przecinek));
     EXPECT_EQ(dane(d.tabele[2]).size(), wiersze.size());
 
     ASSERT_FALSE(postep.empty());
