@@ -213,6 +213,11 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     uruchom_autozapis();
 
     historia_ = new QUndoStack(this);
+    // What a layer edit did to the zones holds for the project it left, not after the next step.
+    connect(historia_, &QUndoStack::indexChanged, this, [this] {
+        if (!opis_stref_.isEmpty() && statusBar()->currentMessage() == opis_stref_)
+            statusBar()->clearMessage();
+    });
     buduj_menu();
     auto* srodek = new QWidget(this);
     setCentralWidget(srodek);
@@ -271,7 +276,10 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     wyczysc_historie();
 }
 
-OknoGlowne::~OknoGlowne() = default;
+OknoGlowne::~OknoGlowne() {
+    // The history clears itself as the window's child, when the window is half gone.
+    historia_->disconnect(this);
+}
 
 // Every menu and command has a mnemonic; the defined ones ("&Plik", "Zapisz &jako ...",
 // "P&omoc", "&O programie") are kept and the others chosen not to clash with them.
