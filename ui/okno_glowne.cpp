@@ -9,6 +9,7 @@
 #include "model/pal.hpp"
 #include "model/parametry.hpp"
 #include "ui/filtry_klawiszy.hpp"
+#include "ui/kolko_myszy.hpp"
 #include "ui/kopiowanie_siatki.hpp"
 #include "ui/model_warstw.hpp"
 #include "ui/model_wynikow.hpp"
@@ -185,6 +186,8 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     : QMainWindow(rodzic), srodowisko_(s),
       ustawienia_(QDir(s.katalog_ustawien).filePath("setup.ini").toStdString()), sep_(s.separator) {
     setObjectName("Form1");
+    // Every window of the program is made by this one: the wheel rule holds in all of them.
+    chron_pola_przed_kolkiem(*qApp);
     // Tahoma or its stand-in, mapped at start-up.
     setFont(tahoma(8));
 
