@@ -330,9 +330,10 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     Projekt p;
     // The reader's warnings, then the run's: the JSON carries both.
     std::vector<std::string> ostrzezenia;
-    if (auto ostrzezenie = wczytaj_projekt(o.projekt, p, start.wsp_q_t, start.analysis, sep)) {
-        std::cerr << *ostrzezenie << '\n';
-        ostrzezenia.push_back(std::move(*ostrzezenie));
+    for (std::string& w :
+         wczytaj_projekt(o.projekt, p, start.wsp_q_t, start.analysis, sep).ostrzezenia) {
+        std::cerr << w << '\n';
+        ostrzezenia.push_back(std::move(w));
     }
 
     // As opening the calculation tab: the completeness check, then the derivation.

@@ -7,11 +7,13 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <random>
+#include <signal.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <system_error>
@@ -80,16 +82,37 @@ fs::path cel_dowiazan(const fs::path& plik) {
     return plik; // a loop of links: the rename will replace the link itself
 }
 
-constexpr std::size_t dlugosc_znacznika = 16;
+// A temporary file's name says who writes it: `<target>.<host>-<pid>-<random>.tmp`, the host
+// as 8 hex digits of a hash of its name, the process id in decimal, 16 random hex digits. The
+// clean-up then removes only files whose writer is gone, never one another running program is
+// still writing.
+struct Pisarz {
+    std::uint32_t host = 0;
+    long pid = 0;
+};
 
-// Creates a new, uniquely named file `<target>.<16 hex digits>.tmp` beside the target; never
-// opens an existing one. The descriptor, or -1 with errno set.
+std::uint32_t znacznik_hosta() {
+    char nazwa[256] = {};
+    ::gethostname(nazwa, sizeof nazwa - 1);
+    std::uint32_t h = 2166136261u; // FNV-1a
+    for (const char* c = nazwa; *c; ++c) {
+        h ^= static_cast<unsigned char>(*c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+// Creates a new, uniquely named temporary file beside the target; never opens an existing
+// one. The descriptor, or -1 with errno set.
 int utworz_tymczasowy(const fs::path& cel, fs::path& tymczasowy) {
     std::random_device los;
+    const std::uint32_t host = znacznik_hosta();
+    const long pid = static_cast<long>(::getpid());
     for (int proba = 0; proba < 16; ++proba) {
         const unsigned long long znacznik = (static_cast<unsigned long long>(los()) << 32) ^ los();
-        char przyrostek[24];
-        std::snprintf(przyrostek, sizeof przyrostek, ".%016llx.tmp", znacznik);
+        char przyrostek[64];
+        std::snprintf(przyrostek, sizeof przyrostek, ".%08x-%ld-%016llx.tmp",
+                      static_cast<unsigned>(host), pid, znacznik);
         tymczasowy = cel;
         tymczasowy += przyrostek;
         const int fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -99,51 +122,66 @@ int utworz_tymczasowy(const fs::path& cel, fs::path& tymczasowy) {
     return -1;
 }
 
-bool tymczasowy_do(const fs::path& cel, const fs::path& kandydat) {
+bool szesnastkowe(std::string_view t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c));
+    });
+}
+
+// The writer of a temporary file of `cel`; nothing for any other file.
+std::optional<Pisarz> pisarz_tymczasowego(const fs::path& cel, const fs::path& kandydat) {
     const std::string nazwa = kandydat.filename().string();
     const std::string poczatek = cel.filename().string() + ".";
     constexpr std::string_view koniec = ".tmp";
-    if (nazwa.size() != poczatek.size() + dlugosc_znacznika + koniec.size() ||
-        !nazwa.starts_with(poczatek) || !nazwa.ends_with(koniec))
-        return false;
-    for (std::size_t i = poczatek.size(); i < poczatek.size() + dlugosc_znacznika; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(nazwa[i]))) return false;
-    return true;
+    if (nazwa.size() <= poczatek.size() + koniec.size() || !nazwa.starts_with(poczatek) ||
+        !nazwa.ends_with(koniec))
+        return std::nullopt;
+    const std::string_view srodek = std::string_view(nazwa).substr(
+        poczatek.size(), nazwa.size() - poczatek.size() - koniec.size());
+    const std::size_t m1 = srodek.find('-'), m2 = srodek.rfind('-');
+    if (m1 != 8 || m2 == m1 || srodek.size() - m2 - 1 != 16) return std::nullopt;
+    const std::string_view host = srodek.substr(0, m1), pid = srodek.substr(m1 + 1, m2 - m1 - 1),
+                           znacznik = srodek.substr(m2 + 1);
+    if (!szesnastkowe(host) || !szesnastkowe(znacznik) || pid.empty() || pid.size() > 9 ||
+        !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return Pisarz{static_cast<std::uint32_t>(std::stoul(std::string(host), nullptr, 16)),
+                  std::stol(std::string(pid))};
 }
 
-// When this process started: a temporary file older than that was left by a run that died
-// while saving, never by a save still going on in this program. Nothing where /proc is not.
-std::optional<fs::file_time_type> start_procesu() {
-    std::ifstream stat_procesu("/proc/self/stat");
-    std::string wiersz;
-    if (!std::getline(stat_procesu, wiersz)) return std::nullopt;
-    const std::size_t nawias = wiersz.rfind(')');
-    if (nawias == std::string::npos) return std::nullopt;
-    std::istringstream pola(wiersz.substr(nawias + 1));
-    std::string pole;
-    for (int pole_nr = 3; pole_nr <= 22; ++pole_nr) // field 22: start time in clock ticks
-        pola >> pole;
+// When the system started; nothing where /proc is not.
+std::optional<fs::file_time_type> rozruch_systemu() {
     std::ifstream stat_systemu("/proc/stat");
-    long long rozruch = -1;
+    std::string wiersz;
     while (std::getline(stat_systemu, wiersz))
-        if (wiersz.starts_with("btime ")) rozruch = std::stoll(wiersz.substr(6));
-    const long takty = ::sysconf(_SC_CLK_TCK);
-    if (!pola || rozruch < 0 || takty <= 0) return std::nullopt;
-    const auto od_rozruchu = std::chrono::milliseconds(std::stoll(pole) * 1000 / takty);
-    const std::chrono::system_clock::time_point start{std::chrono::seconds(rozruch) + od_rozruchu};
-    return std::chrono::file_clock::from_sys(start);
+        if (wiersz.starts_with("btime ")) {
+            const std::chrono::system_clock::time_point t{
+                std::chrono::seconds(std::stoll(wiersz.substr(6)))};
+            return std::chrono::file_clock::from_sys(t);
+        }
+    return std::nullopt;
+}
+
+// The writer is gone: no process of that id runs on this host, or the file is older than the
+// system's start (the id may since have gone to another process). A file of another host is
+// never judged: its writer may be at work there.
+bool pisarz_zakonczony(const Pisarz& p, const fs::path& plik) {
+    if (p.host != znacznik_hosta()) return false;
+    if (p.pid <= 0 || (::kill(static_cast<pid_t>(p.pid), 0) != 0 && errno == ESRCH)) return true;
+    const auto rozruch = rozruch_systemu();
+    std::error_code ec;
+    const auto czas = fs::last_write_time(plik, ec);
+    return rozruch && !ec && czas < *rozruch;
 }
 
 // Temporary files of this target that a crash or a power cut left behind.
 void usun_stare_tymczasowe(const fs::path& cel) {
-    const auto start = start_procesu();
-    if (!start) return;
     std::error_code ec;
     const fs::path folder = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
     for (fs::directory_iterator it(folder, ec), koniec; !ec && it != koniec; it.increment(ec)) {
         std::error_code bez_znaczenia; // another program may remove it first
-        if (tymczasowy_do(cel, it->path()) && it->is_regular_file(bez_znaczenia) &&
-            fs::last_write_time(it->path(), bez_znaczenia) < *start)
+        const std::optional<Pisarz> p = pisarz_tymczasowego(cel, it->path());
+        if (p && it->is_regular_file(bez_znaczenia) && pisarz_zakonczony(*p, it->path()))
             fs::remove(it->path(), bez_znaczenia);
     }
 }

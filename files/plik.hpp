@@ -23,8 +23,9 @@ std::string powod_bledu(int blad);
 // then syncs the folder, so the target holds either its old or its new content even after a
 // crash or a power cut. The target keeps its permissions and, where the process may set them,
 // its owner and group. A link is followed to the end of its chain, even to a file not there
-// yet. Temporary files of the target that a run before this program's start left behind are
-// removed. In a folder where no file may be created, a writable target is overwritten in
+// yet. The temporary file's name carries its writer's process id; temporary files of the
+// target whose writer is gone (a crash, a power cut) are removed, those of a writer still at
+// work are left alone. In a folder where no file may be created, a writable target is overwritten in
 // place, its old bytes restored should the write fail. A target without any write permission
 // bit is read-only and is not replaced. Throws BladPliku naming the target and the system's
 // reason.

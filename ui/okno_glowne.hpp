@@ -78,7 +78,7 @@ class OknoGlowne : public QMainWindow {
     ~OknoGlowne() override;
 
     // Opens a project file (the command line's argument). False, after showing why, when it
-    // cannot be read.
+    // cannot be read. What the reader warns of is shown once the project is open.
     bool otworz_projekt(const QString& plik);
     // The file opened once the window has been shown.
     void otworz_po_pokazaniu(const QString& plik) { plik_startowy_ = plik; }
@@ -232,6 +232,16 @@ class OknoGlowne : public QMainWindow {
     QString ostatni_oczekujacy_;
     QString pytaj_o_plik(bool do_zapisu, const DialogPliku& d);
     bool zapisz_projekt_do_pliku(bool zapisz_jako);
+    // Before writing over the file the project came from: when another program has changed it
+    // since, its version goes to NAME.bak and the user chooses. The answer: write, write
+    // elsewhere, or stop.
+    enum class ZmienionyPlik { zapisz, zapisz_jako, anuluj };
+    ZmienionyPlik sprawdz_plik_przed_zapisem(const QString& plik);
+    // The project read by `wczytaj` from `plik` replaces the one shown; false after showing
+    // why it could not be read.
+    bool przyjmij_projekt(const QString& plik,
+                          const std::function<OdczytProjektu(Projekt&)>& wczytaj);
+    void pokaz_ostrzezenia_otwarcia(const std::vector<std::string>& ostrzezenia);
     void wczytaj_projekt_z_dialogu(bool import);
     // Opens a project with the analysis option of the settings; false after showing why not.
     bool wczytaj_plik(const QString& plik);
@@ -285,6 +295,9 @@ class OknoGlowne : public QMainWindow {
     double wsp_q_t_ = 0.9;
     int analysis_ = -1;
     QString nazwapliku_;
+    // nazwapliku_ as the program last read or wrote it; nothing when it knows no such state
+    // (a new project, a copy recovered without it).
+    std::optional<StanPliku> stan_pliku_;
     QString plik_startowy_;
     bool pierwsze_pokazanie_ = true;
     bool ladowanie_ = false;

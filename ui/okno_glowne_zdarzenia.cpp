@@ -83,12 +83,19 @@ void OknoGlowne::showEvent(QShowEvent* e) {
 }
 
 bool OknoGlowne::otworz_projekt(const QString& plik) {
+    return przyjmij_projekt(plik, [&](Projekt& p) {
+        return wczytaj_projekt(plik.toStdString(), p, wsp_q_t_, analysis_, sep_);
+    });
+}
+
+bool OknoGlowne::przyjmij_projekt(const QString& plik,
+                                  const std::function<OdczytProjektu(Projekt&)>& wczytaj) {
     // A file that fails to load changes nothing: neither the project, nor the file it is
     // bound to (a Save would overwrite the file with the half read), nor the title.
     Projekt wczytany;
-    std::optional<std::string> ostrzezenie;
+    OdczytProjektu odczyt;
     try {
-        ostrzezenie = wczytaj_projekt(plik.toStdString(), wczytany, wsp_q_t_, analysis_, sep_);
+        odczyt = wczytaj(wczytany);
     } catch (const BladPliku& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
         return false;
@@ -98,6 +105,7 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
     }
     projekt_ = std::move(wczytany);
     nazwapliku_ = plik;
+    stan_pliku_ = odczyt.stan;
     odswiez_tytul();
     ukryj_wyniki();
     pokaz_projekt();
@@ -106,10 +114,28 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
     rysuj_profil();
     notatnik_->setCurrentIndex(zakladka_dane);
     wyczysc_historie();
-    if (ostrzezenie)
-        QMessageBox::warning(this, QString::fromUtf8(nazwaprogramu),
-                             QString::fromStdString(*ostrzezenie));
+    pokaz_ostrzezenia_otwarcia(odczyt.ostrzezenia);
     return true;
+}
+
+// One box for all of them; a long list keeps the first few in sight and the whole under
+// "Pokaż szczegóły...".
+void OknoGlowne::pokaz_ostrzezenia_otwarcia(const std::vector<std::string>& ostrzezenia) {
+    if (ostrzezenia.empty()) return;
+    constexpr std::size_t widoczne = 8;
+    QStringList wszystkie, pierwsze;
+    for (const std::string& o : ostrzezenia)
+        wszystkie << QString::fromStdString(o);
+    pierwsze = wszystkie.mid(0, static_cast<int>(widoczne));
+    QString tekst = pierwsze.join("\n\n");
+    if (ostrzezenia.size() > widoczne)
+        tekst += QString("\n\n… Ostrzeżeń razem: %1; wszystkie pod przyciskiem „Pokaż "
+                         "szczegóły...”.")
+                     .arg(ostrzezenia.size());
+    QMessageBox m(QMessageBox::Warning, QString::fromUtf8(nazwaprogramu), tekst, QMessageBox::Ok,
+                  this);
+    if (ostrzezenia.size() > widoczne) m.setDetailedText(wszystkie.join("\n\n"));
+    m.exec();
 }
 
 // Inputs -------------------------------------------------------------------------------

@@ -7,7 +7,11 @@
 #include "pomoc.hpp"
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vireno::test {
@@ -49,28 +53,69 @@ TEST(ZapisAtomowy, PelnyDyskZostawiaStaryPlikINicWiecej) {
     EXPECT_EQ(bajty_pliku(f / "p.vrn"), nowe);
 }
 
-TEST(ZapisAtomowy, StarePlikiTymczasoweUsuniete) {
+// The host tag the writer puts in a temporary file's name (8 hex digits of FNV-1a).
+std::string znacznik_hosta(const char* nazwa = nullptr) {
+    char host[256] = {};
+    if (nazwa)
+        std::snprintf(host, sizeof host, "%s", nazwa);
+    else
+        ::gethostname(host, sizeof host - 1);
+    std::uint32_t h = 2166136261u;
+    for (const char* c = host; *c; ++c) {
+        h ^= static_cast<unsigned char>(*c);
+        h *= 16777619u;
+    }
+    char t[9];
+    std::snprintf(t, sizeof t, "%08x", static_cast<unsigned>(h));
+    return t;
+}
+
+// A process id that has just ended.
+long zakonczony_proces() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+// A temporary file is removed only when its writer is gone: a process of this host no longer
+// running, or a file older than the system's start. Another running program's file stays; a
+// file of another host is never judged.
+TEST(ZapisAtomowy, PlikiTymczasoweUsuwaneTylkoGdyPiszacyZakonczyl) {
     Folder f;
-    const auto godzina_temu = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::string host = znacznik_hosta(), inny_host = znacznik_hosta("inny-komputer");
+    ASSERT_NE(host, inny_host);
+    const std::string zywy = std::to_string(::getppid()),
+                      martwy = std::to_string(zakonczony_proces());
+    const auto przed_rozruchem = fs::file_time_type::clock::from_sys(
+        std::chrono::system_clock::time_point(std::chrono::hours(24)));
+    const std::string z = "-0123456789abcdef.tmp";
     struct Plik {
-        const char* nazwa;
-        bool stary;
+        std::string nazwa;
+        std::optional<fs::file_time_type> czas;
         bool zostaje;
     };
     const Plik pliki[] = {
-        {"p.vrn.0123456789abcdef.tmp", true, false}, // left by a crash
-        {"p.vrn.fedcba9876543210.tmp", false, true}, // a save of a program started since
-        {"p.vrn.0123456789abcdeg.tmp", true, true},  // not a name of ours
-        {"q.vrn.0123456789abcdef.tmp", true, true},  // another file's
-        {"p.vrn.0123456789abcdef.tmp.bak", true, true},
+        {"p.vrn." + host + "-" + martwy + z, std::nullopt, false},       // its writer crashed
+        {"p.vrn." + host + "-" + zywy + z, std::nullopt, true},          // still being written
+        {"p.vrn." + host + "-" + zywy + z + "x", przed_rozruchem, true}, // not a name of ours
+        {"p.vrn." + host + "-" + std::to_string(::getpid()) + "-fedcba9876543210.tmp",
+         przed_rozruchem, false},                                         // the id since reused
+        {"p.vrn." + inny_host + "-" + martwy + z, przed_rozruchem, true}, // another host's
+        {"q.vrn." + host + "-" + martwy + z, std::nullopt, true},         // another file's
+        {"p.vrn.0123456789abcdef.tmp", przed_rozruchem, true},            // no writer named
+        {"p.vrn." + host + "-" + martwy + "-0123456789abcdeg.tmp", std::nullopt, true},
+        {"p.vrn." + host + "-" + martwy + z + ".bak", std::nullopt, true},
     };
     for (const Plik& p : pliki) {
         zapisz_bajty(f / p.nazwa, "x");
-        if (p.stary) fs::last_write_time(f / p.nazwa, godzina_temu);
+        if (p.czas) fs::last_write_time(f / p.nazwa, *p.czas);
     }
     zapisz_atomowo(f / "p.vrn", nowe);
     for (const Plik& p : pliki)
         EXPECT_EQ(fs::exists(f / p.nazwa), p.zostaje) << p.nazwa;
+    // The writer's own temporary file is named after it and gone once the file is written.
+    EXPECT_EQ(f.liczba_plikow(), std::size(pliki) - 2 + 1);
 }
 
 TEST(ZapisAtomowy, DowiazanieJednaRegulaDlaWszystkichPiszacych) {
