@@ -2,6 +2,7 @@
 // read back as the same number, and it formats and reads back within its rounding.
 
 #include "model/liczby.hpp"
+
 #include "pomoc.hpp"
 
 #include <cmath>
@@ -32,7 +33,8 @@ void uruchom(std::string_view tekst) {
         const std::string cyfry = cyfry_liczby(tekst, sep, Separator::kropka);
         wymagaj(na_liczbe(cyfry, Separator::kropka) == x, "cyfry liczby czytają się inaczej");
         const std::string pelna = liczba_do_pliku_pelna(x);
-        wymagaj(na_liczbe(pelna, Separator::kropka) == x, "liczba zapisana w pliku czyta się inaczej");
+        wymagaj(na_liczbe(pelna, Separator::kropka) == x,
+                "liczba zapisana w pliku czyta się inaczej");
         for (int miejsca = 0; miejsca <= 4; ++miejsca) {
             const std::string t = liczba_na_tekst(miejsca, x, sep);
             double y = 0;

@@ -1,9 +1,10 @@
 // The settings reader on any setup.ini: the start-up values are in range and finite, every
 // reader answers, and writing one key leaves what the others read as it was.
 
+#include "files/ustawienia.hpp"
+
 #include "files/blad_pliku.hpp"
 #include "files/plik.hpp"
-#include "files/ustawienia.hpp"
 #include "pomoc.hpp"
 
 #include <array>
@@ -21,11 +22,19 @@ namespace {
 // One scratch file for the whole run, in a folder of its own under the system's temporary
 // folder (scripts/fuzz points it at memory).
 const std::filesystem::path& plik_ustawien() {
+    // The folder's name outlives every static object: the clean-up at exit reads it last.
+    static char katalog[4096];
     static const std::filesystem::path plik = [] {
-        std::string wzor = (std::filesystem::temp_directory_path() / "vireno-fuzz-XXXXXX").string();
-        if (!::mkdtemp(wzor.data())) blad("nie można utworzyć katalogu roboczego");
-        std::atexit([] { std::filesystem::remove_all(plik_ustawien().parent_path()); });
-        return std::filesystem::path(wzor) / "setup.ini";
+        const std::string wzor =
+            (std::filesystem::temp_directory_path() / "vireno-fuzz-XXXXXX").string();
+        if (wzor.size() >= sizeof katalog) blad("za długa nazwa katalogu roboczego");
+        wzor.copy(katalog, wzor.size());
+        if (!::mkdtemp(katalog)) blad("nie można utworzyć katalogu roboczego");
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(katalog, ec);
+        });
+        return std::filesystem::path(katalog) / "setup.ini";
     }();
     return plik;
 }
@@ -43,9 +52,9 @@ struct Odczyt {
                    (!a || (a->dokladnosc == b->dokladnosc && a->wsp_q_t == b->wsp_q_t &&
                            a->analysis == b->analysis));
         };
-        return rowne(start, o.start) && precyzja_okna == o.precyzja_okna &&
-               autocad == o.autocad && eksport == o.eksport && drukuj == o.drukuj &&
-               ostatnie == o.ostatnie && geometria == o.geometria;
+        return rowne(start, o.start) && precyzja_okna == o.precyzja_okna && autocad == o.autocad &&
+               eksport == o.eksport && drukuj == o.drukuj && ostatnie == o.ostatnie &&
+               geometria == o.geometria;
     }
 };
 

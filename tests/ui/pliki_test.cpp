@@ -757,7 +757,7 @@ TEST_F(PlikiTest, ZapisPlikuZmienionegoPrzezInnyProgramPyta) {
             QFile::remove(plik(n));
         zapisz_tresc(plik("a.vrn"), QByteArray::fromStdString(przyklad_bajty));
         ASSERT_TRUE(okno_->otworz_projekt(plik("a.vrn"))) << c.opis;
-        wpisz_tytul("Nasz tytuł");
+        wpisz_tytul("Nasz tytul");
         const std::string nasz = dane();
 
         std::string kolegi = przyklad_bajty;
@@ -776,13 +776,13 @@ TEST_F(PlikiTest, ZapisPlikuZmienionegoPrzezInnyProgramPyta) {
         // The version on disk before the save, whatever the answer.
         EXPECT_EQ(tresc(plik("a.vrn.bak")), kolegi) << c.opis;
         EXPECT_EQ(QFile::exists(plik("b.vrn")), c.w_b) << c.opis;
-        if (c.w_b) EXPECT_EQ(tresc(plik("b.vrn")), nasz) << c.opis;
+        EXPECT_EQ(c.w_b ? tresc(plik("b.vrn")) : nasz, nasz) << c.opis;
         EXPECT_EQ(okno_->nazwapliku(), plik(c.w_b ? "b.vrn" : "a.vrn")) << c.opis;
         do_zapisu_.clear();
 
         // Saved, the file is the program's again: the next save asks nothing.
         if (c.zapisany || c.w_b) {
-            wpisz_tytul("Nasz tytuł 2");
+            wpisz_tytul("Nasz tytul 2");
             EXPECT_TRUE(pytania_modalne("przycisk_anuluj", [&] { polecenie("Zapisz"); }).isEmpty())
                 << c.opis;
             EXPECT_EQ(tresc(okno_->nazwapliku()), dane()) << c.opis;
@@ -795,7 +795,7 @@ TEST_F(PlikiTest, ZapisPlikuZmienionegoPrzezInnyProgramPyta) {
 TEST_F(PlikiTest, AnulowanieZapisuZmienionegoPlikuWstrzymujeZakonczenie) {
     zapisz_tresc(plik("a.vrn"), QByteArray::fromStdString(tresc(przyklad("pal_pojedynczy.vrn"))));
     ASSERT_TRUE(okno_->otworz_projekt(plik("a.vrn")));
-    wpisz_tytul("Nasz tytuł");
+    wpisz_tytul("Nasz tytul");
     const QByteArray kolegi = "[MAIN]\r\nFILE_TITLE=Kolegi\r\n";
     zapisz_tresc(plik("a.vrn"), kolegi);
     okno_->close();
@@ -805,7 +805,7 @@ TEST_F(PlikiTest, AnulowanieZapisuZmienionegoPlikuWstrzymujeZakonczenie) {
     EXPECT_EQ(zadane.size(), 4);
     EXPECT_TRUE(okno_->isVisible());
     EXPECT_EQ(tresc(plik("a.vrn")), kolegi.toStdString());
-    EXPECT_EQ(okno_->projekt().FILE_TITLE, "Nasz tytuł");
+    EXPECT_EQ(okno_->projekt().FILE_TITLE, "Nasz tytul");
 }
 
 } // namespace
