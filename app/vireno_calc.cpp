@@ -10,6 +10,7 @@
 #include "app/calc_rysunki.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
+#include "engine/wyniki_pliku.hpp"
 #include "files/blad_pliku.hpp"
 #include "files/dane_programu.hpp"
 #include "files/data_obliczen.hpp"
@@ -18,6 +19,7 @@
 #include "files/projekt_plik.hpp"
 #include "files/ustawienia.hpp"
 #include "model/liczby.hpp"
+#include "model/pal.hpp"
 #include "model/parametry.hpp"
 #include "model/projekt.hpp"
 #include "model/walidacja.hpp"
@@ -53,7 +55,8 @@ struct Opcje {
     std::string separator = ",";
     bool json = false;
     std::string ustawienia;
-    std::string wspolczynniki; // the coefficient table; empty: the shipped one
+    std::string wspolczynniki; // the coefficient table; empty: the project's row or the shipped one
+    std::string projekt_wyjsciowy; // --save-project: the project as computed, with its results
     std::string txt;
     std::string kodowanie;              // --encoding of the text report; empty: the settings'
     std::optional<std::string> od, do_; // the range fields; unset: the first / last length
@@ -184,13 +187,14 @@ std::optional<Werdykt> werdykt_ostatniej(const Projekt& p, const Obliczenia& o, 
 }
 
 void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
-                 const std::vector<std::string>& ostrzezenia, const TabelaInput* input,
-                 const Obliczenia* o, const std::optional<Werdykt>& w) {
+                 const std::vector<std::string>& ostrzezenia, std::string_view zrodlo,
+                 const TabelaInput* input, const Obliczenia* o, const std::optional<Werdykt>& w) {
     const auto pusta = nlohmann::ordered_json::array();
     nlohmann::ordered_json wynik = {
         {"valid", valid},
         {"messages", komunikaty},
         {"warnings", ostrzezenia},
+        {"coefficients_source", zrodlo},
         {"input", input ? warstwy_json(*input) : pusta},
         {"basic", o ? tabela_json(o->Basic) : pusta},
         {"calc", o ? tabela_json(o->Calc) : pusta},
@@ -261,8 +265,8 @@ std::optional<ParametryRaportu> parametry_raportu(const Opcje& o, const Obliczen
 }
 
 std::vector<std::string> pliki_wyjsciowe(const Opcje& o) {
-    return {o.txt,     o.office.docx, o.office.xlsx, o.pdf.plik,
-            o.autocad, o.png.profil,  o.png.nt,      o.png.nw};
+    return {o.txt,        o.office.docx, o.office.xlsx, o.pdf.plik,         o.autocad,
+            o.png.profil, o.png.nt,      o.png.nw,      o.projekt_wyjsciowy};
 }
 
 // --encoding, else TEXT_ENCODING of --settings, else the system's code page.
@@ -283,9 +287,10 @@ std::vector<Rysunek> rysunki_raportu(const Opcje& o, const Rysunki& rysunki, con
 
 // The files after a run. Every check comes first (the range, the printed length) and prints
 // its messages with nothing written; then the files, and a failure among them takes the files
-// this run created with it.
-int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Obliczenia& run, int dokladnosc,
-                 Separator sep) {
+// this run created with it. The project is written as the window's "Zapisz" writes it after
+// the run: the derived layers, the coefficient row used and the results rows.
+int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Projekt& p, const Obliczenia& run,
+                 int dokladnosc, Separator sep) {
     std::optional<ParametryRaportu> r;
     if (potrzebny_przedzial(o)) {
         r = parametry_raportu(o, run, dokladnosc, sep);
@@ -307,6 +312,8 @@ int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Obliczenia& run, 
     }
     if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, wejscie(run), sep);
     if (rysunki.png) rysunki.png(o.png, run, dokladnosc, sep);
+    if (!o.projekt_wyjsciowy.empty())
+        zapisz_projekt(o.projekt_wyjsciowy, p, wyniki_do_pliku(run), sep);
     nowe.zachowaj();
     return poprawny;
 }
@@ -320,13 +327,30 @@ std::filesystem::path tablica_dostarczona() {
     return dane / nazwa_pliku_wspolczynnikow;
 }
 
+// Where the coefficients of the run come from: the table named by --coefficients (already in
+// `tablica`), else the project's own row (the user pile's coefficients are the project's
+// too), else the shipped table. A table's row becomes the project's, so that --save-project
+// carries it.
+std::string_view wybierz_wspolczynniki(const Opcje& o, Projekt& p, TablicaWspolczynnikow& tablica) {
+    if (!o.wspolczynniki.empty()) {
+        przyjmij_wiersz_tablicy(p, tablica);
+        return "file";
+    }
+    if (wspolczynniki_wlasne(p)) return "project";
+    tablica = wczytaj_tablice(tablica_dostarczona());
+    przyjmij_wiersz_tablicy(p, tablica);
+    return "table";
+}
+
 int uruchom(const Opcje& o, const Rysunki& rysunki) {
     const Separator sep = o.separator == "." ? Separator::kropka : Separator::przecinek;
     const UstawieniaStartowe start = o.ustawienia.empty()
                                          ? ustawienia_wbudowane()
                                          : ustawienia_startowe(Ustawienia(o.ustawienia), sep);
-    const TablicaWspolczynnikow tablica = wczytaj_tablice(
-        o.wspolczynniki.empty() ? tablica_dostarczona() : std::filesystem::path(o.wspolczynniki));
+    // A table named on the command line is read before the project: a faulty one is an error
+    // whatever the project holds.
+    TablicaWspolczynnikow tablica;
+    if (!o.wspolczynniki.empty()) tablica = wczytaj_tablice(o.wspolczynniki);
     Projekt p;
     // The reader's warnings, then the run's: the JSON carries both.
     std::vector<std::string> ostrzezenia;
@@ -336,11 +360,13 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
         ostrzezenia.push_back(std::move(w));
     }
 
+    const std::string_view zrodlo = wybierz_wspolczynniki(o, p, tablica);
+
     // As opening the calculation tab: the completeness check, then the derivation.
     const std::vector<std::string> braki = sprawdz_kompletnosc(p);
     if (!braki.empty()) {
         if (o.json)
-            drukuj_json(false, braki, ostrzezenia, nullptr, nullptr, std::nullopt);
+            drukuj_json(false, braki, ostrzezenia, zrodlo, nullptr, nullptr, std::nullopt);
         else
             for (const auto& k : braki)
                 std::cout << k << '\n';
@@ -360,13 +386,16 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     const Obliczenia* run = valid ? &wynik.obliczenia : nullptr;
     const std::optional<Werdykt> w = valid ? werdykt_ostatniej(p, *run, sep) : std::nullopt;
     if (valid) {
-        const int status = zapisz_pliki(o, rysunki, *run, start.dokladnosc, sep);
+        const int status = zapisz_pliki(o, rysunki, p, *run, start.dokladnosc, sep);
         if (status != poprawny) return status;
+    } else if (!o.projekt_wyjsciowy.empty()) {
+        std::cerr << "Projekt nie został zapisany do pliku " << o.projekt_wyjsciowy
+                  << ": obliczenia nie zostały wykonane.\n";
     }
     if (run)
         ostrzezenia.insert(ostrzezenia.end(), run->ostrzezenia.begin(), run->ostrzezenia.end());
     if (o.json) {
-        drukuj_json(valid, wynik.walidacja.komunikaty, ostrzezenia, &p.Input, run, w);
+        drukuj_json(valid, wynik.walidacja.komunikaty, ostrzezenia, zrodlo, &p.Input, run, w);
     } else if (!valid) {
         drukuj_warstwy(p.Input, sep);
         for (const auto& k : wynik.walidacja.komunikaty)
@@ -427,7 +456,11 @@ int main(int argc, char** argv) {
     app.add_option("--settings", o.ustawienia,
                    "Plik ustawień setup.ini (bez niego: ustawienia domyślne)");
     app.add_option("--coefficients", o.wspolczynniki,
-                   "Tablica współczynników technologicznych (bez niej: tablica programu)");
+                   "Tablica współczynników technologicznych (bez niej: współczynniki zapisane "
+                   "w projekcie, a gdy ich brak: tablica programu)");
+    app.add_option(
+        "--save-project", o.projekt_wyjsciowy,
+        "Zapisz projekt po obliczeniach (z użytymi współczynnikami i wynikami) do pliku");
     auto* txt = app.add_option("--txt", o.txt, "Zapisz raport tekstowy do pliku");
     app.add_option("--encoding", o.kodowanie,
                    "Kodowanie raportu tekstowego: utf-8 lub cp1250 (domyślnie TEXT_ENCODING "

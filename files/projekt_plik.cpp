@@ -21,6 +21,7 @@ constexpr const char* MAIN = "MAIN";
 constexpr const char* GROUND = "GROUND";
 constexpr const char* PILE = "PILE";
 constexpr const char* RESULTS = "RESULTS";
+constexpr const char* PILE_COEFFICIENTS = "PILE_COEFFICIENTS";
 
 std::string klucz_warstwy(int n, const char* pole) {
     return "LAYER" + std::to_string(n) + "_" + pole;
@@ -179,6 +180,31 @@ void zapisz_wyniki(PlikIni& ini, const Projekt& p, const std::vector<WynikDlugos
         zapisz_wiersz_wynikow(ini, i + 1, wyniki[i], grupa);
 }
 
+// The coefficient row, its classes in the coefficient window's order.
+std::string klucz_wspolczynnika(KlasaTablicy klasa, Wspolczynnik k) {
+    return "COEFFICIENTS_" + std::string(nazwa(k)) + "_" +
+           std::string(klasy_tablicy[static_cast<std::size_t>(klasa)].klucz_projektu);
+}
+
+template <typename Dzialanie> void dla_komorek_wiersza(Dzialanie d) {
+    for (KlasaTablicy klasa : kolejnosc_klas)
+        for (Wspolczynnik k : wspolczynniki)
+            d(klasa, k);
+}
+
+// The row the project computes with, so that it computes the same wherever it is opened.
+void zapisz_wspolczynniki_projektu(PlikIni& ini, const Projekt& p) {
+    const PozycjaTablicy* w = wiersz_projektu(p);
+    if (!w) return;
+    ini.zapisz(PILE_COEFFICIENTS, "COEFFICIENTS_PILE_TYPE", std::to_string(w->rodzaj));
+    ini.zapisz(PILE_COEFFICIENTS, "COEFFICIENTS_PILE_TECHNOLOGY", std::to_string(w->technologia));
+    ini.zapisz(PILE_COEFFICIENTS, "COEFFICIENTS_SOURCE", w->zrodlo);
+    dla_komorek_wiersza([&](KlasaTablicy klasa, Wspolczynnik k) {
+        ini.zapisz(PILE_COEFFICIENTS, klucz_wspolczynnika(klasa, k),
+                   dziesietna(wspolczynnik(w->klasy[static_cast<std::size_t>(klasa)], k)));
+    });
+}
+
 void zapisz_obce(PlikIni& ini, const Projekt& p) {
     for (const SekcjaObca& s : p.obce) {
         ini.zapisz_sekcje(s.nazwa);
@@ -249,6 +275,8 @@ class Czytnik {
         if (!czytaj_calkowita(w, liczba)) konwertuj(sekcja, klucz, [&] { throw BladKonwersji(w); });
         pole = liczba;
     }
+
+    bool ma_sekcje(const char* sekcja) const { return ini_.ma_sekcje(sekcja); }
 
     // How many keys of the project format the file held: none means nothing was read.
     int znalezione() const { return static_cast<int>(przeczytane_.size()); }
@@ -392,6 +420,22 @@ void czytaj_zakres_wynikow(const Czytnik& c, Projekt& p) {
     c.flaga(RESULTS, "RESULTS_LOAD_CAPACITY_ANALYSIS", p.RESULTS_LOAD_CAPACITY_ANALYSIS);
 }
 
+// After the kind and technology: a row written for another pile (an older program changed the
+// kind and kept the section as it found it) does not apply, and the table's row does.
+void czytaj_wspolczynniki_projektu(const Czytnik& c, Projekt& p) {
+    if (!c.ma_sekcje(PILE_COEFFICIENTS)) return;
+    PozycjaTablicy w;
+    w.rodzaj = c.calkowita(PILE_COEFFICIENTS, "COEFFICIENTS_PILE_TYPE", -1);
+    w.technologia = c.calkowita(PILE_COEFFICIENTS, "COEFFICIENTS_PILE_TECHNOLOGY", -1);
+    c.tekst(PILE_COEFFICIENTS, "COEFFICIENTS_SOURCE", w.zrodlo);
+    dla_komorek_wiersza([&](KlasaTablicy klasa, Wspolczynnik k) {
+        c.dziesietna(PILE_COEFFICIENTS, klucz_wspolczynnika(klasa, k),
+                     wspolczynnik(w.klasy[static_cast<std::size_t>(klasa)], k));
+    });
+    p.wspolczynniki_projektu = std::move(w);
+    if (!wiersz_projektu(p)) p.wspolczynniki_projektu.reset();
+}
+
 // A key of the project format with its number, if any, made 1: LAYER12_Z as LAYER1_Z,
 // RESULTS_Nt7 as RESULTS_Nt1.
 std::string klucz_wzorcowy(std::string_view klucz) {
@@ -425,6 +469,7 @@ void czytaj_wszystko(const Czytnik& c, Projekt& q, double wsp_q_t) {
     czytaj_pal_uzytkownika(c, q);
     czytaj_fundament(c, q);
     czytaj_zakres_wynikow(c, q);
+    czytaj_wspolczynniki_projektu(c, q);
 }
 
 // The keys of the project format, in the form of klucz_wzorcowy, taken from the writer and the
@@ -435,6 +480,9 @@ class Format {
     Format() {
         Projekt wzor = nowy_projekt(0, 0);
         wzor.PILE_GROUP = 1;
+        // A kind whose coefficients come from the table, so that its section is written too.
+        wzor.PILE_TYPE = pal_vibro;
+        wzor.wspolczynniki_projektu = PozycjaTablicy{pal_vibro, 0, {}, {}};
         const PlikIni ini = projekt_do_ini(wzor, {WynikDlugosci{}}, Separator::kropka);
         for (const PlikIni::Sekcja& s : ini.sekcje()) {
             sekcje_.insert(male_litery(s.nazwa));
@@ -728,6 +776,7 @@ PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wynik
     zapisz_grunt_drugi_blok(ini, p, sep);
     zapisz_pal_drugi_blok(ini, p, sep);
     zapisz_wyniki(ini, p, wyniki, sep);
+    zapisz_wspolczynniki_projektu(ini, p);
     zapisz_obce(ini, p);
     return ini;
 }

@@ -568,17 +568,11 @@ class Walidacja {
     void brakujace_wspolczynniki() {
         for (std::size_t i = 0; i < p_.Input.size(); ++i) {
             const Warstwa& w = p_.Input[i];
-            const bool opor_t = w.T.value_or(0) > 0;
-            const bool tarcie = w.Tn.value_or(0) > 0 && w_warstwach_tarcia(p_, w.Nr, sep_);
             std::string brak;
-            auto dopisz = [&](bool potrzebny, const std::optional<double>& wsp, const char* nazwa) {
-                if (!potrzebny || wsp) return;
+            for (Wspolczynnik k : vireno::brakujace_wspolczynniki(p_, w, sep_)) {
                 if (!brak.empty()) brak += ", ";
-                brak += nazwa;
-            };
-            dopisz(w.Q.value_or(0) > 0, w.Sp, "Sp");
-            dopisz(opor_t || tarcie, w.Ss, "Ss");
-            dopisz(opor_t, w.Sw, "Sw");
+                brak += nazwa(k);
+            }
             if (!brak.empty())
                 blad("Warstwa " + tekst(0, static_cast<double>(i + 1)) + " (" + w.Nazwa +
                          "): brak współczynnika technologicznego " + brak + ".",
@@ -722,6 +716,34 @@ std::string polacz_komunikaty_kompletnosci(const std::vector<std::string>& komun
         if (k != brak_wsp_uzytkownika) tekst += '\r';
     }
     return tekst;
+}
+
+std::vector<Wspolczynnik> brakujace_wspolczynniki(const Projekt& p, const Warstwa& w,
+                                                  Separator sep) {
+    const bool opor_t = w.T.value_or(0) > 0;
+    const bool tarcie = w.Tn.value_or(0) > 0 && w_warstwach_tarcia(p, w.Nr, sep);
+    std::vector<Wspolczynnik> brak;
+    if (w.Q.value_or(0) > 0 && !w.Sp) brak.push_back(Wspolczynnik::Sp);
+    if ((opor_t || tarcie) && !w.Ss) brak.push_back(Wspolczynnik::Ss);
+    if (opor_t && !w.Sw) brak.push_back(Wspolczynnik::Sw);
+    return brak;
+}
+
+std::vector<KomorkaTablicy> brakujace_komorki(const Projekt& p, Separator sep) {
+    std::vector<KomorkaTablicy> komorki;
+    if (p.PILE_TYPE == pal_uzytkownika) return komorki;
+    for (const Warstwa& w : p.Input) {
+        if (!w.IDIL) continue;
+        const KlasaTablicy klasa = klasa_tablicy(grupa_gruntu(w.Nazwa), *w.IDIL);
+        for (Wspolczynnik k : brakujace_wspolczynniki(p, w, sep))
+            komorki.push_back({klasa, k});
+    }
+    const auto kolejnosc = [](const KomorkaTablicy& a, const KomorkaTablicy& b) {
+        return std::pair(a.klasa, a.wsp) < std::pair(b.klasa, b.wsp);
+    };
+    std::sort(komorki.begin(), komorki.end(), kolejnosc);
+    komorki.erase(std::unique(komorki.begin(), komorki.end()), komorki.end());
+    return komorki;
 }
 
 WynikWalidacji waliduj(const Projekt& p, Separator sep) {

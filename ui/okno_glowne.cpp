@@ -318,7 +318,8 @@ void OknoGlowne::buduj_menu() {
 
     auto* ustawienia = menuBar()->addMenu("&Ustawienia");
     ustawienia->addAction("&Ustawienia programu", this, &OknoGlowne::otworz_ustawienia);
-    ustawienia->addAction("&Współczynniki technologiczne", this, &OknoGlowne::otworz_wspolczynniki);
+    ustawienia->addAction("&Współczynniki technologiczne", this,
+                          [this] { otworz_wspolczynniki(); });
 
     auto* pomoc = menuBar()->addMenu("P&omoc");
     auto* instrukcja = pomoc->addAction("&Instrukcja użytkowania", this,
@@ -514,6 +515,21 @@ QWidget* OknoGlowne::buduj_obliczenia() {
     connect(przycisk_przywroc_, &QPushButton::clicked, this,
             &OknoGlowne::przywroc_wartosci_normowe);
 
+    roznica_wspolczynnikow_ = etykieta(g, {}, 10, 208, 507);
+    roznica_wspolczynnikow_->setObjectName("roznica_wspolczynnikow");
+    roznica_wspolczynnikow_->setWordWrap(true);
+    QPalette czerwony = roznica_wspolczynnikow_->palette();
+    czerwony.setColor(QPalette::WindowText, Qt::red);
+    roznica_wspolczynnikow_->setPalette(czerwony);
+    roznica_wspolczynnikow_->hide();
+    przycisk_przyjmij_ = przycisk(g, "przycisk_przyjmij", "Przyjmij wartości z tablicy programu",
+                                  "Projekt przyjmuje współczynniki technologiczne z tablicy "
+                                  "programu (Ustawienia → Współczynniki technologiczne)",
+                                  275, 208, 242, 22);
+    przycisk_przyjmij_->hide();
+    connect(przycisk_przyjmij_, &QPushButton::clicked, this,
+            &OknoGlowne::przyjmij_wspolczynniki_tablicy);
+
     auto* oparcie = ramka(g, " Oparcie fundamentu na  ", 10, 234, 507, 44);
     auto* r12 = opcja(oparcie, "RadioButton12", "1 palu (m=0.7)", 8, 20, 110);
     auto* r13 = opcja(oparcie, "RadioButton13", "2 palach (m=0.8)", 122, 20, 120);
@@ -575,6 +591,12 @@ QWidget* OknoGlowne::buduj_obliczenia() {
     auto* oblicz = przycisk(g, "BitBtn2", "Wykonaj obliczenia nośności", {}, 10, 542, 507, 26);
     pogrub(oblicz);
     connect(oblicz, &QPushButton::clicked, this, &OknoGlowne::oblicz_nosnosc);
+
+    strona_obliczen_ = strona;
+    ramka_obliczen_ = g;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{oparcie, interpolacja, zakres, analiza, oblicz})
+        pod_roznica_.push_back({w, w->y()});
     return strona;
 }
 

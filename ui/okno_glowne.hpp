@@ -139,6 +139,10 @@ class OknoGlowne : public QMainWindow {
     void zakladka_zmieniona(int indeks);
     void otworz_obliczenia();
     void przywroc_wartosci_normowe();
+    // The line under the parameter grid while the project's coefficient row differs from the
+    // program's table, and its button, which takes the table's row (one undo step).
+    void pokaz_roznice_wspolczynnikow();
+    void przyjmij_wspolczynniki_tablicy();
     void oblicz_nosnosc();
     void pokaz_wyniki();
     void ukryj_wyniki();
@@ -160,7 +164,8 @@ class OknoGlowne : public QMainWindow {
     void pokaz_zakladke_z(QWidget* w);
 
     // Results and their inputs (okno_glowne_aktualnosc.cpp). Results are current while the
-    // inputs equal those of the run: the project, the coefficient table and the separator.
+    // inputs equal those of the run: the project, the separator and, unless the project's
+    // coefficients are all its own, the coefficient table.
     bool wyniki_aktualne() const;
     // After any change of an input: greys the results and their windows when they no longer
     // match, restores them when the inputs are back to those of the run; records an undo step;
@@ -178,7 +183,11 @@ class OknoGlowne : public QMainWindow {
     void otworz_pal_uzytkownika();
     void pokaz_srednice();
     void otworz_ustawienia();
-    void otworz_wspolczynniki();
+    // The coefficient window at the project's kind and technology. With `potrzebne` (from the
+    // refusal of a calculation) those cells are marked, and what is saved becomes the
+    // project's row.
+    void otworz_wspolczynniki(std::vector<KomorkaTablicy> potrzebne = {},
+                              bool uzupelnienie = false);
     void otworz_informacje();
     void otworz_dokument(const char* plik);
     void pokaz_wyniki_szczegolowe();
@@ -186,7 +195,9 @@ class OknoGlowne : public QMainWindow {
     void jeszcze_niedostepne();
     void pokaz_blad(const QString& tekst);
     void wczytaj_tablice_wspolczynnikow();
-    void zastosuj_tablice(const TablicaWspolczynnikow& t);
+    // A saved table. The project takes its new row when asked to, or when it computed with the
+    // table's row until now (it had not parted from the table).
+    void zastosuj_tablice(const TablicaWspolczynnikow& t, bool przyjmij_wiersz);
 
     // File commands and the save prompt (okno_glowne_pliki.cpp).
   public:
@@ -349,6 +360,13 @@ class OknoGlowne : public QMainWindow {
     QLineEdit* Edit14 = nullptr;
     QPushButton *przycisk_podstawy_ = nullptr, *przycisk_uzytkownika_ = nullptr;
     QPushButton* przycisk_przywroc_ = nullptr;
+    QLabel* roznica_wspolczynnikow_ = nullptr;
+    QPushButton* przycisk_przyjmij_ = nullptr;
+    // The line about the coefficient row opens a gap under the grid: what stands below it
+    // moves down from its place, and the page grows (it scrolls).
+    QWidget* strona_obliczen_ = nullptr;
+    QGroupBox* ramka_obliczen_ = nullptr;
+    std::vector<std::pair<QWidget*, int>> pod_roznica_;
     QButtonGroup *grupa_fundamentu_ = nullptr, *grupa_m_ = nullptr, *grupa_zakresu_ = nullptr;
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
     std::vector<QWidget*> pola_grupy_;

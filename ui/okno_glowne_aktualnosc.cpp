@@ -1,6 +1,7 @@
 // Results and the inputs they were computed from: greyed and refused once the inputs differ.
 
 #include "engine/wyniki_pliku.hpp"
+#include "model/pal.hpp"
 #include "ui/dialog_fundament_zastepczy.hpp"
 #include "ui/dialog_wyniki_szczegolowe.hpp"
 #include "ui/okno_glowne.hpp"
@@ -27,7 +28,8 @@ void wyszarz_okno(QWidget* okno, bool aktywne) {
 bool OknoGlowne::wyniki_aktualne() const {
     if (!run_ || !run_->wejscie) return false;
     const WejscieObliczen& w = *run_->wejscie;
-    return w.projekt == projekt_ && w.separator == sep_ && tablica_przebiegu_ == tablica_;
+    return w.projekt == projekt_ && w.separator == sep_ &&
+           (tablica_przebiegu_ == tablica_ || wspolczynniki_wlasne(projekt_));
 }
 
 void OknoGlowne::odswiez_aktualnosc() {

@@ -149,10 +149,15 @@ void OknoGlowne::zapisz_kontrolki() {
         projekt_.*w.klucz = wybor(w.grupa);
     for (const Znacznik& z : znaczniki_)
         projekt_.*z.klucz = z.pole->isChecked();
-    projekt_.PILE_TYPE = rodzaj_z_indeksu(ComboBox1->currentIndex() < 0
-                                              ? std::nullopt
-                                              : std::optional<int>(ComboBox1->currentIndex()));
-    projekt_.PILE_TECHNOLOGY = ComboBox2->currentIndex() < 0 ? 0 : ComboBox2->currentData().toInt();
+    const int rodzaj = rodzaj_z_indeksu(ComboBox1->currentIndex() < 0
+                                            ? std::nullopt
+                                            : std::optional<int>(ComboBox1->currentIndex()));
+    const int technologia = ComboBox2->currentIndex() < 0 ? 0 : ComboBox2->currentData().toInt();
+    // Another pile computes with its own row of the program's table.
+    const bool inny_pal = rodzaj != projekt_.PILE_TYPE || technologia != projekt_.PILE_TECHNOLOGY;
+    projekt_.PILE_TYPE = rodzaj;
+    projekt_.PILE_TECHNOLOGY = technologia;
+    if (inny_pal) przyjmij_wiersz_tablicy(projekt_, tablica_);
     odswiez_aktualnosc();
 }
 
@@ -341,6 +346,7 @@ void OknoGlowne::otworz_obliczenia() {
     const std::vector<std::string> braki = sprawdz_kompletnosc(projekt_);
     const bool kompletne = braki.empty();
     DBGrid5->setVisible(kompletne);
+    pokaz_roznice_wspolczynnikow();
     if (!kompletne) {
         przycisk_przywroc_->hide();
         Label100->setText(
@@ -362,6 +368,45 @@ void OknoGlowne::otworz_obliczenia() {
     DBGrid5->setCurrentIndex(model_parametrow_->index(0, 0));
 }
 
+void OknoGlowne::pokaz_roznice_wspolczynnikow() {
+    const PozycjaTablicy* projektu = wiersz_projektu(projekt_);
+    const PozycjaTablicy* programu =
+        projektu ? tablica_.znajdz(projektu->rodzaj, projektu->technologia) : nullptr;
+    const std::vector<KomorkaTablicy> rozne =
+        projektu && programu ? rozne_komorki(*projektu, *programu) : std::vector<KomorkaTablicy>{};
+    const bool widoczna = !rozne.empty() && !DBGrid5->isHidden();
+    roznica_wspolczynnikow_->setText(
+        widoczna ? QString::fromUtf8("Współczynniki technologiczne projektu różnią się od tablicy "
+                                     "programu (") +
+                       QString::fromStdString(opis_komorek(rozne)) + ")"
+                 : QString());
+    roznica_wspolczynnikow_->setVisible(widoczna);
+    przycisk_przyjmij_->setVisible(widoczna);
+
+    const int szerokosc = roznica_wspolczynnikow_->width();
+    const int wysokosc = widoczna ? roznica_wspolczynnikow_->heightForWidth(szerokosc) : 0;
+    roznica_wspolczynnikow_->resize(szerokosc, wysokosc);
+    const int przesuniecie = widoczna ? wysokosc + 4 : 0;
+    const int y_przyciskow = roznica_wspolczynnikow_->y() + przesuniecie;
+    przycisk_przywroc_->move(przycisk_przywroc_->x(), y_przyciskow);
+    przycisk_przyjmij_->move(przycisk_przyjmij_->x(), y_przyciskow);
+    for (const auto& [w, y] : pod_roznica_)
+        w->move(w->x(), y + przesuniecie);
+    ramka_obliczen_->resize(ramka_obliczen_->width(),
+                            pod_roznica_.back().first->geometry().bottom() + 5);
+    strona_obliczen_->setMinimumHeight(ramka_obliczen_->geometry().bottom() + 5);
+}
+
+// One step of the user's: the row and, on "Obliczenia", the layer parameters derived from it.
+void OknoGlowne::przyjmij_wspolczynniki_tablicy() {
+    DBGrid5->zatwierdz_edycje();
+    const Projekt przed = projekt_;
+    przyjmij_wiersz_tablicy(projekt_, tablica_);
+    if (notatnik_->currentIndex() == zakladka_obliczenia) otworz_obliczenia();
+    zapamietany_ = przed;
+    odswiez_aktualnosc();
+}
+
 void OknoGlowne::przywroc_wartosci_normowe() {
     wyczysc_zmiany(projekt_.Input);
     notatnik_->setCurrentIndex(zakladka_dane);
@@ -373,6 +418,14 @@ void OknoGlowne::przywroc_wartosci_normowe() {
 
 void OknoGlowne::oblicz_nosnosc() {
     DBGrid5->zatwierdz_edycje();
+    // A project without a row of its own (a file older than the row) computes with the
+    // table's, and keeps it, so that it is saved with what it was computed with. The row is
+    // the one the layers were derived from: no step of the user's.
+    if (!wiersz_projektu(projekt_)) {
+        const bool zapamietany = projekt_ == zapamietany_;
+        przyjmij_wiersz_tablicy(projekt_, tablica_);
+        if (zapamietany) zapamietany_ = projekt_;
+    }
     // A run that stops half way is discarded: the previous results stay on screen.
     auto nowy = std::make_unique<Obliczenia>(run_ ? *run_ : Obliczenia{});
     WynikWalidacji walidacja;
@@ -386,7 +439,11 @@ void OknoGlowne::oblicz_nosnosc() {
         walidacja = {false, {n.what()}, {}};
     }
     if (!walidacja.poprawny) {
-        niepelne_dane_->pokaz(walidacja.komunikaty);
+        std::function<void()> uzupelnij;
+        const std::vector<KomorkaTablicy> brakujace = brakujace_komorki(projekt_, sep_);
+        if (!brakujace.empty() && wiersz_projektu(projekt_))
+            uzupelnij = [this, brakujace] { otworz_wspolczynniki(brakujace, true); };
+        niepelne_dane_->pokaz(walidacja.komunikaty, std::move(uzupelnij));
         wskaz_miejsce(walidacja.miejsca);
         return;
     }
@@ -531,8 +588,13 @@ void OknoGlowne::wczytaj_tablice_wspolczynnikow() {
 }
 
 // A saved table reaches the layer parameters shown at once.
-void OknoGlowne::zastosuj_tablice(const TablicaWspolczynnikow& t) {
+void OknoGlowne::zastosuj_tablice(const TablicaWspolczynnikow& t, bool przyjmij_wiersz) {
+    const PozycjaTablicy* projektu = wiersz_projektu(projekt_);
+    const PozycjaTablicy* dotad =
+        projektu ? tablica_.znajdz(projektu->rodzaj, projektu->technologia) : nullptr;
+    const bool zgodny = projektu && dotad && *projektu == *dotad;
     tablica_ = t;
+    if (przyjmij_wiersz || zgodny) return przyjmij_wspolczynniki_tablicy();
     odswiez_aktualnosc();
     if (notatnik_->currentIndex() == zakladka_obliczenia) otworz_obliczenia();
 }

@@ -72,8 +72,9 @@ TEST(VirenoCalc, JsonZawieraTabelePrzebieguIWerdykt) {
         for (auto it = j.begin(); it != j.end(); ++it)
             klucze.push_back(it.key());
         EXPECT_EQ(klucze,
-                  (std::vector<std::string>{"valid", "messages", "warnings", "input", "basic",
-                                            "calc", "output", "graph", "run", "verdict"}));
+                  (std::vector<std::string>{"valid", "messages", "warnings",
+                                            "coefficients_source", "input", "basic", "calc",
+                                            "output", "graph", "run", "verdict"}));
         for (const char* tabela : {"basic", "calc", "output", "graph"})
             EXPECT_FALSE(j.at(tabela).empty()) << plik << " " << tabela;
         double z = -1;

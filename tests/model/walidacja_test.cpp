@@ -767,6 +767,70 @@ TEST(Walidacja, BrakujaceWspolczynnikiTechnologiczne) {
     }
 }
 
+// The cells of the table that the refusal above asks to complete: one per class and
+// coefficient however many layers lack it, none for the user pile.
+TEST(Walidacja, BrakujaceKomorkiTablicy) {
+    using K = KlasaTablicy;
+    using W = Wspolczynnik;
+    const auto komorki = [](std::initializer_list<K> klasy, std::initializer_list<W> wsp) {
+        std::vector<KomorkaTablicy> k;
+        for (K x : klasy)
+            for (W w : wsp)
+                k.push_back({x, w});
+        return k;
+    };
+    TablicaWspolczynnikow bez_ss;
+    for (const PozycjaTablicy& p : bez_ss.pozycje())
+        bez_ss.znajdz(p.rodzaj, p.technologia)->klasy.fill({1.0, std::nullopt, 0.6});
+    struct Przypadek {
+        const char* opis;
+        std::function<Projekt()> projekt;
+        std::vector<KomorkaTablicy> oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"prefabrykowany z tablicy", [] { return poprawny_projekt(Separator::przecinek); }, {}},
+        {"rura bez wierszy, klasy w kolejności tablicy",
+         [] {
+             Projekt p = poprawny_projekt(Separator::przecinek);
+             p.PILE_TYPE = pal_rura_zamknieta;
+             wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
+             return p;
+         },
+         komorki({K::drobne_srednie, K::inne_srednie, K::spoiste_plastyczne},
+                 {W::Sp, W::Ss, W::Sw})},
+        {"warstwy jednej klasy raz",
+         [] {
+             Projekt p = projekt_z_warstwami(4, Separator::przecinek);
+             p.PILE_TYPE = pal_cfa;
+             wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
+             return p;
+         },
+         komorki({K::inne_srednie, K::spoiste_plastyczne}, {W::Sp, W::Ss, W::Sw})},
+        {"torf z tarciem negatywnym",
+         [&] {
+             Projekt p = poprawny_projekt(Separator::przecinek);
+             p.PILE_TYPE = pal_rura_otwarta;
+             p.Input[0].Nazwa = "Torf";
+             p.NEGATIVE_FRICTION = 1;
+             p.NEGATIVE_FRICTION_NO = "1";
+             wyprowadz_parametry(p, bez_ss, Separator::przecinek);
+             return p;
+         },
+         komorki({K::inne_srednie, K::spoiste_plastyczne, K::organiczne_plastyczne}, {W::Ss})},
+        {"pal użytkownika ma własne współczynniki",
+         [] {
+             Projekt p = poprawny_projekt(Separator::przecinek);
+             p.PILE_TYPE = pal_uzytkownika;
+             for (Warstwa& w : p.Input)
+                 w.Sp.reset();
+             return p;
+         },
+         {}},
+    };
+    for (const Przypadek& c : przypadki)
+        EXPECT_EQ(brakujace_komorki(c.projekt(), Separator::przecinek), c.oczekiwane) << c.opis;
+}
+
 // The user pile has no column for organic soils: negative friction over peat needs Ss typed.
 TEST(Walidacja, PalUzytkownikaNadTorfemZTarciemNegatywnym) {
     Projekt p = poprawny_projekt(Separator::przecinek);
