@@ -121,7 +121,7 @@ int w_folderze_tylko_do_odczytu(const fs::path& folder, const fs::path& plik,
         if (root && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) return 126;
         return f();
     });
-    fs::permissions(folder, fs::perms::owner_all);
+    if (!root) fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
     return status;
 }
 
