@@ -420,8 +420,9 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
 }
 
 // A number option as the report windows' fields take it; the parser puts the option's name
-// before the message.
+// before the message. An empty value is an empty field, which the range check reports.
 std::string liczba_opcji(const std::string& t) {
+    if (t.empty()) return {};
     try {
         na_liczbe(t, Separator::przecinek);
         return {};

@@ -291,6 +291,8 @@ TEST(PlikiPrzebiegu, NieudanyZapisPrzywracaKazdyZastapionyPlik) {
     const auto txt = rozmiar_wyniku("--txt");
     const auto docx = rozmiar_wyniku("--docx");
     ASSERT_LT(txt, docx);
+    const auto png = rozmiar_wyniku("--png-nt");
+    const auto pdf = rozmiar_wyniku("--pdf");
     const std::string powod_limitu = "plik jest zbyt duży";
     const Przypadek przypadki[] = {
         {"the file size limit: both old reports come back, no temporary file is left",
@@ -300,6 +302,20 @@ TEST(PlikiPrzebiegu, NieudanyZapisPrzywracaKazdyZastapionyPlik) {
          "Nie można zapisać pliku @/b.docx (" + powod_limitu + ").\n",
          {{"a.txt", stare}, {"b.docx", stare}},
          docx - 1},
+        {"a picture under the limit: one message of ours, none of a library",
+         {{"nt.png", stare}},
+         projekt + " --png-nt @/nt.png",
+         1,
+         "Nie można zapisać pliku @/nt.png (" + powod_limitu + ").\n",
+         {{"nt.png", stare}},
+         png - 1},
+        {"the printed report under the limit",
+         {{"r.pdf", stare}},
+         projekt + " --date 2024-05-01 --pdf @/r.pdf",
+         1,
+         "Nie można zapisać pliku r.pdf w folderze @: " + powod_limitu + ".\n",
+         {{"r.pdf", stare}},
+         pdf - 1},
         {"in place in a folder nobody may write: the old file is not truncated",
          {{"r.txt", stare}},
          projekt + " --txt @/r.txt",
