@@ -154,8 +154,7 @@ TEST(VirenoCalc, ZleWejscieDajeOkreslonyStatus) {
     const Wynik konwersja = uruchom(fixture("konwersja.vrn") + " --json");
     EXPECT_EQ(konwersja.status, 3);
     const auto j = nlohmann::json::parse(konwersja.wyjscie);
-    EXPECT_EQ(j, nlohmann::json::parse(
-                     R"({"valid":false,"error":"conversion","messages":[],"warnings":[]})"));
+    EXPECT_EQ(j, nlohmann::json::parse(R"({"valid":false,"error":"conversion","messages":[],"warnings":[]})"));
     // The message points at the file, the line and the key, as the desktop program does.
     const Wynik komunikat = uruchom(fixture("konwersja.vrn"), true);
     EXPECT_EQ(komunikat.status, 3);
