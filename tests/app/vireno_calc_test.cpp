@@ -71,8 +71,9 @@ TEST(VirenoCalc, JsonZawieraTabelePrzebieguIWerdykt) {
         std::vector<std::string> klucze;
         for (auto it = j.begin(); it != j.end(); ++it)
             klucze.push_back(it.key());
-        EXPECT_EQ(klucze, (std::vector<std::string>{"valid", "messages", "input", "basic", "calc",
-                                                    "output", "graph", "run", "verdict"}));
+        EXPECT_EQ(klucze,
+                  (std::vector<std::string>{"valid", "messages", "warnings", "input", "basic",
+                                            "calc", "output", "graph", "run", "verdict"}));
         for (const char* tabela : {"basic", "calc", "output", "graph"})
             EXPECT_FALSE(j.at(tabela).empty()) << plik << " " << tabela;
         double z = -1;
@@ -154,7 +155,8 @@ TEST(VirenoCalc, ZleWejscieDajeOkreslonyStatus) {
     const Wynik konwersja = uruchom(fixture("konwersja.vrn") + " --json");
     EXPECT_EQ(konwersja.status, 3);
     const auto j = nlohmann::json::parse(konwersja.wyjscie);
-    EXPECT_EQ(j, nlohmann::json::parse(R"({"valid":false,"error":"conversion","messages":[],"warnings":[]})"));
+    EXPECT_EQ(j, nlohmann::json::parse(
+                     R"({"valid":false,"error":"conversion","messages":[],"warnings":[]})"));
     // The message points at the file, the line and the key, as the desktop program does.
     const Wynik komunikat = uruchom(fixture("konwersja.vrn"), true);
     EXPECT_EQ(komunikat.status, 3);
