@@ -1,8 +1,8 @@
 // vireno-calc: opens a project as the desktop program does, checks it, derives the layer
-// parameters, validates, calculates and prints the results. Exit status: 0 valid, 1 unreadable file
-// (or a file or the standard output that cannot be written, or any other failure), 2 validation
-// failed, 3 a number that does not convert, 4 the range of a report or the printed length failed
-// its check. A failed check or write leaves no file this run created behind.
+// parameters, validates, calculates and prints the results. Exit status: 0 valid, 1 a wrong
+// option, a file that cannot be read or written (or the standard output), or any other failure,
+// 2 validation failed, 3 a number that does not convert, 4 the range of a report or the printed
+// length failed its check. A failed check or write leaves every file as the run found it.
 
 #include "app/calc_office.hpp"
 #include "app/calc_pdf.hpp"
@@ -29,6 +29,7 @@
 
 #include <CLI/CLI.hpp>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -64,6 +65,8 @@ struct Opcje {
     std::string data; // the run's date, RRRR-MM-DD; empty: today
     OpcjeOffice office;
     OpcjePdf pdf;
+    std::vector<PlikPrzebiegu> wejscia; // the files named on the command line, as given
+    std::vector<PlikPrzebiegu> wyjscia;
 };
 
 // One JSON value per column kind; an unassigned column is null.
@@ -264,9 +267,14 @@ std::optional<ParametryRaportu> parametry_raportu(const Opcje& o, const Obliczen
     return ParametryRaportu{{na_liczbe(od, sep), na_liczbe(do_, sep)}, dokladnosc, sep};
 }
 
-std::vector<std::string> pliki_wyjsciowe(const Opcje& o) {
-    return {o.txt,        o.office.docx, o.office.xlsx, o.pdf.plik,         o.autocad,
-            o.png.profil, o.png.nt,      o.png.nw,      o.projekt_wyjsciowy};
+// Every output a run may write, under its option: a new output is one more line here.
+std::vector<PlikPrzebiegu> pliki_wyjsciowe(const Opcje& o) {
+    return {
+        {"--txt", o.txt},          {"--autocad", o.autocad}, {"--docx", o.office.docx},
+        {"--xlsx", o.office.xlsx}, {"--pdf", o.pdf.plik},    {"--png-profile", o.png.profil},
+        {"--png-nt", o.png.nt},    {"--png-nw", o.png.nw},
+        {"--save-project", o.projekt_wyjsciowy},
+    };
 }
 
 // --encoding, else TEXT_ENCODING of --settings, else the system's code page.
@@ -304,7 +312,7 @@ int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Projekt& p, const
     }
     const KodowanieTekstu kodowanie = kodowanie_raportu(o);
     const std::vector<Rysunek> rysunki_word = rysunki_raportu(o, rysunki, run, r, dokladnosc, sep);
-    NowePliki nowe(pliki_wyjsciowe(o));
+    ZapisPrzebiegu zapis(o.wyjscia);
     if (r) {
         if (!o.txt.empty()) zapisz_do_TXT(o.txt, run, *r, kodowanie);
         zapisz_raporty_office(o.office, run, *r, rysunki_word);
@@ -314,7 +322,7 @@ int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Projekt& p, const
     if (rysunki.png) rysunki.png(o.png, run, dokladnosc, sep);
     if (!o.projekt_wyjsciowy.empty())
         zapisz_projekt(o.projekt_wyjsciowy, p, wyniki_do_pliku(run), sep);
-    nowe.zachowaj();
+    zapis.zachowaj();
     return poprawny;
 }
 
@@ -342,7 +350,45 @@ std::string_view wybierz_wspolczynniki(const Opcje& o, Projekt& p, TablicaWspolc
     return "table";
 }
 
+// The files the run may read: the project, --settings when given, the coefficient table (the
+// shipped one unless --coefficients names another) and, with a Word report, the templates.
+std::vector<PlikPrzebiegu> pliki_wejsciowe(const Opcje& o, const CLI::App& app) {
+    std::vector<PlikPrzebiegu> pliki{{opcja_projektu, o.projekt}};
+    if (app.count("--settings") > 0) pliki.push_back({"--settings", o.ustawienia});
+    if (app.count("--coefficients") > 0) {
+        pliki.push_back({"--coefficients", o.wspolczynniki});
+    } else {
+        // A project that carries its row needs no shipped table; a run that needs one and
+        // finds none is told so when it reads it.
+        try {
+            pliki.push_back({"--coefficients", tablica_dostarczona().string()});
+        } catch (const BladTablicy&) {
+        }
+    }
+    if (app.count("--templates") > 0 || !o.office.docx.empty()) {
+        if (app.count("--templates") == 0 && o.office.szablony.empty())
+            throw BladPliku(o.office.brak_szablonow, {});
+        std::vector<std::string> szablony;
+        for (const auto s : pliki_szablonow)
+            szablony.push_back(std::filesystem::path(s).filename().string());
+        sprawdz_folder("--templates", o.office.szablony, szablony);
+        for (const auto& s : szablony)
+            pliki.push_back(
+                {"--templates", (std::filesystem::path(o.office.szablony) / s).string()});
+    }
+    return pliki;
+}
+
+// The outputs named on the command line, an empty name included: it is refused by the check.
+std::vector<PlikPrzebiegu> zadane_wyjscia(const Opcje& o, const CLI::App& app) {
+    std::vector<PlikPrzebiegu> pliki;
+    for (auto& p : pliki_wyjsciowe(o))
+        if (!p.sciezka.empty() || app.count(p.opcja) > 0) pliki.push_back(std::move(p));
+    return pliki;
+}
+
 int uruchom(const Opcje& o, const Rysunki& rysunki) {
+    sprawdz_pliki_przebiegu(o.wejscia, o.wyjscia);
     const Separator sep = o.separator == "." ? Separator::kropka : Separator::przecinek;
     const UstawieniaStartowe start = o.ustawienia.empty()
                                          ? ustawienia_wbudowane()
@@ -410,9 +456,23 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     return valid ? poprawny : niepoprawny;
 }
 
-// Every failure ends in a message and a status, never in an abort.
-int uruchom_i_zglos(const Opcje& o, const Rysunki& rysunki) {
+// A number option as the report windows' fields take it; the parser puts the option's name
+// before the message. An empty value is an empty field, which the range check reports.
+std::string liczba_opcji(const std::string& t) {
+    if (t.empty()) return {};
     try {
+        na_liczbe(t, Separator::przecinek);
+        return {};
+    } catch (const BladKonwersji&) {
+        return "to nie jest liczba: " + t;
+    }
+}
+
+// Every failure ends in a message and a status, never in an abort.
+int uruchom_i_zglos(Opcje o, const CLI::App& app, const Rysunki& rysunki) {
+    try {
+        o.wejscia = pliki_wejsciowe(o, app);
+        o.wyjscia = zadane_wyjscia(o, app);
         return uruchom(o, rysunki);
     } catch (const BladPliku& b) {
         std::cerr << b.what() << '\n';
@@ -447,6 +507,9 @@ int main(int argc, char** argv) {
     // The system's reasons for a failed write in the user's language; numbers never depend
     // on the locale.
     std::setlocale(LC_MESSAGES, "");
+    // A file that reaches the process's size limit is a failed write like a full disk, which
+    // the writers clean up after, not the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"Vireno - nośność pali fundamentowych (wiersz poleceń)"};
     Opcje o;
     app.add_option("projekt", o.projekt, "Plik projektu (.vrn)")->required();
@@ -467,8 +530,10 @@ int main(int argc, char** argv) {
                    "ustawień, bez niego strona kodowa systemu)")
         ->check(CLI::IsMember({"utf-8", "cp1250"}))
         ->needs(txt);
-    app.add_option("--from", o.od, "Raport od długości pala [m] (domyślnie pierwsza obliczona)");
-    app.add_option("--to", o.do_, "Raport do długości pala [m] (domyślnie ostatnia obliczona)");
+    app.add_option("--from", o.od, "Raport od długości pala [m] (domyślnie pierwsza obliczona)")
+        ->check(liczba_opcji);
+    app.add_option("--to", o.do_, "Raport do długości pala [m] (domyślnie ostatnia obliczona)")
+        ->check(liczba_opcji);
     app.add_option("--autocad", o.autocad, "Zapisz skrypt profilu gruntowego AutoCAD do pliku");
     app.add_option("--date", o.data, "Data obliczeń w raportach: RRRR-MM-DD (domyślnie dzisiejsza)")
         ->check([](const std::string& t) {
@@ -477,10 +542,16 @@ int main(int argc, char** argv) {
     dodaj_opcje_png(app, o.png);
     dodaj_opcje_office(app, o.office);
     dodaj_opcje_pdf(app, o.pdf);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help is a success; every wrong option is status 1, as any other failure.
+        return app.exit(e) == 0 ? poprawny : blad_pliku;
+    }
+    if (!o.data.empty()) o.pdf.data = o.office.data = czytaj_date(o.data);
     if ((o.od || o.do_) && !potrzebny_przedzial(o)) {
         std::cerr << "--from i --to dotyczą raportu: podaj plik raportu\n";
-        return static_cast<int>(CLI::ExitCodes::RequiresError);
+        return blad_pliku;
     }
     const Rysunki rysunki = vireno::rysunki();
     if (!rysunki.pdf && zadane_rysunki(o.pdf, o.png, o.office)) {
@@ -488,7 +559,7 @@ int main(int argc, char** argv) {
         return blad_pliku;
     }
 
-    const int status = uruchom_i_zglos(o, rysunki);
+    const int status = uruchom_i_zglos(o, app, rysunki);
     if (!wyjscie_zapisane()) {
         std::cerr << "Nie można zapisać wyników na standardowe wyjście.\n";
         return status == poprawny ? blad_pliku : status;

@@ -25,10 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* blad_zapisu = "Nie można zapisać pliku ";
-
 [[noreturn]] void nie_zapisano(const fs::path& plik, int blad) {
-    throw BladPliku(blad_zapisu, plik, " (" + powod_bledu(blad) + ").");
+    throw BladZapisu(plik, powod_bledu(blad));
 }
 
 bool tylko_do_odczytu(mode_t tryb) {
@@ -68,8 +66,8 @@ int zapisz_wszystko(int fd, std::string_view bajty, off_t od = 0) {
     return 0;
 }
 
-// The file a link leads to, followed to the end of a chain of links even when nothing is
-// there yet, as QSaveFile does for the printed report: every writer treats a link alike.
+} // namespace
+
 fs::path cel_dowiazan(const fs::path& plik) {
     fs::path cel = plik;
     for (int glebokosc = 0; glebokosc < 128; ++glebokosc) {
@@ -81,6 +79,8 @@ fs::path cel_dowiazan(const fs::path& plik) {
     }
     return plik; // a loop of links: the rename will replace the link itself
 }
+
+namespace {
 
 // A temporary file's name says who writes it: `<target>.<host>-<pid>-<random>.tmp`, the host
 // as 8 hex digits of a hash of its name, the process id in decimal, 16 random hex digits. The
@@ -194,13 +194,37 @@ void zsynchronizuj_folder(const fs::path& cel) {
 }
 
 // A folder the user may not create files in, holding a file the user may write: the file is
-// overwritten where it is, its old bytes kept in memory and put back should the write fail.
+// overwritten where it is. What lies beyond its old end is written first, so a full disk or a
+// file size limit is met before any old byte is touched; should a later step fail, the old
+// bytes, kept in memory, are put back.
 void zapisz_w_miejscu(const fs::path& plik, const fs::path& cel, std::string_view bajty) {
-    const std::string kopia = wczytaj_bajty(cel, std::max(najwiekszy_plik, 16 * bajty.size()));
-    Deskryptor fd(::open(cel.c_str(), O_WRONLY | O_CLOEXEC));
+    Deskryptor fd(::open(cel.c_str(), O_RDWR | O_CLOEXEC));
     if (fd.get() < 0) nie_zapisano(plik, errno);
-    int blad = zapisz_wszystko(fd.get(), bajty);
-    if (blad == 0 && ::ftruncate(fd.get(), static_cast<off_t>(bajty.size())) != 0) blad = errno;
+    struct stat stan {};
+    if (::fstat(fd.get(), &stan) != 0) nie_zapisano(plik, errno);
+    const auto stary_rozmiar = static_cast<std::size_t>(stan.st_size);
+    if (stary_rozmiar > najwiekszy_zastepowany) nie_zapisano(plik, EFBIG);
+    std::string kopia(stary_rozmiar, '\0');
+    for (std::size_t przeczytane = 0; przeczytane < kopia.size();) {
+        const ssize_t n = ::pread(fd.get(), kopia.data() + przeczytane, kopia.size() - przeczytane,
+                                  static_cast<off_t>(przeczytane));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) nie_zapisano(plik, n < 0 ? errno : EIO);
+        przeczytane += static_cast<std::size_t>(n);
+    }
+    if (bajty.size() > kopia.size()) {
+        int blad =
+            zapisz_wszystko(fd.get(), bajty.substr(kopia.size()), static_cast<off_t>(kopia.size()));
+        if (blad == 0 && ::fsync(fd.get()) != 0) blad = errno;
+        if (blad != 0) {
+            if (::ftruncate(fd.get(), static_cast<off_t>(kopia.size())) == 0) ::fsync(fd.get());
+            nie_zapisano(plik, blad);
+        }
+    }
+    int blad = zapisz_wszystko(fd.get(), bajty.substr(0, std::min(bajty.size(), kopia.size())));
+    if (blad == 0 && bajty.size() < kopia.size() &&
+        ::ftruncate(fd.get(), static_cast<off_t>(bajty.size())) != 0)
+        blad = errno;
     if (blad == 0 && ::fsync(fd.get()) != 0) blad = errno;
     if (blad != 0) {
         zapisz_wszystko(fd.get(), kopia);
@@ -220,6 +244,16 @@ std::string powod_bledu(int blad) {
     case ENOSPC:
     case EDQUOT:
         return "brak miejsca na dysku";
+    case EROFS:
+        return "dysk tylko do odczytu";
+    case ENOENT:
+        return "folder nie istnieje";
+    case ENOTDIR:
+        return "w ścieżce jest plik zamiast folderu";
+    case EISDIR:
+        return "to jest folder";
+    case EFBIG:
+        return "plik jest zbyt duży";
     default:
         return std::error_code(blad, std::generic_category()).message();
     }
@@ -248,14 +282,30 @@ std::string wczytaj_bajty(const fs::path& plik, std::size_t limit) {
     return bajty;
 }
 
+void sprawdz_zapis(const fs::path& plik) {
+    const fs::path cel = cel_dowiazan(plik);
+    struct stat stan {};
+    const bool istnieje = ::stat(cel.c_str(), &stan) == 0;
+    if (istnieje && S_ISDIR(stan.st_mode)) nie_zapisano(plik, EISDIR);
+    if (istnieje && !S_ISREG(stan.st_mode)) throw BladZapisu(plik, "to nie jest zwykły plik");
+    if (istnieje && tylko_do_odczytu(stan.st_mode)) throw BladZapisu(plik, "plik tylko do odczytu");
+    const fs::path folder = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
+    struct stat stan_folderu {};
+    if (::stat(folder.c_str(), &stan_folderu) != 0) nie_zapisano(plik, errno);
+    if (!S_ISDIR(stan_folderu.st_mode)) nie_zapisano(plik, ENOTDIR);
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return;
+    const int blad = errno;
+    // A folder that takes no new file still lets a writable file be overwritten in place.
+    if (istnieje && blad != EROFS && ::access(cel.c_str(), W_OK) == 0) return;
+    nie_zapisano(plik, blad);
+}
+
 void zapisz_atomowo(const fs::path& plik, std::string_view bajty) {
     const fs::path cel = cel_dowiazan(plik);
     struct stat stan {};
     const bool istnieje = ::stat(cel.c_str(), &stan) == 0;
-    if (istnieje && !S_ISREG(stan.st_mode))
-        throw BladPliku(blad_zapisu, plik, " (to nie jest zwykły plik).");
-    if (istnieje && tylko_do_odczytu(stan.st_mode))
-        throw BladPliku(blad_zapisu, plik, " (plik tylko do odczytu).");
+    if (istnieje && !S_ISREG(stan.st_mode)) throw BladZapisu(plik, "to nie jest zwykły plik");
+    if (istnieje && tylko_do_odczytu(stan.st_mode)) throw BladZapisu(plik, "plik tylko do odczytu");
 
     usun_stare_tymczasowe(cel);
     fs::path tymczasowy;
