@@ -9,6 +9,7 @@
 #include "model/pal.hpp"
 #include "model/parametry.hpp"
 #include "ui/filtry_klawiszy.hpp"
+#include "ui/kolko_myszy.hpp"
 #include "ui/kopiowanie_siatki.hpp"
 #include "ui/model_warstw.hpp"
 #include "ui/model_wynikow.hpp"
@@ -191,6 +192,8 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     : QMainWindow(rodzic), srodowisko_(s),
       ustawienia_(QDir(s.katalog_ustawien).filePath("setup.ini").toStdString()), sep_(s.separator) {
     setObjectName("Form1");
+    // Every window of the program is made by this one: the wheel rule holds in all of them.
+    chron_pola_przed_kolkiem(*qApp);
     // Tahoma or its stand-in, mapped at start-up.
     setFont(tahoma(8));
 
@@ -219,6 +222,11 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     uruchom_autozapis();
 
     historia_ = new QUndoStack(this);
+    // What a layer edit did to the zones holds for the project it left, not after the next step.
+    connect(historia_, &QUndoStack::indexChanged, this, [this] {
+        if (!opis_stref_.isEmpty() && statusBar()->currentMessage() == opis_stref_)
+            statusBar()->clearMessage();
+    });
     buduj_menu();
     auto* srodek = new QWidget(this);
     setCentralWidget(srodek);
@@ -277,7 +285,10 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     wyczysc_historie();
 }
 
-OknoGlowne::~OknoGlowne() = default;
+OknoGlowne::~OknoGlowne() {
+    // The history clears itself as the window's child, when the window is half gone.
+    historia_->disconnect(this);
+}
 
 // Every menu and command has a mnemonic; the defined ones ("&Plik", "Zapisz &jako ...",
 // "P&omoc", "&O programie") are kept and the others chosen not to clash with them.

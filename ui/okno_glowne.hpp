@@ -128,6 +128,10 @@ class OknoGlowne : public QMainWindow {
     void nowa_warstwa();
     void wstaw_warstwe_przed_biezaca();
     void usun_biezaca_warstwe();
+    // After a layer button's edit: the table, and the fill and negative-friction options the
+    // edit moved (`strefy`, said in the status bar until the next step of the inputs).
+    void warstwy_zmienione(int wiersz, const std::string& strefy);
+    QString opis_stref_;
     void tabela_zmieniona(int wiersz);
     void rysuj_profil();
 

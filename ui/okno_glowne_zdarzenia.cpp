@@ -35,6 +35,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -243,16 +244,39 @@ void OknoGlowne::wstaw_warstwe_przed_biezaca() {
     DBGrid->zatwierdz_edycje();
     const int wiersz = std::max(DBGrid->currentIndex().row(), 0);
     wstaw_warstwe(projekt_.Input, static_cast<std::size_t>(wiersz), wsp_q_t_);
-    tabela_zmieniona(wiersz);
+    warstwy_zmienione(wiersz, przesun_strefy(projekt_, EdycjaWarstw::wstawienie, wiersz + 1, sep_));
     strony_->setCurrentIndex(strona_podloze);
 }
 
 void OknoGlowne::usun_biezaca_warstwe() {
     DBGrid->zatwierdz_edycje();
     const int wiersz = std::max(DBGrid->currentIndex().row(), 0);
-    if (usun_warstwe(projekt_.Input, static_cast<std::size_t>(wiersz)))
-        tabela_zmieniona(std::min(wiersz, static_cast<int>(projekt_.Input.size()) - 1));
+    if (usun_warstwe(projekt_.Input, static_cast<std::size_t>(wiersz))) {
+        const std::string strefy =
+            przesun_strefy(projekt_, EdycjaWarstw::usuniecie, wiersz + 1, sep_);
+        warstwy_zmienione(std::min(wiersz, static_cast<int>(projekt_.Input.size()) - 1), strefy);
+    }
     strony_->setCurrentIndex(strona_podloze);
+}
+
+// The zone options are shown without a step of their own: the table's refresh records the
+// layer edit and the counts it moved as one step, which the message then describes.
+void OknoGlowne::warstwy_zmienione(int wiersz, const std::string& strefy) {
+    if (!strefy.empty()) {
+        ladowanie_ = true;
+        for (const PoleTekstu& p : pola_)
+            if (p.klucz == &Projekt::RECENT_SOIL_LAYER_NO ||
+                p.klucz == &Projekt::NEGATIVE_FRICTION_NO)
+                p.pole->setText(QString::fromStdString(projekt_.*p.klucz));
+        for (const Wybor& w : wybory_)
+            if (w.klucz == &Projekt::RECENT_SOIL_LAYER || w.klucz == &Projekt::NEGATIVE_FRICTION)
+                pokaz_wybor(w.grupa, projekt_.*w.klucz);
+        ladowanie_ = false;
+    }
+    tabela_zmieniona(wiersz);
+    if (strefy.empty()) return;
+    opis_stref_ = QString::fromStdString(strefy);
+    statusBar()->showMessage(opis_stref_);
 }
 
 void OknoGlowne::rysuj_profil() {

@@ -71,8 +71,9 @@ TEST(VirenoCalc, JsonZawieraTabelePrzebieguIWerdykt) {
         std::vector<std::string> klucze;
         for (auto it = j.begin(); it != j.end(); ++it)
             klucze.push_back(it.key());
-        EXPECT_EQ(klucze, (std::vector<std::string>{"valid", "messages", "input", "basic", "calc",
-                                                    "output", "graph", "run", "verdict"}));
+        EXPECT_EQ(klucze,
+                  (std::vector<std::string>{"valid", "messages", "warnings", "input", "basic",
+                                            "calc", "output", "graph", "run", "verdict"}));
         for (const char* tabela : {"basic", "calc", "output", "graph"})
             EXPECT_FALSE(j.at(tabela).empty()) << plik << " " << tabela;
         double z = -1;

@@ -1,5 +1,6 @@
 // The layer grid and the parameter grid over the layer table.
 
+#include "model/parametry.hpp"
 #include "pomoc.hpp"
 #include "ui/warstwy.hpp"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <functional>
@@ -65,6 +67,154 @@ TEST(OperacjeWarstw, TarcieNegatywneEdytowalneTylkoWObjetychWarstwach) {
     p.NEGATIVE_FRICTION_NO = "9";
     EXPECT_TRUE(tn_edytowalne(p, 2));
     EXPECT_FALSE(tn_edytowalne(p, 3)); // never the last layer
+}
+
+// The fill and negative-friction zones stay on their soil when a layer is deleted or inserted:
+// the counts follow the edit, and so does the derived WystepujeTn. Profile: fine sand (fill),
+// peat, medium sand, clay.
+TEST(OperacjeWarstw, StrefyZostajaNaSwoimGruncie) {
+    struct Strefa {
+        std::optional<int> opcja;
+        std::string liczba;
+    };
+    struct Przypadek {
+        const char* opis;
+        EdycjaWarstw edycja;
+        int nr;
+        Strefa nasyp, tarcie;       // before
+        Strefa nasyp_po, tarcie_po; // after
+        const char* komunikat;
+        std::vector<int> wystepuje_tn; // derived after the edit, layer by layer
+    };
+    const auto usun = EdycjaWarstw::usuniecie;
+    const auto wstaw = EdycjaWarstw::wstawienie;
+    const Przypadek przypadki[] = {
+        {"usunięty torf, ostatnia warstwa tarcia",
+         usun,
+         2,
+         {1, "1"},
+         {1, "2"},
+         {1, "1"},
+         {1, "1"},
+         "Tarcie negatywne obejmuje teraz warstwy nr 1÷1.",
+         {1, 0, 0}},
+        {"usunięta jedyna warstwa nasypu",
+         usun,
+         1,
+         {1, "1"},
+         {1, "2"},
+         {0, ""},
+         {1, "1"},
+         "Brak świeżego nasypu gruntowego. Tarcie negatywne obejmuje teraz warstwy nr 1÷1.",
+         {1, 0, 0}},
+        {"usunięta jedyna warstwa tarcia",
+         usun,
+         1,
+         {0, ""},
+         {1, "1"},
+         {0, ""},
+         {0, ""},
+         "Brak tarcia negatywnego gruntu.",
+         {0, 0, 0}},
+        {"usunięta warstwa pod strefami",
+         usun,
+         3,
+         {1, "1"},
+         {1, "2"},
+         {1, "1"},
+         {1, "2"},
+         "",
+         {1, 1, 0}},
+        {"wstawiona w środek tarcia, tuż pod nasypem",
+         wstaw,
+         2,
+         {1, "1"},
+         {1, "2"},
+         {1, "1"},
+         {1, "3"},
+         "Tarcie negatywne obejmuje teraz warstwy nr 1÷3.",
+         {1, 1, 1, 0, 0}},
+        {"wstawiona tuż pod tarciem",
+         wstaw,
+         3,
+         {1, "1"},
+         {1, "2"},
+         {1, "1"},
+         {1, "2"},
+         "",
+         {1, 1, 0, 0, 0}},
+        {"wstawiona pod strefami",
+         wstaw,
+         4,
+         {1, "1"},
+         {1, "2"},
+         {1, "1"},
+         {1, "2"},
+         "",
+         {1, 1, 0, 0, 0}},
+        {"wstawiona na powierzchni",
+         wstaw,
+         1,
+         {1, "1"},
+         {1, "2"},
+         {1, "2"},
+         {1, "3"},
+         "Świeży nasyp gruntowy obejmuje teraz warstwy nr 1÷2. Tarcie negatywne obejmuje "
+         "teraz warstwy nr 1÷3.",
+         {1, 1, 1, 0, 0}},
+        // Counts written as the calculation still reads them.
+        {"liczba z częścią dziesiętną zero",
+         usun,
+         1,
+         {1, "2,00"},
+         {1, "0"},
+         {1, "1"},
+         {1, "0"},
+         "Świeży nasyp gruntowy obejmuje teraz warstwy nr 1÷1.",
+         {0, 0, 0}},
+        // A zone not chosen is no zone; the count beside it is the user's to confirm.
+        {"strefa niewybrana",
+         usun,
+         1,
+         {0, "2"},
+         {std::nullopt, "2"},
+         {0, "2"},
+         {std::nullopt, "2"},
+         "",
+         {0, 0, 0}},
+        // A count that is no whole number is refused by validation; guessing would be worse.
+        {"liczba niecałkowita", usun, 1, {1, "1,5"}, {1, "x"}, {1, "1,5"}, {1, "x"}, "", {}},
+    };
+    for (const Przypadek& c : przypadki) {
+        Projekt p;
+        p.Input = warstwy({1.5, 4, 9, 15});
+        const char* nazwy[] = {"Piasek drobny", "Torf", "Piasek średni", "Glina"};
+        for (std::size_t i = 0; i < p.Input.size(); ++i) {
+            p.Input[i].Nazwa = nazwy[i];
+            p.Input[i].IDIL = 0.5;
+        }
+        p.RECENT_SOIL_LAYER = c.nasyp.opcja;
+        p.RECENT_SOIL_LAYER_NO = c.nasyp.liczba;
+        p.NEGATIVE_FRICTION = c.tarcie.opcja;
+        p.NEGATIVE_FRICTION_NO = c.tarcie.liczba;
+        const auto i = static_cast<std::size_t>(c.nr - 1);
+        if (c.edycja == usun)
+            ASSERT_TRUE(usun_warstwe(p.Input, i)) << c.opis;
+        else
+            wstaw_warstwe(p.Input, i, 0.9);
+
+        EXPECT_EQ(przesun_strefy(p, c.edycja, c.nr, Separator::przecinek), c.komunikat) << c.opis;
+        EXPECT_EQ(p.RECENT_SOIL_LAYER, c.nasyp_po.opcja) << c.opis;
+        EXPECT_EQ(p.RECENT_SOIL_LAYER_NO, c.nasyp_po.liczba) << c.opis;
+        EXPECT_EQ(p.NEGATIVE_FRICTION, c.tarcie_po.opcja) << c.opis;
+        EXPECT_EQ(p.NEGATIVE_FRICTION_NO, c.tarcie_po.liczba) << c.opis;
+        if (c.wystepuje_tn.empty()) continue;
+        wyprowadz_parametry(p, TablicaWspolczynnikow{}, Separator::przecinek);
+        std::vector<int> wystepuje;
+        for (const Warstwa& w : p.Input)
+            wystepuje.push_back(w.WystepujeTn.value_or(-1));
+        EXPECT_EQ(wystepuje, c.wystepuje_tn) << c.opis;
+    }
 }
 
 class SiatkaTest : public OknoTest {
@@ -217,6 +367,51 @@ TEST_F(SiatkaTest, PrzyciskiWarstwNumerujaIPrzerysowujaProfil) {
     EXPECT_EQ(numery(okno_->projekt().Input), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(okno_->projekt().Input[1].H, 3.0);
     EXPECT_NE(kontrolka<QLabel>("Image1")->pixmap().toImage(), przed);
+}
+
+// The layer buttons carry the zones along in the controls, say so in the status bar, and one
+// undo takes back the edit with the counts it moved. The example: fill in layer 1, negative
+// friction in layers 1 to 3 (fine sand, peat, mud), five layers.
+TEST_F(SiatkaTest, PrzyciskiWarstwPrzesuwajaStrefyWJednymKroku) {
+    struct Przypadek {
+        const char* przycisk;
+        int wiersz;
+        const char* nasyp;  // Edit6, RadioButton6 ticked when not empty
+        const char* tarcie; // Edit9, RadioButton10 ticked when not empty
+        const char* komunikat;
+    };
+    const char* usun = "przycisk_usun_warstwe";
+    const char* wstaw = "przycisk_wstaw_warstwe";
+    const Przypadek przypadki[] = {
+        {usun, 1, "1", "2", "Tarcie negatywne obejmuje teraz warstwy nr 1÷2."},
+        {usun, 0, "", "2",
+         "Brak świeżego nasypu gruntowego. Tarcie negatywne obejmuje teraz warstwy nr 1÷2."},
+        {usun, 3, "1", "3", ""},
+        {wstaw, 1, "1", "4", "Tarcie negatywne obejmuje teraz warstwy nr 1÷4."},
+        {wstaw, 3, "1", "3", ""},
+        {"przycisk_nowa_warstwa", 2, "1", "3", ""},
+    };
+    for (const Przypadek& c : przypadki) {
+        const std::string opis = std::string(c.przycisk) + " " + std::to_string(c.wiersz + 1);
+        ASSERT_TRUE(okno_->otworz_projekt(przyklad("grupa_tarcie_negatywne.vrn")));
+        const Projekt wczytany = okno_->projekt();
+        siatka()->setCurrentIndex(siatka()->model()->index(c.wiersz, 2));
+        QTest::mouseClick(kontrolka<QPushButton>(c.przycisk), Qt::LeftButton);
+
+        EXPECT_EQ(kontrolka<QLineEdit>("Edit6")->text(), QString::fromUtf8(c.nasyp)) << opis;
+        EXPECT_EQ(kontrolka<QRadioButton>("RadioButton6")->isChecked(), *c.nasyp != 0) << opis;
+        EXPECT_EQ(kontrolka<QRadioButton>("RadioButton5")->isChecked(), *c.nasyp == 0) << opis;
+        EXPECT_EQ(kontrolka<QLineEdit>("Edit9")->text(), QString::fromUtf8(c.tarcie)) << opis;
+        EXPECT_EQ(okno_->projekt().RECENT_SOIL_LAYER_NO, c.nasyp) << opis;
+        EXPECT_EQ(okno_->projekt().NEGATIVE_FRICTION_NO, c.tarcie) << opis;
+        EXPECT_EQ(okno_->statusBar()->currentMessage(), QString::fromUtf8(c.komunikat)) << opis;
+
+        siatka()->setFocus();
+        QTest::keyClick(siatka(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(okno_->projekt() == wczytany) << opis;
+        EXPECT_EQ(kontrolka<QLineEdit>("Edit9")->text(), "3") << opis;
+        EXPECT_TRUE(okno_->statusBar()->currentMessage().isEmpty()) << opis;
+    }
 }
 
 TEST_F(SiatkaTest, ZakladkaObliczenBezKompletnychDanychPokazujeBraki) {
