@@ -182,10 +182,11 @@ nlohmann::ordered_json wartosci_przebiegu(const Obliczenia& o) {
     };
 }
 
-// The verdict of the last visible length, shown only when the norm analysis was on.
-std::optional<Werdykt> werdykt_ostatniej(const Projekt& p, const Obliczenia& o, Separator sep) {
+// The verdict of the last visible length; nothing when no length is visible. Its text is
+// shown only when the norm analysis was on, a group's comparison lines always.
+std::optional<Werdykt> werdykt_ostatniej(const Obliczenia& o, Separator sep) {
     const auto widoczne = o.Output.widoczne();
-    if (!p.RESULTS_LOAD_CAPACITY_ANALYSIS || widoczne.empty()) return std::nullopt;
+    if (widoczne.empty()) return std::nullopt;
     return werdykt(widoczne.back(), sep);
 }
 
@@ -206,7 +207,7 @@ void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
         {"run", o ? wartosci_przebiegu(*o) : nlohmann::ordered_json(nullptr)},
         {"verdict", nullptr},
     };
-    if (w)
+    if (w && o && wejscie(*o).projekt.RESULTS_LOAD_CAPACITY_ANALYSIS)
         wynik["verdict"] = {{"text", w->tekst},
                             {"color", w->kolor == Kolor::czerwony ? "red" : "black"}};
     std::cout << wynik.dump(1) << '\n';
@@ -239,6 +240,22 @@ void drukuj_wyniki(const Obliczenia& o, bool grupa, int dokladnosc, Separator se
             wiersz += do_szerokosci(komorka(w.*k.pole, k.miejsca, sep), 10, false);
         std::cout << wiersz << '\n';
     }
+}
+
+// The run's warnings, the grid (unless no length qualifies: its warning says so instead),
+// then the verdict and below it a group's comparison with the replacement foundation.
+void drukuj_przebieg(const Obliczenia& o, const std::optional<Werdykt>& w, int dokladnosc,
+                     Separator sep) {
+    const Projekt& p = wejscie(o).projekt;
+    const bool analiza = p.RESULTS_LOAD_CAPACITY_ANALYSIS;
+    for (const auto& t : o.ostrzezenia)
+        std::cout << t << '\n';
+    if (!o.brak_wymaganej_dlugosci) drukuj_wyniki(o, p.PILE_GROUP == 1, dokladnosc, sep);
+    if (!w || (!analiza && w->uwagi_grupy.empty())) return;
+    std::cout << '\n';
+    if (analiza) std::cout << w->tekst << '\n';
+    for (const auto& u : w->uwagi_grupy)
+        std::cout << u.tekst << '\n';
 }
 
 // The reports that print a range of pile lengths (text, PDF, Word, Excel).
@@ -430,7 +447,7 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     }
     const bool valid = wynik.walidacja.poprawny;
     const Obliczenia* run = valid ? &wynik.obliczenia : nullptr;
-    const std::optional<Werdykt> w = valid ? werdykt_ostatniej(p, *run, sep) : std::nullopt;
+    const std::optional<Werdykt> w = valid ? werdykt_ostatniej(*run, sep) : std::nullopt;
     if (valid) {
         const int status = zapisz_pliki(o, rysunki, p, *run, start.dokladnosc, sep);
         if (status != poprawny) return status;
@@ -447,11 +464,7 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
         for (const auto& k : wynik.walidacja.komunikaty)
             std::cout << k << '\n';
     } else {
-        if (run->brak_wymaganej_dlugosci)
-            std::cout << komunikat_brak_dlugosci << '\n';
-        else
-            drukuj_wyniki(*run, p.PILE_GROUP == 1, start.dokladnosc, sep);
-        if (w) std::cout << '\n' << w->tekst << '\n';
+        drukuj_przebieg(*run, w, start.dokladnosc, sep);
     }
     return valid ? poprawny : niepoprawny;
 }

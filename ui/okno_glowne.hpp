@@ -147,6 +147,9 @@ class OknoGlowne : public QMainWindow {
     void pokaz_wyniki();
     void ukryj_wyniki();
     void wiersz_wynikow_zmieniony(int wiersz);
+    // A group's comparison lines stand under the verdict: the notes and frames below it move
+    // down to make room while they are shown.
+    void uloz_wyniki(bool uwagi_grupy);
     void wybierz_dlugosc_na_wykresie(int y);
     void pokaz_wykresy();
 
@@ -373,6 +376,11 @@ class OknoGlowne : public QMainWindow {
     QLabel *wzor_Nt_ = nullptr, *wzor_Ntgr_ = nullptr, *wzor_Nw_ = nullptr, *wzor_Nwgr_ = nullptr;
     QGroupBox *ramka_warunkow_ = nullptr, *ramka_porownania_ = nullptr, *ramka_wynikow_ = nullptr;
     QLabel *werdykt_ = nullptr, *uwaga_ = nullptr, *uwaga2_ = nullptr, *uwaga3_ = nullptr;
+    std::vector<QLabel*> uwagi_grupy_; // under the verdict: compression, tension
+    QLabel* ostrzezenia_ = nullptr;    // the run's warnings, in the group's frame
+    QWidget* strona_wynikow_ = nullptr;
+    // The verdict frame's widgets below the group lines, with their places without them.
+    std::vector<std::pair<QWidget*, int>> pod_werdyktem_;
     QImage profil_;
 };
 

@@ -481,6 +481,13 @@ void OknoGlowne::pokaz_wyniki() {
         w->setVisible(grupa_przebiegu_);
     ramka_porownania_->setVisible(grupa_przebiegu_);
     ramka_wynikow_->show();
+    uloz_wyniki(grupa_przebiegu_ && analiza_przebiegu_);
+    // The warnings of the run but the one the verdict line gives instead of a length.
+    QStringList ostrzezenia;
+    for (const std::string& t : run_->ostrzezenia)
+        if (!run_->brak_wymaganej_dlugosci || t != komunikat_braku_dlugosci(*run_))
+            ostrzezenia << QString::fromStdString(t);
+    ostrzezenia_->setText(ostrzezenia.join('\n'));
 
     notatnik_->setCurrentIndex(zakladka_wyniki);
     const int ostatni = model_wynikow_->rowCount() - 1;
@@ -517,6 +524,7 @@ void OknoGlowne::ukryj_wyniki() {
         w->hide();
     for (QGroupBox* g : {ramka_warunkow_, ramka_porownania_, ramka_wynikow_})
         g->hide();
+    uloz_wyniki(false);
     for (QLabel* obraz : {Image2, Image3})
         obraz->clear();
     odswiez_aktualnosc();
@@ -525,11 +533,11 @@ void OknoGlowne::ukryj_wyniki() {
 void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
     const auto wiersze = model_wynikow_->wiersze();
     if (wiersz < 0 || static_cast<std::size_t>(wiersz) >= wiersze.size()) {
-        for (QLabel* u : {werdykt_, uwaga_, uwaga2_, uwaga3_})
+        for (QLabel* u : {werdykt_, uwaga_, uwaga2_, uwaga3_, uwagi_grupy_[0], uwagi_grupy_[1]})
             u->clear();
         if (run_ && run_->brak_wymaganej_dlugosci) {
-            werdykt_->setText(QString::fromUtf8(komunikat_brak_dlugosci.data(),
-                                                static_cast<int>(komunikat_brak_dlugosci.size())));
+            const std::string_view brak = komunikat_braku_dlugosci(*run_);
+            werdykt_->setText(QString::fromUtf8(brak.data(), static_cast<int>(brak.size())));
             QPalette p = werdykt_->palette();
             p.setColor(QPalette::WindowText, Qt::black);
             werdykt_->setPalette(p);
@@ -550,6 +558,11 @@ void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
     };
     werdykt_->setText(QString::fromStdString(v.tekst));
     koloruj(werdykt_, v.kolor);
+    for (std::size_t i = 0; i < uwagi_grupy_.size(); ++i) {
+        const bool jest = i < v.uwagi_grupy.size();
+        uwagi_grupy_[i]->setText(jest ? QString::fromStdString(v.uwagi_grupy[i].tekst) : QString());
+        if (jest) koloruj(uwagi_grupy_[i], v.uwagi_grupy[i].kolor);
+    }
     uwaga_->setText(tekst(w.Uwaga));
     uwaga2_->setText(tekst(w.Uwaga2));
     uwaga3_->setText(tekst(w.Uwaga3));
