@@ -8,6 +8,7 @@
 #include "reports/tresc_raportu.hpp"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct OpcjePdf {
     std::vector<int> czesci;            // --parts: numbers of PRINT_1 … PRINT_5; none: all
     std::optional<std::string> dlugosc; // --length: unset, the last computed length
     std::string nazwa_firmy;            // COMPANY_NAME of --settings
+    std::optional<std::chrono::year_month_day> data; // --date, which the file's dates say too
 };
 
 void dodaj_opcje_pdf(CLI::App& app, OpcjePdf& o);

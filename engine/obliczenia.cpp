@@ -184,9 +184,8 @@ utworz_wejscie(const Projekt& p, Separator sep,
     const bool wymagana = p.RESULTS_SCOPE == 3;
     w->wymagane_Nt = jesli(wymagana && p.RESULTS_MIN_NT_REQUIRED, p.RESULTS_MIN_NT_REQUIRED_VALUE);
     w->wymagane_Nw = jesli(wymagana && p.RESULTS_MIN_NW_REQUIRED, p.RESULTS_MIN_NW_REQUIRED_VALUE);
-    if (tablica)
-        if (const PozycjaTablicy* pozycja = pozycja_tablicy(p, *tablica))
-            w->zrodlo_wspolczynnikow = pozycja->zrodlo;
+    if (const PozycjaTablicy* pozycja = pozycja_tablicy(p, tablica))
+        w->zrodlo_wspolczynnikow = pozycja->zrodlo;
     return w;
 }
 
@@ -274,9 +273,12 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnik
     // A single pile sees its neighbours 100 m away; the project keeps its own text.
     o.rozstaw_pali = kopia->rozstaw_grupy.value_or(100.0);
     o.wejscie = std::move(kopia);
+    o.ostrzezenia.clear();
 
     wyznacz_spag_nasypu(o, d);
     buduj_siatke(o, d);
+    if (d.grupa)
+        if (auto uklad = ostrzezenie_ukladu_grupy(o, sep)) o.ostrzezenia.push_back(*uklad);
     druga_podstawa(o, d);
     if (d.analiza) warunki_normowe(o, d);
     korekta_m1(o);

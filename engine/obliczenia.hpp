@@ -59,8 +59,8 @@ struct WejscieObliczen {
     // The required capacities of the scope "length for a required capacity", each with its
     // box ticked.
     std::optional<double> wymagane_Nt, wymagane_Nw;
-    // Where the coefficient table's row of the pile's kind and technology says its values
-    // come from; nothing when the run was given no table row (the user pile has its own).
+    // Where the coefficient row the run used (the project's own, else the table's) says its
+    // values come from; nothing when it had no row (the user pile has its own).
     std::optional<std::string> zrodlo_wspolczynnikow;
 
     // The day the run was made, as its caller knows it: the engine reads no clock, so the
@@ -115,8 +115,11 @@ struct Obliczenia {
     // replacement foundation (group runs).
     double skala_q = 0;
     double glebokosc_q_fz = 0;
-    // The scope "length for a required capacity" found no length that reaches it.
+    // The scope "length for a required capacity" found no length that reaches it; for a
+    // group, brak_dlugosci_grupy when some length reaches it but none together with the
+    // comparison with the replacement foundation.
     bool brak_wymaganej_dlugosci = false;
+    bool brak_dlugosci_grupy = false;
     // What the user must know of a run that goes on (an impossible layout, no qualifying
     // length), beside the validation messages; every face of the results shows them.
     std::vector<std::string> ostrzezenia;

@@ -392,6 +392,20 @@ class CzescTekstowa {
                 linia_parametru(4.5, l);
         for (const LiniaParametru& l : linie_zalozen(o_, dane_.separator))
             numerowana({q(l.etykieta), q(l.wartosc)});
+        ostrzezenia();
+    }
+
+    // What the run warned of (an impossible layout), in red below the parameters, two lines
+    // of room for each.
+    void ostrzezenia() {
+        for (const std::string& t : o_.ostrzezenia) {
+            k_.przesun(0.6);
+            sprawdz(0.9);
+            m().setFont(tahoma(9));
+            m().setPen(kolor_czerwony());
+            pisz_zawijany(m(), s_, 3.5, k_.y(), 19.5, k_.y() + 0.9, q(t));
+            k_.przesun(0.45);
+        }
     }
 
     // 7.-8. Capacities ------------------------------------------------------------------------

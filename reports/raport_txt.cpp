@@ -128,6 +128,11 @@ void parametry(Linie& l, const Obliczenia& o) {
     }
     for (const LiniaParametru& z : linie_zalozen(o, Separator::kropka))
         n.dodaj(z.etykieta, z.wartosc);
+    // What the run warned of (an impossible layout) stays with the numbers it concerns.
+    for (const std::string& t : o.ostrzezenia) {
+        puste(l);
+        l.push_back("  " + t);
+    }
 }
 
 // The base depth of a results row and, with a ground level, its level.
