@@ -27,8 +27,8 @@ bool zadany_raport_office(const OpcjeOffice& o) {
 void zapisz_raporty_office(const OpcjeOffice& o, const Obliczenia& run, const ParametryRaportu& r,
                            const std::vector<Rysunek>& rysunki) {
     if (!o.docx.empty() && o.szablony.empty()) throw BladPliku(o.brak_szablonow, {});
-    if (!o.docx.empty()) zapisz_do_DOCX(o.docx, run, r, o.szablony, rysunki);
-    if (!o.xlsx.empty()) zapisz_do_XLSX(o.xlsx, run, r, o.szablony);
+    if (!o.docx.empty()) zapisz_do_DOCX(o.docx, run, r, o.szablony, rysunki, {}, o.data);
+    if (!o.xlsx.empty()) zapisz_do_XLSX(o.xlsx, run, r, o.szablony, {}, o.data);
 }
 
 } // namespace vireno

@@ -7,6 +7,8 @@
 #include "reports/rysunek.hpp"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ struct OpcjeOffice {
     std::string xlsx;           // --xlsx
     std::string szablony;       // --templates: the folder of the Word templates
     std::string brak_szablonow; // where they were looked for, when not found
+    std::optional<std::chrono::year_month_day> data; // --date, which the packages' parts carry
 };
 
 void dodaj_opcje_office(CLI::App& app, OpcjeOffice& o);

@@ -46,7 +46,8 @@ void zapisz_pdf(const OpcjePdf& o, const Obliczenia& run, PrzedzialDlugosci zakr
     if (w.grafika) w.dlugosc = na_liczbe(dlugosc_wydruku(o, run, sep), sep);
 
     const auto app = aplikacja_bez_ekranu();
-    PlikPdf pdf(QString::fromStdString(o.plik));
+    PlikPdf pdf{std::filesystem::path(o.plik)};
+    pdf.ustaw_date(o.data);
     bool zapisany = false;
     try {
         pdf.otworz();

@@ -8,6 +8,7 @@
 #include "reports/tresc_raportu.hpp"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct OpcjePdf {
     std::string plik;                   // --pdf
     std::vector<int> czesci;            // --parts: numbers of PRINT_1 … PRINT_5; none: all
     std::optional<std::string> dlugosc; // --length: unset, the last computed length
+    std::optional<std::chrono::year_month_day> data; // --date, which the file's dates say too
 };
 
 void dodaj_opcje_pdf(CLI::App& app, OpcjePdf& o);

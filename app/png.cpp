@@ -1,35 +1,37 @@
 #include "app/png.hpp"
 
 #include "files/blad_pliku.hpp"
+#include "files/plik.hpp"
 #include "graphics/czcionki.hpp"
 #include "graphics/geometria.hpp"
 #include "graphics/przekroj.hpp"
 #include "graphics/rysunki_wykresu.hpp"
 #include "graphics/wykresy.hpp"
-#include "graphics/zapis_pliku.hpp"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QHashSeed>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace vireno {
 
 namespace {
 
-// A picture is written whole or not at all.
+// Encoded in memory, then written whole or not at all by the writer every file goes through;
+// the name is passed on as the bytes given.
 void zapisz_obraz(const QImage& obraz, const std::string& plik) {
-    QSaveFile f(QString::fromStdString(plik));
-    if (!f.open(QIODevice::WriteOnly))
-        throw BladPliku("Nie można zapisać pliku ", plik,
-                        " (" + f.errorString().toStdString() + ")");
-    const bool zapisany = obraz.save(&f, "PNG");
-    if (!zapisany) f.cancelWriting();
-    const QString powod = zakoncz_zapis(f);
-    if (!zapisany || !powod.isEmpty())
-        throw BladPliku("Nie można zapisać pliku ", plik,
-                        powod.isEmpty() ? std::string() : " (" + powod.toStdString() + ")");
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    if (!obraz.save(&bufor, "PNG")) throw BladPliku("Nie można zapisać obrazu do pliku ", plik);
+    zapisz_atomowo(plik,
+                   std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
 }
 
 QImage obraz_przekroju(const TabelaInput& input, Separator sep) {
@@ -40,11 +42,24 @@ QImage obraz_przekroju(const TabelaInput& input, Separator sep) {
     return obraz;
 }
 
+// Qt's notes (a missing runtime folder, a font) are no message of the program: the user hears
+// from vireno-calc alone, through its messages and exit status.
+void bez_komunikatow_qt(QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
+    if (typ == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
+        std::abort();
+    }
+}
+
 } // namespace
 
 std::unique_ptr<AplikacjaBezEkranu> aplikacja_bez_ekranu() {
     if (QGuiApplication::instance()) return nullptr;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(bez_komunikatow_qt);
+    // The PDF writer lists its fonts in the order of a hash table: one fixed seed makes the
+    // same printing give the same bytes.
+    QHashSeed::setDeterministicGlobalSeed();
     auto aplikacja = std::make_unique<AplikacjaBezEkranu>();
     ustaw_zastepstwa_czcionek();
     return aplikacja;

@@ -14,11 +14,15 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
 int main(int argc, char** argv) {
     using namespace vireno;
+    // A save that reaches the process's file size limit is a failed save, reported and cleaned
+    // up, not the end of the program with the user's typing.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(nazwaprogramu);
     ustaw_zastepstwa_czcionek();

@@ -1,8 +1,8 @@
 // vireno-calc: opens a project as the desktop program does, checks it, derives the layer
-// parameters, validates, calculates and prints the results. Exit status: 0 valid, 1 unreadable file
-// (or a file or the standard output that cannot be written, or any other failure), 2 validation
-// failed, 3 a number that does not convert, 4 the range of a report or the printed length failed
-// its check. A failed check or write leaves no file this run created behind.
+// parameters, validates, calculates and prints the results. Exit status: 0 valid, 1 a wrong
+// option, a file that cannot be read or written (or the standard output), or any other failure,
+// 2 validation failed, 3 a number that does not convert, 4 the range of a report or the printed
+// length failed its check. A failed check or write leaves every file as the run found it.
 
 #include "app/calc_office.hpp"
 #include "app/calc_pdf.hpp"
@@ -10,6 +10,7 @@
 #include "app/calc_rysunki.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
+#include "engine/wyniki_pliku.hpp"
 #include "files/blad_pliku.hpp"
 #include "files/dane_programu.hpp"
 #include "files/data_obliczen.hpp"
@@ -18,6 +19,7 @@
 #include "files/projekt_plik.hpp"
 #include "files/ustawienia.hpp"
 #include "model/liczby.hpp"
+#include "model/pal.hpp"
 #include "model/parametry.hpp"
 #include "model/projekt.hpp"
 #include "model/walidacja.hpp"
@@ -27,6 +29,7 @@
 
 #include <CLI/CLI.hpp>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -53,7 +56,8 @@ struct Opcje {
     std::string separator = ",";
     bool json = false;
     std::string ustawienia;
-    std::string wspolczynniki; // the coefficient table; empty: the shipped one
+    std::string wspolczynniki; // the coefficient table; empty: the project's row or the shipped one
+    std::string projekt_wyjsciowy; // --save-project: the project as computed, with its results
     std::string txt;
     std::string kodowanie;              // --encoding of the text report; empty: the settings'
     std::optional<std::string> od, do_; // the range fields; unset: the first / last length
@@ -61,6 +65,8 @@ struct Opcje {
     std::string data; // the run's date, RRRR-MM-DD; empty: today
     OpcjeOffice office;
     OpcjePdf pdf;
+    std::vector<PlikPrzebiegu> wejscia; // the files named on the command line, as given
+    std::vector<PlikPrzebiegu> wyjscia;
 };
 
 // One JSON value per column kind; an unassigned column is null.
@@ -176,21 +182,23 @@ nlohmann::ordered_json wartosci_przebiegu(const Obliczenia& o) {
     };
 }
 
-// The verdict of the last visible length, shown only when the norm analysis was on.
-std::optional<Werdykt> werdykt_ostatniej(const Projekt& p, const Obliczenia& o, Separator sep) {
+// The verdict of the last visible length; nothing when no length is visible. Its text is
+// shown only when the norm analysis was on, a group's comparison lines always.
+std::optional<Werdykt> werdykt_ostatniej(const Obliczenia& o, Separator sep) {
     const auto widoczne = o.Output.widoczne();
-    if (!p.RESULTS_LOAD_CAPACITY_ANALYSIS || widoczne.empty()) return std::nullopt;
+    if (widoczne.empty()) return std::nullopt;
     return werdykt(widoczne.back(), sep);
 }
 
 void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
-                 const std::vector<std::string>& ostrzezenia, const TabelaInput* input,
-                 const Obliczenia* o, const std::optional<Werdykt>& w) {
+                 const std::vector<std::string>& ostrzezenia, std::string_view zrodlo,
+                 const TabelaInput* input, const Obliczenia* o, const std::optional<Werdykt>& w) {
     const auto pusta = nlohmann::ordered_json::array();
     nlohmann::ordered_json wynik = {
         {"valid", valid},
         {"messages", komunikaty},
         {"warnings", ostrzezenia},
+        {"coefficients_source", zrodlo},
         {"input", input ? warstwy_json(*input) : pusta},
         {"basic", o ? tabela_json(o->Basic) : pusta},
         {"calc", o ? tabela_json(o->Calc) : pusta},
@@ -199,7 +207,7 @@ void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
         {"run", o ? wartosci_przebiegu(*o) : nlohmann::ordered_json(nullptr)},
         {"verdict", nullptr},
     };
-    if (w)
+    if (w && o && wejscie(*o).projekt.RESULTS_LOAD_CAPACITY_ANALYSIS)
         wynik["verdict"] = {{"text", w->tekst},
                             {"color", w->kolor == Kolor::czerwony ? "red" : "black"}};
     std::cout << wynik.dump(1) << '\n';
@@ -234,6 +242,22 @@ void drukuj_wyniki(const Obliczenia& o, bool grupa, int dokladnosc, Separator se
     }
 }
 
+// The run's warnings, the grid (unless no length qualifies: its warning says so instead),
+// then the verdict and below it a group's comparison with the replacement foundation.
+void drukuj_przebieg(const Obliczenia& o, const std::optional<Werdykt>& w, int dokladnosc,
+                     Separator sep) {
+    const Projekt& p = wejscie(o).projekt;
+    const bool analiza = p.RESULTS_LOAD_CAPACITY_ANALYSIS;
+    for (const auto& t : o.ostrzezenia)
+        std::cout << t << '\n';
+    if (!o.brak_wymaganej_dlugosci) drukuj_wyniki(o, p.PILE_GROUP == 1, dokladnosc, sep);
+    if (!w || (!analiza && w->uwagi_grupy.empty())) return;
+    std::cout << '\n';
+    if (analiza) std::cout << w->tekst << '\n';
+    for (const auto& u : w->uwagi_grupy)
+        std::cout << u.tekst << '\n';
+}
+
 // The reports that print a range of pile lengths (text, PDF, Word, Excel).
 bool potrzebny_przedzial(const Opcje& o) {
     return !o.txt.empty() || !o.pdf.plik.empty() || zadany_raport_office(o.office);
@@ -260,9 +284,14 @@ std::optional<ParametryRaportu> parametry_raportu(const Opcje& o, const Obliczen
     return ParametryRaportu{{na_liczbe(od, sep), na_liczbe(do_, sep)}, dokladnosc, sep};
 }
 
-std::vector<std::string> pliki_wyjsciowe(const Opcje& o) {
-    return {o.txt,     o.office.docx, o.office.xlsx, o.pdf.plik,
-            o.autocad, o.png.profil,  o.png.nt,      o.png.nw};
+// Every output a run may write, under its option: a new output is one more line here.
+std::vector<PlikPrzebiegu> pliki_wyjsciowe(const Opcje& o) {
+    return {
+        {"--txt", o.txt},          {"--autocad", o.autocad}, {"--docx", o.office.docx},
+        {"--xlsx", o.office.xlsx}, {"--pdf", o.pdf.plik},    {"--png-profile", o.png.profil},
+        {"--png-nt", o.png.nt},    {"--png-nw", o.png.nw},
+        {"--save-project", o.projekt_wyjsciowy},
+    };
 }
 
 // --encoding, else TEXT_ENCODING of --settings, else the system's code page.
@@ -283,9 +312,10 @@ std::vector<Rysunek> rysunki_raportu(const Opcje& o, const Rysunki& rysunki, con
 
 // The files after a run. Every check comes first (the range, the printed length) and prints
 // its messages with nothing written; then the files, and a failure among them takes the files
-// this run created with it.
-int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Obliczenia& run, int dokladnosc,
-                 Separator sep) {
+// this run created with it. The project is written as the window's "Zapisz" writes it after
+// the run: the derived layers, the coefficient row used and the results rows.
+int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Projekt& p, const Obliczenia& run,
+                 int dokladnosc, Separator sep) {
     std::optional<ParametryRaportu> r;
     if (potrzebny_przedzial(o)) {
         r = parametry_raportu(o, run, dokladnosc, sep);
@@ -299,7 +329,7 @@ int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Obliczenia& run, 
     }
     const KodowanieTekstu kodowanie = kodowanie_raportu(o);
     const std::vector<Rysunek> rysunki_word = rysunki_raportu(o, rysunki, run, r, dokladnosc, sep);
-    NowePliki nowe(pliki_wyjsciowe(o));
+    ZapisPrzebiegu zapis(o.wyjscia);
     if (r) {
         if (!o.txt.empty()) zapisz_do_TXT(o.txt, run, *r, kodowanie);
         zapisz_raporty_office(o.office, run, *r, rysunki_word);
@@ -307,7 +337,9 @@ int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Obliczenia& run, 
     }
     if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, wejscie(run), sep);
     if (rysunki.png) rysunki.png(o.png, run, dokladnosc, sep);
-    nowe.zachowaj();
+    if (!o.projekt_wyjsciowy.empty())
+        zapisz_projekt(o.projekt_wyjsciowy, p, wyniki_do_pliku(run), sep);
+    zapis.zachowaj();
     return poprawny;
 }
 
@@ -320,26 +352,84 @@ std::filesystem::path tablica_dostarczona() {
     return dane / nazwa_pliku_wspolczynnikow;
 }
 
+// Where the coefficients of the run come from: the table named by --coefficients (already in
+// `tablica`), else the project's own row (the user pile's coefficients are the project's
+// too), else the shipped table. A table's row becomes the project's, so that --save-project
+// carries it.
+std::string_view wybierz_wspolczynniki(const Opcje& o, Projekt& p, TablicaWspolczynnikow& tablica) {
+    if (!o.wspolczynniki.empty()) {
+        przyjmij_wiersz_tablicy(p, tablica);
+        return "file";
+    }
+    if (wspolczynniki_wlasne(p)) return "project";
+    tablica = wczytaj_tablice(tablica_dostarczona());
+    przyjmij_wiersz_tablicy(p, tablica);
+    return "table";
+}
+
+// The files the run may read: the project, --settings when given, the coefficient table (the
+// shipped one unless --coefficients names another) and, with a Word report, the templates.
+std::vector<PlikPrzebiegu> pliki_wejsciowe(const Opcje& o, const CLI::App& app) {
+    std::vector<PlikPrzebiegu> pliki{{opcja_projektu, o.projekt}};
+    if (app.count("--settings") > 0) pliki.push_back({"--settings", o.ustawienia});
+    if (app.count("--coefficients") > 0) {
+        pliki.push_back({"--coefficients", o.wspolczynniki});
+    } else {
+        // A project that carries its row needs no shipped table; a run that needs one and
+        // finds none is told so when it reads it.
+        try {
+            pliki.push_back({"--coefficients", tablica_dostarczona().string()});
+        } catch (const BladTablicy&) {
+        }
+    }
+    if (app.count("--templates") > 0 || !o.office.docx.empty()) {
+        if (app.count("--templates") == 0 && o.office.szablony.empty())
+            throw BladPliku(o.office.brak_szablonow, {});
+        std::vector<std::string> szablony;
+        for (const auto s : pliki_szablonow)
+            szablony.push_back(std::filesystem::path(s).filename().string());
+        sprawdz_folder("--templates", o.office.szablony, szablony);
+        for (const auto& s : szablony)
+            pliki.push_back(
+                {"--templates", (std::filesystem::path(o.office.szablony) / s).string()});
+    }
+    return pliki;
+}
+
+// The outputs named on the command line, an empty name included: it is refused by the check.
+std::vector<PlikPrzebiegu> zadane_wyjscia(const Opcje& o, const CLI::App& app) {
+    std::vector<PlikPrzebiegu> pliki;
+    for (auto& p : pliki_wyjsciowe(o))
+        if (!p.sciezka.empty() || app.count(p.opcja) > 0) pliki.push_back(std::move(p));
+    return pliki;
+}
+
 int uruchom(const Opcje& o, const Rysunki& rysunki) {
+    sprawdz_pliki_przebiegu(o.wejscia, o.wyjscia);
     const Separator sep = o.separator == "." ? Separator::kropka : Separator::przecinek;
     const UstawieniaStartowe start = o.ustawienia.empty()
                                          ? ustawienia_wbudowane()
                                          : ustawienia_startowe(Ustawienia(o.ustawienia), sep);
-    const TablicaWspolczynnikow tablica = wczytaj_tablice(
-        o.wspolczynniki.empty() ? tablica_dostarczona() : std::filesystem::path(o.wspolczynniki));
+    // A table named on the command line is read before the project: a faulty one is an error
+    // whatever the project holds.
+    TablicaWspolczynnikow tablica;
+    if (!o.wspolczynniki.empty()) tablica = wczytaj_tablice(o.wspolczynniki);
     Projekt p;
     // The reader's warnings, then the run's: the JSON carries both.
     std::vector<std::string> ostrzezenia;
-    if (auto ostrzezenie = wczytaj_projekt(o.projekt, p, start.wsp_q_t, start.analysis, sep)) {
-        std::cerr << *ostrzezenie << '\n';
-        ostrzezenia.push_back(std::move(*ostrzezenie));
+    for (std::string& w :
+         wczytaj_projekt(o.projekt, p, start.wsp_q_t, start.analysis, sep).ostrzezenia) {
+        std::cerr << w << '\n';
+        ostrzezenia.push_back(std::move(w));
     }
+
+    const std::string_view zrodlo = wybierz_wspolczynniki(o, p, tablica);
 
     // As opening the calculation tab: the completeness check, then the derivation.
     const std::vector<std::string> braki = sprawdz_kompletnosc(p);
     if (!braki.empty()) {
         if (o.json)
-            drukuj_json(false, braki, ostrzezenia, nullptr, nullptr, std::nullopt);
+            drukuj_json(false, braki, ostrzezenia, zrodlo, nullptr, nullptr, std::nullopt);
         else
             for (const auto& k : braki)
                 std::cout << k << '\n';
@@ -357,32 +447,45 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     }
     const bool valid = wynik.walidacja.poprawny;
     const Obliczenia* run = valid ? &wynik.obliczenia : nullptr;
-    const std::optional<Werdykt> w = valid ? werdykt_ostatniej(p, *run, sep) : std::nullopt;
+    const std::optional<Werdykt> w = valid ? werdykt_ostatniej(*run, sep) : std::nullopt;
     if (valid) {
-        const int status = zapisz_pliki(o, rysunki, *run, start.dokladnosc, sep);
+        const int status = zapisz_pliki(o, rysunki, p, *run, start.dokladnosc, sep);
         if (status != poprawny) return status;
+    } else if (!o.projekt_wyjsciowy.empty()) {
+        std::cerr << "Projekt nie został zapisany do pliku " << o.projekt_wyjsciowy
+                  << ": obliczenia nie zostały wykonane.\n";
     }
     if (run)
         ostrzezenia.insert(ostrzezenia.end(), run->ostrzezenia.begin(), run->ostrzezenia.end());
     if (o.json) {
-        drukuj_json(valid, wynik.walidacja.komunikaty, ostrzezenia, &p.Input, run, w);
+        drukuj_json(valid, wynik.walidacja.komunikaty, ostrzezenia, zrodlo, &p.Input, run, w);
     } else if (!valid) {
         drukuj_warstwy(p.Input, sep);
         for (const auto& k : wynik.walidacja.komunikaty)
             std::cout << k << '\n';
     } else {
-        if (run->brak_wymaganej_dlugosci)
-            std::cout << komunikat_brak_dlugosci << '\n';
-        else
-            drukuj_wyniki(*run, p.PILE_GROUP == 1, start.dokladnosc, sep);
-        if (w) std::cout << '\n' << w->tekst << '\n';
+        drukuj_przebieg(*run, w, start.dokladnosc, sep);
     }
     return valid ? poprawny : niepoprawny;
 }
 
-// Every failure ends in a message and a status, never in an abort.
-int uruchom_i_zglos(const Opcje& o, const Rysunki& rysunki) {
+// A number option as the report windows' fields take it; the parser puts the option's name
+// before the message. An empty value is an empty field, which the range check reports.
+std::string liczba_opcji(const std::string& t) {
+    if (t.empty()) return {};
     try {
+        na_liczbe(t, Separator::przecinek);
+        return {};
+    } catch (const BladKonwersji&) {
+        return "to nie jest liczba: " + t;
+    }
+}
+
+// Every failure ends in a message and a status, never in an abort.
+int uruchom_i_zglos(Opcje o, const CLI::App& app, const Rysunki& rysunki) {
+    try {
+        o.wejscia = pliki_wejsciowe(o, app);
+        o.wyjscia = zadane_wyjscia(o, app);
         return uruchom(o, rysunki);
     } catch (const BladPliku& b) {
         std::cerr << b.what() << '\n';
@@ -417,6 +520,9 @@ int main(int argc, char** argv) {
     // The system's reasons for a failed write in the user's language; numbers never depend
     // on the locale.
     std::setlocale(LC_MESSAGES, "");
+    // A file that reaches the process's size limit is a failed write like a full disk, which
+    // the writers clean up after, not the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"Vireno - nośność pali fundamentowych (wiersz poleceń)"};
     Opcje o;
     app.add_option("projekt", o.projekt, "Plik projektu (.vrn)")->required();
@@ -426,15 +532,21 @@ int main(int argc, char** argv) {
     app.add_option("--settings", o.ustawienia,
                    "Plik ustawień setup.ini (bez niego: ustawienia domyślne)");
     app.add_option("--coefficients", o.wspolczynniki,
-                   "Tablica współczynników technologicznych (bez niej: tablica programu)");
+                   "Tablica współczynników technologicznych (bez niej: współczynniki zapisane "
+                   "w projekcie, a gdy ich brak: tablica programu)");
+    app.add_option(
+        "--save-project", o.projekt_wyjsciowy,
+        "Zapisz projekt po obliczeniach (z użytymi współczynnikami i wynikami) do pliku");
     auto* txt = app.add_option("--txt", o.txt, "Zapisz raport tekstowy do pliku");
     app.add_option("--encoding", o.kodowanie,
                    "Kodowanie raportu tekstowego: utf-8 lub cp1250 (domyślnie TEXT_ENCODING "
                    "ustawień, bez niego strona kodowa systemu)")
         ->check(CLI::IsMember({"utf-8", "cp1250"}))
         ->needs(txt);
-    app.add_option("--from", o.od, "Raport od długości pala [m] (domyślnie pierwsza obliczona)");
-    app.add_option("--to", o.do_, "Raport do długości pala [m] (domyślnie ostatnia obliczona)");
+    app.add_option("--from", o.od, "Raport od długości pala [m] (domyślnie pierwsza obliczona)")
+        ->check(liczba_opcji);
+    app.add_option("--to", o.do_, "Raport do długości pala [m] (domyślnie ostatnia obliczona)")
+        ->check(liczba_opcji);
     app.add_option("--autocad", o.autocad, "Zapisz skrypt profilu gruntowego AutoCAD do pliku");
     app.add_option("--date", o.data, "Data obliczeń w raportach: RRRR-MM-DD (domyślnie dzisiejsza)")
         ->check([](const std::string& t) {
@@ -443,10 +555,16 @@ int main(int argc, char** argv) {
     dodaj_opcje_png(app, o.png);
     dodaj_opcje_office(app, o.office);
     dodaj_opcje_pdf(app, o.pdf);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help is a success; every wrong option is status 1, as any other failure.
+        return app.exit(e) == 0 ? poprawny : blad_pliku;
+    }
+    if (!o.data.empty()) o.pdf.data = o.office.data = czytaj_date(o.data);
     if ((o.od || o.do_) && !potrzebny_przedzial(o)) {
         std::cerr << "--from i --to dotyczą raportu: podaj plik raportu\n";
-        return static_cast<int>(CLI::ExitCodes::RequiresError);
+        return blad_pliku;
     }
     const Rysunki rysunki = vireno::rysunki();
     if (!rysunki.pdf && zadane_rysunki(o.pdf, o.png, o.office)) {
@@ -454,7 +572,7 @@ int main(int argc, char** argv) {
         return blad_pliku;
     }
 
-    const int status = uruchom_i_zglos(o, rysunki);
+    const int status = uruchom_i_zglos(o, app, rysunki);
     if (!wyjscie_zapisane()) {
         std::cerr << "Nie można zapisać wyników na standardowe wyjście.\n";
         return status == poprawny ? blad_pliku : status;

@@ -12,8 +12,10 @@
 
 #include "engine/obliczenia.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vireno {
 
@@ -56,6 +58,10 @@ bool wspoltworzy_strefe(const Obliczenia& o, const DaneObliczen& d, const Wiersz
 void promien_strefy(Obliczenia& o, WierszCalc& c, bool w_grubej, bool w_strefie);
 void promien_strefy_w(Obliczenia& o, WierszCalc& c, bool w_grubej, bool w_strefie);
 void korekta_m1(Obliczenia& o);
+// A group of more piles than a rectangular grid of its spacing holds within A × B (the
+// distances between the axes of the outer piles): the warning the run carries. A staggered
+// layout may hold more, so the run goes on. Nothing when they fit.
+std::optional<std::string> ostrzezenie_ukladu_grupy(const Obliczenia& o, Separator sep);
 
 // Open-ended pipe -------------------------------------------------------------------------
 
@@ -79,15 +85,30 @@ void filtruj_wyniki(Obliczenia& o, const DaneObliczen& d);
 // Said instead of results when no length reaches the required capacity.
 inline constexpr std::string_view komunikat_brak_dlugosci =
     "Żadna długość pala w zdefiniowanym podłożu nie osiąga wymaganej nośności.";
+// Said instead of results when a group reaches the required capacity only at lengths whose
+// piles together carry more than the replacement foundation.
+inline constexpr std::string_view komunikat_brak_dlugosci_grupy =
+    "Żadna długość pala nie spełnia jednocześnie wymaganej nośności i warunku nośności "
+    "fundamentu zastępczego.";
+// Which of the two a run without a qualifying length says (brak_wymaganej_dlugosci).
+std::string_view komunikat_braku_dlugosci(const Obliczenia& o);
 std::string_view komunikat_warunku3(int Warunek3);
 std::string_view komunikat_warunku4(int Warunek4);
 std::string_view komunikat_warunku5(int Warunek5);
 
 enum class Kolor { czarny, czerwony };
+struct LiniaWerdyktu {
+    std::string tekst;
+    Kolor kolor = Kolor::czarny;
+};
 struct Werdykt {
     std::string tekst;
     Kolor kolor = Kolor::czarny;
     Kolor kolor_uwagi_grupy = Kolor::czarny; // of Uwaga3
+    // A group length: the comparison with the replacement foundation, compression (Uwaga4)
+    // then tension (Uwaga5), each red when the group carries more than the foundation. Every
+    // face that shows the verdict shows these directly below it.
+    std::vector<LiniaWerdyktu> uwagi_grupy;
 };
 // A length whose compression capacity (Ntgr; Nt where no group value was written) is at or
 // below 0 carries nothing, whatever the embedment conditions say.

@@ -128,4 +128,17 @@ void korekta_m1(Obliczenia& o) {
     }
 }
 
+std::optional<std::string> ostrzezenie_ukladu_grupy(const Obliczenia& o, Separator sep) {
+    const double A = o.dlugosc_grupy, B = o.szerokosc_grupy, r = o.rozstaw_pali;
+    // Piles in a row at the spacing between two outer axes; the tolerance keeps an A typed as
+    // an exact multiple of r from losing a pile to the division.
+    const auto w_rzedzie = [r](double x) { return std::floor(x / r + 0.001) + 1; };
+    const double mieszczace = w_rzedzie(A) * w_rzedzie(B);
+    if (o.liczba_pali <= mieszczace) return std::nullopt;
+    return "Sprawdź układ grupy: w prostokącie A×B = " + liczba_na_tekst(2, A, sep) + "×" +
+           liczba_na_tekst(2, B, sep) + " m przy rozstawie r = " + liczba_na_tekst(2, r, sep) +
+           " m mieści się " + liczba_na_tekst(0, mieszczace, sep) +
+           " pali w siatce prostokątnej, podano n = " + std::to_string(o.liczba_pali) + ".";
+}
+
 } // namespace vireno

@@ -267,9 +267,12 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnik
     // A single pile sees its neighbours 100 m away; the project keeps its own text.
     o.rozstaw_pali = kopia->rozstaw_grupy.value_or(100.0);
     o.wejscie = std::move(kopia);
+    o.ostrzezenia.clear();
 
     wyznacz_spag_nasypu(o, d);
     buduj_siatke(o, d);
+    if (d.grupa)
+        if (auto uklad = ostrzezenie_ukladu_grupy(o, sep)) o.ostrzezenia.push_back(*uklad);
     druga_podstawa(o, d);
     if (d.analiza) warunki_normowe(o, d);
     korekta_m1(o);

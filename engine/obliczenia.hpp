@@ -107,8 +107,11 @@ struct Obliczenia {
     // replacement foundation (group runs).
     double skala_q = 0;
     double glebokosc_q_fz = 0;
-    // The scope "length for a required capacity" found no length that reaches it.
+    // The scope "length for a required capacity" found no length that reaches it; for a
+    // group, brak_dlugosci_grupy when some length reaches it but none together with the
+    // comparison with the replacement foundation.
     bool brak_wymaganej_dlugosci = false;
+    bool brak_dlugosci_grupy = false;
     // What the user must know of a run that goes on (an impossible layout, no qualifying
     // length), beside the validation messages; every face of the results shows them.
     std::vector<std::string> ostrzezenia;

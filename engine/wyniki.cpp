@@ -168,10 +168,22 @@ void punkty_wykresu(Obliczenia& o, const DaneObliczen& d) {
     ostatni.Nt2 = 0.0;
 }
 
+namespace {
+
+// The group, taken whole, carries no more than its replacement foundation in every direction
+// the user requires: a length that fails it is no design however much each pile carries.
+bool grupa_spelnia(const WierszOutput& w, const DaneObliczen& d) {
+    return (!d.wymagane_Nt || wartosc(w.Warunek4) == 0) &&
+           (!d.wymagane_Nw || wartosc(w.Warunek5) == 0);
+}
+
+} // namespace
+
 void filtruj_wyniki(Obliczenia& o, const DaneObliczen& d) {
     auto& W = o.Output;
     W.zdejmij_ograniczenie();
     o.brak_wymaganej_dlugosci = false;
+    o.brak_dlugosci_grupy = false;
     switch (d.zakres) {
     case 2:
         W.ogranicz(r2(d.zh_wpisane + (d.dlugosc_od - d.lz)),
@@ -180,22 +192,31 @@ void filtruj_wyniki(Obliczenia& o, const DaneObliczen& d) {
     case 3: {
         if (!d.wymagane_Nt && !d.wymagane_Nw) break;
         double z = 0;
+        bool osiagnieta = false;
         for (const WierszOutput& w : W) {
             const bool nt = !d.wymagane_Nt || wartosc(w.Ntgr) >= *d.wymagane_Nt;
             const bool nw = !d.wymagane_Nw || wartosc(w.Nwgr) >= *d.wymagane_Nw;
-            if (nt && nw) {
+            if (!nt || !nw) continue;
+            osiagnieta = true;
+            if (!d.grupa || grupa_spelnia(w, d)) {
                 z = w.Z;
                 break;
             }
         }
-        // Only the found length stays visible; none when no length reaches the requirement.
+        // Only the found length stays visible; none when no length qualifies.
         W.ogranicz(z - 0.001, z + 0.001);
         o.brak_wymaganej_dlugosci = W.widoczne().empty();
+        o.brak_dlugosci_grupy = o.brak_wymaganej_dlugosci && osiagnieta;
+        if (o.brak_wymaganej_dlugosci) o.ostrzezenia.emplace_back(komunikat_braku_dlugosci(o));
         break;
     }
     default:
         break;
     }
+}
+
+std::string_view komunikat_braku_dlugosci(const Obliczenia& o) {
+    return o.brak_dlugosci_grupy ? komunikat_brak_dlugosci_grupy : komunikat_brak_dlugosci;
 }
 
 std::string_view komunikat_warunku3(int Warunek3) {
@@ -257,6 +278,13 @@ Werdykt werdykt(const WierszOutput& w, Separator sep) {
         v.kolor = Kolor::czerwony;
     }
     v.kolor_uwagi_grupy = wartosc(w.Warunek3) != 0 ? Kolor::czerwony : Kolor::czarny;
+    const auto porownanie = [&](const Calkowita& warunek, std::string_view uwaga) {
+        if (!warunek) return;
+        v.uwagi_grupy.push_back(
+            {std::string(uwaga), *warunek != 0 ? Kolor::czerwony : Kolor::czarny});
+    };
+    porownanie(w.Warunek4, w.Uwaga4);
+    porownanie(w.Warunek5, w.Uwaga5);
     return v;
 }
 

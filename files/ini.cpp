@@ -52,6 +52,21 @@ std::string_view bez_bom(std::string_view t) {
     return t;
 }
 
+// Bytes taken for UTF-8: a byte-order mark, or bytes beyond ASCII that are all well-formed
+// UTF-8 and read so give only characters the code page holds. Windows-1250 text may happen to
+// be well-formed UTF-8 ("STÓŁ" ends in D3 A3, a Cyrillic letter in UTF-8), but then it decodes
+// to characters Windows-1250 lacks.
+bool czytany_jako_utf8(std::string_view bajty) {
+    if (bez_bom(bajty).size() < bajty.size()) return poprawne_utf8(bajty);
+    return ma_bajty_spoza_ascii(bajty) && poprawne_utf8(bajty) &&
+           cp1250_na_utf8(utf8_na_cp1250(bajty)) == bajty;
+}
+
+// The first line of a Windows-1250 file that would still read as UTF-8 ("Ä…" is "ą" in UTF-8):
+// a comment the reader skips, its Polish letters not UTF-8.
+constexpr std::string_view znacznik_cp1250 =
+    "; Windows-1250: \xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF\r\n";
+
 } // namespace
 
 PlikIni PlikIni::z_tekstu(std::string_view tekst) {
@@ -74,26 +89,47 @@ PlikIni PlikIni::z_tekstu(std::string_view tekst) {
         if (linia.empty()) continue;
         if (linia.front() == '[') {
             const std::string_view nazwa = bez_blankow(linia.substr(1, linia.find(']') - 1));
+            const std::size_t przed = ini.sekcje_.size();
             biezaca = ini.sekcja_do_zapisu(nazwa);
+            if (ini.sekcje_.size() > przed)
+                ini.sekcje_[biezaca].wiersz = wiersz;
+            else
+                ini.pominiete_.push_back({Pominiety::Rodzaj::powtorzona_sekcja,
+                                          ini.sekcje_[biezaca].nazwa,
+                                          {},
+                                          {},
+                                          wiersz});
             w_sekcji = true;
             continue;
         }
         const std::size_t rowna = linia.find('=');
-        if (!w_sekcji || rowna == std::string_view::npos) continue;
+        if (rowna == std::string_view::npos) continue;
         const std::string_view klucz = bez_blankow(linia.substr(0, rowna));
         if (klucz.empty()) continue;
+        const std::string wartosc(linia.substr(rowna + 1));
+        if (!w_sekcji) {
+            ini.pominiete_.push_back(
+                {Pominiety::Rodzaj::klucz_przed_sekcja, {}, std::string(klucz), wartosc, wiersz});
+            continue;
+        }
         auto [miejsce, nowy] = ini.indeksy_kluczy_[biezaca].try_emplace(
             male_litery(klucz), ini.sekcje_[biezaca].wpisy.size());
         if (nowy)
-            ini.sekcje_[biezaca].wpisy.push_back(
-                {std::string(klucz), std::string(linia.substr(rowna + 1)), wiersz});
+            ini.sekcje_[biezaca].wpisy.push_back({std::string(klucz), wartosc, wiersz});
+        else
+            ini.pominiete_.push_back(
+                {Pominiety::Rodzaj::powtorzony_klucz, ini.sekcje_[biezaca].nazwa,
+                 ini.sekcje_[biezaca].wpisy[miejsce->second].klucz, wartosc, wiersz});
     }
     return ini;
 }
 
 PlikIni PlikIni::wczytaj(const std::filesystem::path& plik) {
-    const std::string bajty = wczytaj_bajty(plik);
-    if (ma_bajty_spoza_ascii(bajty) && poprawne_utf8(bajty)) return z_tekstu(bez_bom(bajty));
+    return z_bajtow(wczytaj_bajty(plik));
+}
+
+PlikIni PlikIni::z_bajtow(std::string_view bajty) {
+    if (czytany_jako_utf8(bajty)) return z_tekstu(bez_bom(bajty));
     return z_tekstu(cp1250_na_utf8(bajty));
 }
 
@@ -128,7 +164,7 @@ bool PlikIni::ma_sekcje(std::string_view sekcja) const {
 std::size_t PlikIni::sekcja_do_zapisu(std::string_view nazwa) {
     auto [miejsce, nowa] = indeks_sekcji_.try_emplace(male_litery(nazwa), sekcje_.size());
     if (nowa) {
-        sekcje_.push_back({std::string(nazwa), {}});
+        sekcje_.push_back({std::string(nazwa), {}, 0});
         indeksy_kluczy_.emplace_back();
     }
     return miejsce->second;
@@ -155,7 +191,9 @@ std::string PlikIni::tekst() const {
 }
 
 std::string PlikIni::bajty() const {
-    return utf8_na_cp1250(tekst());
+    std::string b = utf8_na_cp1250(tekst());
+    if (czytany_jako_utf8(b)) b.insert(0, znacznik_cp1250);
+    return b;
 }
 
 void PlikIni::zapisz_do(const std::filesystem::path& plik) const {

@@ -25,15 +25,30 @@ class PlikIni {
     struct Sekcja {
         std::string nazwa;
         std::vector<Wpis> wpisy;
+        int wiersz = 0; // the line of its first header; 0 when set
+    };
+    // A line the reading set aside: a later occurrence of a key (the first counts), a later
+    // header of a section (its keys join the first one's), a key before the first section.
+    struct Pominiety {
+        enum class Rodzaj { powtorzony_klucz, powtorzona_sekcja, klucz_przed_sekcja };
+        Rodzaj rodzaj;
+        std::string sekcja; // as the first header spells it; empty before the first section
+        std::string klucz;  // empty for a section
+        std::string wartosc;
+        int wiersz = 0;
     };
 
     // Parses UTF-8 text with LF or CR LF line ends. Lines before the first section and lines
-    // without "=" are ignored; of repeated keys the first counts.
+    // without "=" are ignored; of repeated keys the first counts. What was set aside is in
+    // pominiete().
     static PlikIni z_tekstu(std::string_view tekst);
 
-    // Reads a file in Windows-1250, or in UTF-8 when it is valid UTF-8 with non-ASCII bytes.
+    // Reads a file in Windows-1250, or in UTF-8 when it starts with a byte-order mark, or has
+    // non-ASCII bytes that are valid UTF-8 and so read give only characters Windows-1250 holds.
     // Throws BladPliku (missing, unreadable, larger than najwiekszy_plik).
     static PlikIni wczytaj(const std::filesystem::path& plik);
+    // The same from the file's bytes.
+    static PlikIni z_bajtow(std::string_view bajty);
 
     // The value with surrounding blanks and one pair of enclosing double quotes dropped, cut
     // to najdluzsza_wartosc_ini characters; an absent key reads as the empty text.
@@ -51,10 +66,12 @@ class PlikIni {
     void zapisz_sekcje(std::string_view sekcja) { sekcja_do_zapisu(sekcja); }
 
     const std::vector<Sekcja>& sekcje() const { return sekcje_; }
+    const std::vector<Pominiety>& pominiete() const { return pominiete_; }
 
     // The file's text in UTF-8 with CR LF line ends.
     std::string tekst() const;
-    // The file's bytes: tekst() in Windows-1250.
+    // The file's bytes: tekst() in Windows-1250; when those would still read as UTF-8, after a
+    // first comment line that makes them plainly Windows-1250.
     std::string bajty() const;
     // Writes bajty() atomically. Throws BladPliku naming the file.
     void zapisz_do(const std::filesystem::path& plik) const;
@@ -68,6 +85,7 @@ class PlikIni {
     std::vector<Sekcja> sekcje_;
     Indeks indeks_sekcji_;
     std::vector<Indeks> indeksy_kluczy_; // one per section
+    std::vector<Pominiety> pominiete_;
 };
 
 } // namespace vireno

@@ -7,7 +7,9 @@
 #include "model/grunty.hpp"
 #include "model/pal.hpp"
 
+#include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <type_traits>
 
@@ -19,6 +21,7 @@ constexpr const char* MAIN = "MAIN";
 constexpr const char* GROUND = "GROUND";
 constexpr const char* PILE = "PILE";
 constexpr const char* RESULTS = "RESULTS";
+constexpr const char* PILE_COEFFICIENTS = "PILE_COEFFICIENTS";
 
 std::string klucz_warstwy(int n, const char* pole) {
     return "LAYER" + std::to_string(n) + "_" + pole;
@@ -177,6 +180,31 @@ void zapisz_wyniki(PlikIni& ini, const Projekt& p, const std::vector<WynikDlugos
         zapisz_wiersz_wynikow(ini, i + 1, wyniki[i], grupa);
 }
 
+// The coefficient row, its classes in the coefficient window's order.
+std::string klucz_wspolczynnika(KlasaTablicy klasa, Wspolczynnik k) {
+    return "COEFFICIENTS_" + std::string(nazwa(k)) + "_" +
+           std::string(klasy_tablicy[static_cast<std::size_t>(klasa)].klucz_projektu);
+}
+
+template <typename Dzialanie> void dla_komorek_wiersza(Dzialanie d) {
+    for (KlasaTablicy klasa : kolejnosc_klas)
+        for (Wspolczynnik k : wspolczynniki)
+            d(klasa, k);
+}
+
+// The row the project computes with, so that it computes the same wherever it is opened.
+void zapisz_wspolczynniki_projektu(PlikIni& ini, const Projekt& p) {
+    const PozycjaTablicy* w = wiersz_projektu(p);
+    if (!w) return;
+    ini.zapisz(PILE_COEFFICIENTS, "COEFFICIENTS_PILE_TYPE", std::to_string(w->rodzaj));
+    ini.zapisz(PILE_COEFFICIENTS, "COEFFICIENTS_PILE_TECHNOLOGY", std::to_string(w->technologia));
+    ini.zapisz(PILE_COEFFICIENTS, "COEFFICIENTS_SOURCE", w->zrodlo);
+    dla_komorek_wiersza([&](KlasaTablicy klasa, Wspolczynnik k) {
+        ini.zapisz(PILE_COEFFICIENTS, klucz_wspolczynnika(klasa, k),
+                   dziesietna(wspolczynnik(w->klasy[static_cast<std::size_t>(klasa)], k)));
+    });
+}
+
 void zapisz_obce(PlikIni& ini, const Projekt& p) {
     for (const SekcjaObca& s : p.obce) {
         ini.zapisz_sekcje(s.nazwa);
@@ -186,6 +214,13 @@ void zapisz_obce(PlikIni& ini, const Projekt& p) {
 }
 
 // ---- value forms as read ----
+
+std::string male_litery(std::string_view t) {
+    std::string w(t);
+    for (char& c : w)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return w;
+}
 
 class Czytnik {
   public:
@@ -241,12 +276,19 @@ class Czytnik {
         pole = liczba;
     }
 
+    bool ma_sekcje(const char* sekcja) const { return ini_.ma_sekcje(sekcja); }
+
     // How many keys of the project format the file held: none means nothing was read.
-    int znalezione() const { return znalezione_; }
+    int znalezione() const { return static_cast<int>(przeczytane_.size()); }
+    // Whether the key of that section was read (names in lower case, "section/key").
+    bool przeczytany(const std::string& sekcja_klucz) const {
+        return przeczytane_.count(sekcja_klucz) > 0;
+    }
 
   private:
     std::string wartosc(const char* sekcja, std::string_view klucz) const {
-        if (ini_.ma_klucz(sekcja, klucz)) ++znalezione_;
+        if (ini_.ma_klucz(sekcja, klucz))
+            przeczytane_.insert(male_litery(sekcja) + '/' + male_litery(klucz));
         return ini_.czytaj(sekcja, klucz);
     }
 
@@ -264,7 +306,7 @@ class Czytnik {
     const std::filesystem::path& plik_;
     const PlikIni& ini_;
     Separator sep_;
-    mutable int znalezione_ = 0;
+    mutable std::set<std::string> przeczytane_;
 };
 
 void czytaj_main(const Czytnik& c, Projekt& p) {
@@ -378,11 +420,20 @@ void czytaj_zakres_wynikow(const Czytnik& c, Projekt& p) {
     c.flaga(RESULTS, "RESULTS_LOAD_CAPACITY_ANALYSIS", p.RESULTS_LOAD_CAPACITY_ANALYSIS);
 }
 
-std::string male_litery(std::string_view t) {
-    std::string w(t);
-    for (char& c : w)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return w;
+// After the kind and technology: a row written for another pile (an older program changed the
+// kind and kept the section as it found it) does not apply, and the table's row does.
+void czytaj_wspolczynniki_projektu(const Czytnik& c, Projekt& p) {
+    if (!c.ma_sekcje(PILE_COEFFICIENTS)) return;
+    PozycjaTablicy w;
+    w.rodzaj = c.calkowita(PILE_COEFFICIENTS, "COEFFICIENTS_PILE_TYPE", -1);
+    w.technologia = c.calkowita(PILE_COEFFICIENTS, "COEFFICIENTS_PILE_TECHNOLOGY", -1);
+    c.tekst(PILE_COEFFICIENTS, "COEFFICIENTS_SOURCE", w.zrodlo);
+    dla_komorek_wiersza([&](KlasaTablicy klasa, Wspolczynnik k) {
+        c.dziesietna(PILE_COEFFICIENTS, klucz_wspolczynnika(klasa, k),
+                     wspolczynnik(w.klasy[static_cast<std::size_t>(klasa)], k));
+    });
+    p.wspolczynniki_projektu = std::move(w);
+    if (!wiersz_projektu(p)) p.wspolczynniki_projektu.reset();
 }
 
 // A key of the project format with its number, if any, made 1: LAYER12_Z as LAYER1_Z,
@@ -407,35 +458,249 @@ std::string klucz_wzorcowy(std::string_view klucz) {
     return k;
 }
 
-// Every key the writer may write, in its form of klucz_wzorcowy with the section, taken from
-// the writer itself so that the two never disagree.
-std::set<std::string> klucze_formatu() {
-    Projekt wzor = nowy_projekt(0, 0);
-    wzor.PILE_GROUP = 1;
-    const PlikIni ini = projekt_do_ini(wzor, {WynikDlugosci{}}, Separator::kropka);
-    std::set<std::string> klucze;
-    for (const PlikIni::Sekcja& s : ini.sekcje())
-        for (const PlikIni::Wpis& w : s.wpisy)
-            klucze.insert(male_litery(s.nazwa) + '/' + klucz_wzorcowy(w.klucz));
-    return klucze;
+// Every input in the reader's order, into a project whose layer table is empty.
+void czytaj_wszystko(const Czytnik& c, Projekt& q, double wsp_q_t) {
+    czytaj_main(c, q);
+    czytaj_warstwy(c, q, wsp_q_t);
+    czytaj_pal(c, q);
+    czytaj_grunt_drugi_blok(c, q);
+    czytaj_grupe(c, q);
+    czytaj_poszerzenie(c, q);
+    czytaj_pal_uzytkownika(c, q);
+    czytaj_fundament(c, q);
+    czytaj_zakres_wynikow(c, q);
+    czytaj_wspolczynniki_projektu(c, q);
 }
 
-// What the file holds beyond the project format, to be written back as it was. Stale keys of
-// the format (layers beyond LAYERS_NO, result rows) are not kept: the writer owns them.
-std::vector<SekcjaObca> obce_klucze(const PlikIni& ini) {
-    const std::set<std::string> nasze = klucze_formatu();
+// The keys of the project format, in the form of klucz_wzorcowy, taken from the writer and the
+// reader themselves so that the list never disagrees with them: a key added to the writer is
+// known here at once, in the section the writer gives it.
+class Format {
+  public:
+    Format() {
+        Projekt wzor = nowy_projekt(0, 0);
+        wzor.PILE_GROUP = 1;
+        // A kind whose coefficients come from the table, so that its section is written too.
+        wzor.PILE_TYPE = pal_vibro;
+        wzor.wspolczynniki_projektu = PozycjaTablicy{pal_vibro, 0, {}, {}};
+        const PlikIni ini = projekt_do_ini(wzor, {WynikDlugosci{}}, Separator::kropka);
+        for (const PlikIni::Sekcja& s : ini.sekcje()) {
+            sekcje_.insert(male_litery(s.nazwa));
+            for (const PlikIni::Wpis& w : s.wpisy)
+                sekcja_klucza_.emplace(klucz_wzorcowy(w.klucz), s.nazwa);
+        }
+        const std::filesystem::path bez_nazwy;
+        const Czytnik c(bez_nazwy, ini, Separator::kropka);
+        Projekt q;
+        q.Input.clear();
+        czytaj_wszystko(c, q, 0);
+        for (const PlikIni::Sekcja& s : ini.sekcje())
+            for (const PlikIni::Wpis& w : s.wpisy)
+                if (c.przeczytany(male_litery(s.nazwa) + '/' + male_litery(w.klucz)))
+                    czytane_.insert(male_litery(s.nazwa) + '/' + klucz_wzorcowy(w.klucz));
+    }
+
+    bool nasza_sekcja(std::string_view sekcja) const {
+        return sekcje_.count(male_litery(sekcja)) > 0;
+    }
+    // The section the writer puts the key in; nothing for a key not of the format.
+    const std::string* sekcja_klucza(std::string_view klucz) const {
+        const auto k = sekcja_klucza_.find(klucz_wzorcowy(klucz));
+        return k == sekcja_klucza_.end() ? nullptr : &k->second;
+    }
+    bool w_swojej_sekcji(std::string_view sekcja, std::string_view klucz) const {
+        const std::string* s = sekcja_klucza(klucz);
+        return s && male_litery(*s) == male_litery(sekcja);
+    }
+    // A key the reader reads (the others of the format, such as the result rows, it skips).
+    bool czytany(std::string_view sekcja, std::string_view klucz) const {
+        return czytane_.count(male_litery(sekcja) + '/' + klucz_wzorcowy(klucz)) > 0;
+    }
+
+  private:
+    std::set<std::string> sekcje_;
+    std::map<std::string, std::string> sekcja_klucza_; // pattern → section as written
+    std::set<std::string> czytane_;                    // "section/pattern"
+};
+
+// What the file holds beyond the project format, to be written back as it was. Keys of the
+// format are the writer's and go: stale ones (layers beyond LAYERS_NO, result rows) and those
+// found in another of our sections than their own, so a file that disagreed with itself is
+// saved clean.
+std::vector<SekcjaObca> obce_klucze(const PlikIni& ini, const Format& f) {
     std::vector<SekcjaObca> obce;
     for (const PlikIni::Sekcja& s : ini.sekcje()) {
-        const std::string sekcja = male_litery(s.nazwa);
-        const bool nasza =
-            sekcja == "main" || sekcja == "ground" || sekcja == "pile" || sekcja == "results";
+        const bool nasza = f.nasza_sekcja(s.nazwa);
         SekcjaObca o{s.nazwa, {}};
         for (const PlikIni::Wpis& w : s.wpisy)
-            if (!nasza || !nasze.count(sekcja + '/' + klucz_wzorcowy(w.klucz)))
-                o.wpisy.push_back({w.klucz, w.wartosc});
+            if (!nasza || !f.sekcja_klucza(w.klucz)) o.wpisy.push_back({w.klucz, w.wartosc});
         if (!nasza || !o.wpisy.empty()) obce.push_back(std::move(o));
     }
     return obce;
+}
+
+// ---- a file that disagrees with itself ----
+
+struct Ostrzezenie {
+    int wiersz;
+    std::string tekst;
+};
+
+// A value as quoted in a warning: without its blanks, long ones cut.
+std::string cytat(std::string_view wartosc) {
+    while (!wartosc.empty() && (wartosc.front() == ' ' || wartosc.front() == '\t'))
+        wartosc.remove_prefix(1);
+    while (!wartosc.empty() && (wartosc.back() == ' ' || wartosc.back() == '\t'))
+        wartosc.remove_suffix(1);
+    constexpr std::size_t najdluzszy = 40;
+    const std::string_view poczatek = poczatek_utf8(wartosc, najdluzszy);
+    return "'" + std::string(poczatek) + (poczatek.size() < wartosc.size() ? "…'" : "'");
+}
+
+// "1 warstwę", "3 warstwy", "5 warstw", "22 warstwy".
+std::string ile_warstw(int n) {
+    const int jednosci = n % 10, dziesiatki = n % 100 / 10;
+    const char* forma = n == 1                                              ? "warstwę"
+                        : jednosci >= 2 && jednosci <= 4 && dziesiatki != 1 ? "warstwy"
+                                                                            : "warstw";
+    return std::to_string(n) + " " + forma;
+}
+
+// "warstwy 4", "warstw 4–6, 9".
+std::string numery_warstw(const std::set<int>& numery) {
+    std::string t = numery.size() == 1 ? "warstwy " : "warstw ";
+    for (auto i = numery.begin(); i != numery.end();) {
+        const int od = *i;
+        int do_ = od;
+        while (++i != numery.end() && *i == do_ + 1)
+            ++do_;
+        if (od != *numery.begin()) t += ", ";
+        t += std::to_string(od);
+        if (do_ > od) t += "–" + std::to_string(do_);
+    }
+    return t;
+}
+
+// The layer number of a key LAYER<n>_…; nothing for another key.
+std::optional<int> numer_warstwy(std::string_view klucz) {
+    constexpr std::string_view warstwa = "layer";
+    const std::string k = male_litery(klucz);
+    if (!k.starts_with(warstwa)) return std::nullopt;
+    std::size_t i = warstwa.size();
+    int n = 0;
+    while (i < k.size() && k[i] >= '0' && k[i] <= '9' && n < 1'000'000)
+        n = n * 10 + (k[i++] - '0');
+    if (i == warstwa.size() || i >= k.size() || k[i] != '_') return std::nullopt;
+    return n;
+}
+
+void ostrzezenia_pominietych(const std::string& p, const PlikIni& ini,
+                             std::vector<Ostrzezenie>& o) {
+    using Rodzaj = PlikIni::Pominiety::Rodzaj;
+    std::map<std::pair<std::string, std::string>, std::vector<const PlikIni::Pominiety*>> klucze;
+    std::vector<std::pair<std::string, std::string>> kolejnosc;
+    for (const PlikIni::Pominiety& m : ini.pominiete()) {
+        switch (m.rodzaj) {
+        case Rodzaj::klucz_przed_sekcja:
+            o.push_back({m.wiersz, p + ", wiersz " + std::to_string(m.wiersz) + ": klucz " +
+                                       m.klucz +
+                                       " stoi przed pierwszą sekcją pliku i nie został wczytany."});
+            break;
+        case Rodzaj::powtorzona_sekcja: {
+            const int pierwszy = [&] {
+                for (const PlikIni::Sekcja& s : ini.sekcje())
+                    if (s.nazwa == m.sekcja) return s.wiersz;
+                return 0;
+            }();
+            o.push_back({m.wiersz, p + ": sekcja [" + m.sekcja + "] powtórzona w wierszu " +
+                                       std::to_string(m.wiersz) + " (pierwsza w wierszu " +
+                                       std::to_string(pierwszy) +
+                                       "); jej klucze dołączono do pierwszej, a z kluczy "
+                                       "podanych w obu przyjęto wartości z pierwszej."});
+            break;
+        }
+        case Rodzaj::powtorzony_klucz: {
+            const std::pair<std::string, std::string> k{male_litery(m.sekcja),
+                                                        male_litery(m.klucz)};
+            if (klucze[k].empty()) kolejnosc.push_back(k);
+            klucze[k].push_back(&m);
+            break;
+        }
+        }
+    }
+    for (const auto& k : kolejnosc) {
+        const auto& powtorzenia = klucze[k];
+        const PlikIni::Pominiety& m = *powtorzenia.front();
+        const int pierwszy = ini.wiersz(m.sekcja, m.klucz);
+        std::string pominiete;
+        for (const PlikIni::Pominiety* r : powtorzenia)
+            pominiete += (pominiete.empty() ? "" : ", ") + std::to_string(r->wiersz) + " (" +
+                         cytat(r->wartosc) + ")";
+        o.push_back({m.wiersz, p + ", sekcja [" + m.sekcja + "]: klucz " + m.klucz +
+                                   " podano więcej niż raz; przyjęto wartość z wiersza " +
+                                   std::to_string(pierwszy) + " (" +
+                                   cytat(ini.czytaj(m.sekcja, m.klucz)) + "), pominięto " +
+                                   (powtorzenia.size() == 1 ? "wiersz " : "wiersze ") + pominiete +
+                                   "."});
+    }
+}
+
+// Keys of our sections that were not read: layers beyond the count, keys of another section.
+void ostrzezenia_nieprzeczytanych(const std::string& p, const PlikIni& ini, const Czytnik& c,
+                                  const Format& f, int liczba_warstw, std::vector<Ostrzezenie>& o) {
+    std::set<int> dalsze_warstwy;
+    int wiersz_dalszych = 0;
+    for (const PlikIni::Sekcja& s : ini.sekcje()) {
+        if (!f.nasza_sekcja(s.nazwa)) continue;
+        for (const PlikIni::Wpis& w : s.wpisy) {
+            if (c.przeczytany(male_litery(s.nazwa) + '/' + male_litery(w.klucz))) continue;
+            const std::string wiersz = std::to_string(w.wiersz);
+            const std::string* wlasciwa = f.sekcja_klucza(w.klucz);
+            if (!wlasciwa) continue; // a key of another program or version: kept as it is
+            if (!f.w_swojej_sekcji(s.nazwa, w.klucz)) {
+                o.push_back({w.wiersz, p + ", wiersz " + wiersz + ": klucz " + w.klucz +
+                                           " stoi w sekcji [" + s.nazwa +
+                                           "], a należy do sekcji [" + *wlasciwa +
+                                           "]; nie został wczytany."});
+                continue;
+            }
+            if (!f.czytany(s.nazwa, w.klucz)) continue; // written for others, never read
+            const std::optional<int> n = numer_warstwy(w.klucz);
+            if (n && *n > liczba_warstw) {
+                if (dalsze_warstwy.empty()) wiersz_dalszych = w.wiersz;
+                dalsze_warstwy.insert(*n);
+                continue;
+            }
+            o.push_back({w.wiersz, p + ", wiersz " + wiersz + ": klucz " + w.klucz + " w sekcji [" +
+                                       s.nazwa + "] nie został wczytany."});
+        }
+    }
+    if (dalsze_warstwy.empty()) return;
+    const std::string liczba = ini.czytaj(GROUND, "LAYERS_NO");
+    const std::string numery = numery_warstw(dalsze_warstwy);
+    o.push_back(
+        {wiersz_dalszych,
+         p + ", sekcja [GROUND]: " +
+             (liczba.empty() ? std::string("nie podano LAYERS_NO") : "LAYERS_NO=" + liczba) +
+             ", a plik zawiera też klucze " + numery + " (od wiersza " +
+             std::to_string(wiersz_dalszych) + "); wczytano " + ile_warstw(liczba_warstw) +
+             ", klucze " + numery + " pominięto."});
+}
+
+// Everything the file says twice, out of place or beyond its own count, in the file's order.
+std::vector<std::string> ostrzezenia_pliku(const std::filesystem::path& plik, const PlikIni& ini,
+                                           const Czytnik& c, const Format& f, int liczba_warstw) {
+    const std::string p = "Plik " + plik.filename().string();
+    std::vector<Ostrzezenie> o;
+    ostrzezenia_pominietych(p, ini, o);
+    ostrzezenia_nieprzeczytanych(p, ini, c, f, liczba_warstw, o);
+    std::stable_sort(o.begin(), o.end(), [](const Ostrzezenie& a, const Ostrzezenie& b) {
+        return a.wiersz < b.wiersz;
+    });
+    std::vector<std::string> teksty;
+    for (Ostrzezenie& w : o)
+        teksty.push_back(std::move(w.tekst));
+    return teksty;
 }
 
 // What every caller must refuse before touching the project shown.
@@ -449,8 +714,7 @@ void sprawdz_plik_projektu(const std::filesystem::path& plik, const PlikIni& ini
     int n = 0;
     if (!liczba.empty() && (!czytaj_calkowita(liczba, n) || n < 0 || n > najwiecej_warstw))
         throw BladPliku("Plik ", plik,
-                        " zawiera błędną liczbę warstw gruntu (LAYERS_NO=" +
-                            liczba + ").");
+                        " zawiera błędną liczbę warstw gruntu (LAYERS_NO=" + liczba + ").");
 }
 
 // A file of a later version may hold what this one cannot read; it opens, but the user is
@@ -512,43 +776,63 @@ PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wynik
     zapisz_grunt_drugi_blok(ini, p, sep);
     zapisz_pal_drugi_blok(ini, p, sep);
     zapisz_wyniki(ini, p, wyniki, sep);
+    zapisz_wspolczynniki_projektu(ini, p);
     zapisz_obce(ini, p);
     return ini;
 }
 
-void zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
-                    const std::vector<WynikDlugosci>& wyniki, Separator sep) {
-    const PlikIni ini = projekt_do_ini(p, wyniki, sep);
+StanPliku zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
+                         const std::vector<WynikDlugosci>& wyniki, Separator sep) {
+    const std::string bajty = projekt_do_ini(p, wyniki, sep).bajty();
     const std::optional<std::string> poprzednia = poprzednia_wersja(plik);
-    ini.zapisz_do(plik);
+    zapisz_atomowo(plik, bajty);
+    std::error_code ec;
+    const StanPliku stan = stan_bajtow(bajty, std::filesystem::last_write_time(plik, ec));
     if (poprzednia) zachowaj_poprzednia_wersje(plik, *poprzednia);
+    return stan;
 }
 
-std::optional<std::string> wczytaj_projekt(const std::filesystem::path& plik, Projekt& p,
-                                           double wsp_q_t, int ustawienie_analysis, Separator sep) {
-    const PlikIni ini = PlikIni::wczytaj(plik);
+void zachowaj_kopie(const std::filesystem::path& plik) {
+    if (const std::optional<std::string> teraz = poprzednia_wersja(plik))
+        zachowaj_poprzednia_wersje(plik, *teraz);
+}
+
+OdczytProjektu wczytaj_projekt_z_bajtow(std::string_view bajty, const std::filesystem::path& plik,
+                                        Projekt& p, double wsp_q_t, int ustawienie_analysis,
+                                        Separator sep) {
+    const PlikIni ini = PlikIni::z_bajtow(bajty);
     const Czytnik c(plik, ini, sep);
     sprawdz_plik_projektu(plik, ini);
 
     // Read aside and handed over whole: a file that fails half way changes nothing.
     Projekt q = nowy_projekt(wsp_q_t, ustawienie_analysis);
     q.Input.clear();
-    czytaj_main(c, q);
-    czytaj_warstwy(c, q, wsp_q_t);
-    czytaj_pal(c, q);
-    czytaj_grunt_drugi_blok(c, q);
-    czytaj_grupe(c, q);
-    czytaj_poszerzenie(c, q);
-    czytaj_pal_uzytkownika(c, q);
-    czytaj_fundament(c, q);
-    czytaj_zakres_wynikow(c, q);
+    czytaj_wszystko(c, q, wsp_q_t);
     // Sections with none of our keys (or keys that no line end separated) would open as an
     // empty project and be saved over the file.
     if (c.znalezione() == 0)
         throw BladPliku("Plik ", plik, " nie zawiera żadnych danych projektu.");
-    q.obce = obce_klucze(ini);
+    const Format f;
+    q.obce = obce_klucze(ini, f);
+    OdczytProjektu odczyt;
+    if (auto w = ostrzezenie_wersji(plik, ini)) odczyt.ostrzezenia.push_back(std::move(*w));
+    for (std::string& w : ostrzezenia_pliku(plik, ini, c, f, static_cast<int>(q.Input.size())))
+        odczyt.ostrzezenia.push_back(std::move(w));
+    odczyt.stan = stan_bajtow(bajty, {});
     p = std::move(q);
-    return ostrzezenie_wersji(plik, ini);
+    return odczyt;
+}
+
+OdczytProjektu wczytaj_projekt(const std::filesystem::path& plik, Projekt& p, double wsp_q_t,
+                               int ustawienie_analysis, Separator sep) {
+    std::error_code ec;
+    // The time before the bytes: a change while reading then shows as a change at the save.
+    const auto czas = std::filesystem::last_write_time(plik, ec);
+    const std::string bajty = wczytaj_bajty(plik);
+    OdczytProjektu odczyt =
+        wczytaj_projekt_z_bajtow(bajty, plik, p, wsp_q_t, ustawienie_analysis, sep);
+    odczyt.stan.czas = czas;
+    return odczyt;
 }
 
 void sprawdz_zmiany(const std::filesystem::path& nazwapliku, const Projekt& p,

@@ -2,6 +2,7 @@
 // The project file (.vrn, also .pal): writer, reader, change check, save-as name, window title.
 
 #include "files/ini.hpp"
+#include "files/stan_pliku.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
 
@@ -44,11 +45,25 @@ PlikIni projekt_do_ini(const Projekt& p, const std::vector<WynikDlugosci>& wynik
 // Writes the project file atomically: nothing is written when an input does not convert
 // (BladKonwersji) and a failed write (BladPliku) leaves the old file as it was. The file as
 // it was before is kept beside it as NAME.bak (one generation) where the folder allows.
-void zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
-                    const std::vector<WynikDlugosci>& wyniki, Separator sep);
+// Returns the state of the file written.
+StanPliku zapisz_projekt(const std::filesystem::path& plik, const Projekt& p,
+                         const std::vector<WynikDlugosci>& wyniki, Separator sep);
+
+// Keeps the file as it is now in NAME.bak, where the folder allows: another program's version
+// found before a save, whatever the user then decides.
+void zachowaj_kopie(const std::filesystem::path& plik);
 
 // Largest layer count a project file may declare.
 constexpr int najwiecej_warstw = 1000;
+
+// What opening a project file tells besides the project.
+struct OdczytProjektu {
+    // For the user, in the file's order: a file of a later version; a file that disagrees
+    // with itself (layer keys beyond LAYERS_NO, a key or section given twice, a key in another
+    // section than its own), saying what was read. Saving writes the file clean.
+    std::vector<std::string> ostrzezenia;
+    StanPliku stan; // the file as read, for the save's look whether another program changed it
+};
 
 // Reads a project file into `p`. A file that cannot be read, holds none of the sections
 // MAIN, GROUND, PILE, RESULTS, declares a layer count that is not a whole number from 0 to
@@ -57,10 +72,13 @@ constexpr int najwiecej_warstw = 1000;
 // only when the whole file was read; a value that does not convert throws
 // BladKonwersjiPliku (file, line, key) and leaves `p` untouched. Keys and sections that are
 // not the project format's are kept in Projekt::obce.
-// Returns a warning for the user when the file was written by a later version of the
-// program.
-std::optional<std::string> wczytaj_projekt(const std::filesystem::path& plik, Projekt& p,
-                                           double wsp_q_t, int ustawienie_analysis, Separator sep);
+OdczytProjektu wczytaj_projekt(const std::filesystem::path& plik, Projekt& p, double wsp_q_t,
+                               int ustawienie_analysis, Separator sep);
+// The same from the file's bytes (the state's time is left empty); `plik` names it in
+// messages.
+OdczytProjektu wczytaj_projekt_z_bajtow(std::string_view bajty, const std::filesystem::path& plik,
+                                        Projekt& p, double wsp_q_t, int ustawienie_analysis,
+                                        Separator sep);
 
 // The change check: compares what the writer would write now with the file `nazwapliku`,
 // key by key, one way (a key only in the file is no change). With no file name nothing is

@@ -337,12 +337,26 @@ class CzescTekstowa {
             tekst(4.1, k_.y(), l.etykieta);
             tekst(10, k_.y(), l.wartosc);
         }
-        if (!grupa_) return;
-        for (const Parametr& l : linie_grupy()) {
+        if (grupa_)
+            for (const Parametr& l : linie_grupy()) {
+                k_.przesun(0.45);
+                sprawdz();
+                tekst(4.5, k_.y(), l.etykieta);
+                tekst(10, k_.y(), l.wartosc);
+            }
+        ostrzezenia();
+    }
+
+    // What the run warned of (an impossible layout), in red below the parameters, two lines
+    // of room for each.
+    void ostrzezenia() {
+        for (const std::string& t : o_.ostrzezenia) {
+            k_.przesun(0.6);
+            sprawdz(0.9);
+            m().setFont(tahoma(9));
+            m().setPen(kolor_czerwony());
+            pisz_zawijany(m(), s_, 3.5, k_.y(), 19.5, k_.y() + 0.9, q(t));
             k_.przesun(0.45);
-            sprawdz();
-            tekst(4.5, k_.y(), l.etykieta);
-            tekst(10, k_.y(), l.wartosc);
         }
     }
 

@@ -1,14 +1,18 @@
 #include "graphics/strona_wydruku.hpp"
 
+#include "files/blad_pliku.hpp"
+#include "files/plik.hpp"
 #include "files/wersja.hpp"
 #include "graphics/czcionki.hpp"
+#include "graphics/daty_pdf.hpp"
 #include "graphics/geometria.hpp"
-#include "graphics/zapis_pliku.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
 #include "reports/tresc_raportu.hpp"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,7 +20,6 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <cmath>
 
 namespace vireno {
@@ -316,25 +319,34 @@ Strona DrukarkaQt::strona() const {
     return Strona(drukarka_.width(), drukarka_.height(), orientacja_);
 }
 
-PlikPdf::PlikPdf(QString plik, QString nazwa) : plik_(std::move(plik)), nazwa_(std::move(nazwa)) {}
+PlikPdf::PlikPdf(QString plik, QString nazwa)
+    : sciezka_(QFile::encodeName(plik).toStdString()), plik_(std::move(plik)),
+      nazwa_(std::move(nazwa)) {}
+
+PlikPdf::PlikPdf(std::filesystem::path plik, QString nazwa)
+    : sciezka_(std::move(plik)), plik_(QFile::decodeName(QByteArray::fromStdString(sciezka_))),
+      nazwa_(std::move(nazwa)) {}
 
 void PlikPdf::otworz() {
-    if (zapis_) return;
-    auto zapis = std::make_unique<QSaveFile>(plik_);
-    if (!zapis->open(QIODevice::WriteOnly)) throw BladZapisuPdf(plik_, zapis->errorString());
-    zapis_ = std::move(zapis);
+    if (bufor_) return;
+    try {
+        sprawdz_zapis(sciezka_);
+    } catch (const BladZapisu& b) {
+        throw BladZapisuPdf(plik_, QString::fromStdString(b.powod()));
+    }
+    bufor_ = std::make_unique<QBuffer>(&bajty_);
+    bufor_->open(QIODevice::WriteOnly);
 }
 
 PlikPdf::~PlikPdf() {
     if (malarz_ && malarz_->isActive()) malarz_->end();
-    if (zapis_) zapis_->cancelWriting();
 }
 
 void PlikPdf::rozpocznij(Orientacja o) {
     const QPageLayout uklad(QPageSize(QPageSize::A4), orientacja_qt(o), QMarginsF());
     if (!pdf_) {
         otworz();
-        pdf_ = std::make_unique<QPdfWriter>(zapis_.get());
+        pdf_ = std::make_unique<QPdfWriter>(bufor_.get());
         pdf_->setResolution(rozdzielczosc_pdf);
         pdf_->setCreator(QString::fromUtf8(nazwaprogramu));
         pdf_->setTitle(tytul_);
@@ -380,9 +392,14 @@ bool PlikPdf::zamknij() {
     malarz_->end();
     malarz_.reset();
     pdf_.reset();
-    const QString powod = zakoncz_zapis(*zapis_);
-    zapis_.reset();
-    if (!powod.isEmpty()) throw BladZapisuPdf(plik_, powod);
+    bufor_.reset();
+    if (data_) ustal_daty_pdf(bajty_, *data_);
+    try {
+        zapisz_atomowo(sciezka_, std::string_view(bajty_.constData(),
+                                                  static_cast<std::size_t>(bajty_.size())));
+    } catch (const BladZapisu& b) {
+        throw BladZapisuPdf(plik_, QString::fromStdString(b.powod()));
+    }
     return true;
 }
 

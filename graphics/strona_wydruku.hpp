@@ -8,19 +8,23 @@
 // QRect or int take device units, obtained through Strona. Fonts are given in points, so
 // they keep their size on any resolution.
 
+#include <QByteArray>
 #include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class QPainter;
 class QPrinter;
 class QPdfWriter;
-class QSaveFile;
+class QBuffer;
 
 namespace vireno {
 
@@ -240,16 +244,21 @@ class DrukarkaQt : public Drukarka {
 
 // A PDF file that collects every document of one printing as consecutive pages (each
 // document starts on a new page in its own orientation), 600 dots per inch, no margins.
-// The file appears only when zamknij succeeds, so a failed printing leaves no half file.
+// The pages are made in memory; the file is written whole, as every file of the program, only
+// when zamknij succeeds, so a failed printing leaves no half file.
 class PlikPdf : public Drukarka {
   public:
     explicit PlikPdf(QString plik, QString nazwa = QStringLiteral("PDF"));
+    // A name given as bytes is written under those very bytes.
+    explicit PlikPdf(std::filesystem::path plik, QString nazwa = QStringLiteral("PDF"));
     ~PlikPdf() override;
     QString nazwa() const override { return nazwa_; }
-    // Creates the file's temporary copy in its folder (done by the first document otherwise),
-    // so that a folder that cannot be written is known before anything is drawn. Throws
-    // BladZapisuPdf.
+    // Checks that the file can be written, so that a folder that takes no file is known
+    // before anything is drawn. Throws BladZapisuPdf.
     void otworz();
+    // The day the file's creation and modification dates say (midnight, UTC), so that the
+    // same printing gives the same bytes; none: the current time.
+    void ustaw_date(std::optional<std::chrono::year_month_day> data) { data_ = data; }
     // Throws BladZapisuPdf when the file cannot be created.
     void rozpocznij(Orientacja o) override;
     void nowa_strona() override;
@@ -265,10 +274,13 @@ class PlikPdf : public Drukarka {
     int liczba_stron() const { return stron_; }
 
   private:
+    std::filesystem::path sciezka_;
     QString plik_;
     QString nazwa_;
     QString tytul_;
-    std::unique_ptr<QSaveFile> zapis_;
+    std::optional<std::chrono::year_month_day> data_;
+    QByteArray bajty_;
+    std::unique_ptr<QBuffer> bufor_;
     std::unique_ptr<QPdfWriter> pdf_;
     std::unique_ptr<QPainter> malarz_;
     bool otwarty_dokument_ = false;

@@ -126,28 +126,15 @@ GeometriaPala geometria_pala(const Projekt& p, Separator sep) {
 
 namespace {
 
-// The column of the user's table for a layer: the user pile's six columns are six classes of
-// the coefficient table. Organic soils, soils outside the catalogue, loose sands below ID 0.20
-// and cohesive soils above IL 0.75 have no column.
+// The column of the user's table for a layer: the user pile's six columns are the six classes
+// of the standard's table. Organic soils, soils outside the catalogue, loose sands below
+// ID 0.20 and cohesive soils above IL 0.75 have no column.
 std::optional<KlasaUzytkownika> klasa_uzytkownika(int grupa, double v) {
-    using K = KlasaUzytkownika;
     if (grupa == 0) return std::nullopt;
-    switch (klasa_tablicy(grupa, v)) {
-    case KlasaTablicy::drobne_zageszczone:
-        return K::niespoiste_zageszczone_drobne;
-    case KlasaTablicy::drobne_srednie:
-        return K::niespoiste_luzne_drobne;
-    case KlasaTablicy::inne_zageszczone:
-        return K::niespoiste_zageszczone_inne;
-    case KlasaTablicy::inne_srednie:
-        return K::niespoiste_luzne_inne;
-    case KlasaTablicy::spoiste_zwarte:
-        return K::spoiste_zwarte;
-    case KlasaTablicy::spoiste_plastyczne:
-        return K::spoiste_plastyczne;
-    default:
-        return std::nullopt;
-    }
+    const auto normy = kolejnosc_klas.begin() + liczba_klas_normy;
+    const auto it = std::find(kolejnosc_klas.begin(), normy, klasa_tablicy(grupa, v));
+    if (it == normy) return std::nullopt;
+    return static_cast<KlasaUzytkownika>(it - kolejnosc_klas.begin());
 }
 
 WspolczynnikiTechnologiczne uzytkownika(const Projekt& p, int grupa, double v, Separator sep) {
@@ -162,13 +149,35 @@ WspolczynnikiTechnologiczne uzytkownika(const Projekt& p, int grupa, double v, S
 
 } // namespace
 
+int technologia_tablicy(const Projekt& p) {
+    return lista_technologii(p.PILE_TYPE).empty() ? 0 : p.PILE_TECHNOLOGY;
+}
+
+const PozycjaTablicy* wiersz_projektu(const Projekt& p) {
+    const auto& w = p.wspolczynniki_projektu;
+    if (!w || p.PILE_TYPE == pal_uzytkownika || w->rodzaj != p.PILE_TYPE ||
+        w->technologia != technologia_tablicy(p))
+        return nullptr;
+    return &*w;
+}
+
+bool wspolczynniki_wlasne(const Projekt& p) {
+    return p.PILE_TYPE == pal_uzytkownika || wiersz_projektu(p);
+}
+
+void przyjmij_wiersz_tablicy(Projekt& p, const TablicaWspolczynnikow& tablica) {
+    const PozycjaTablicy* w = p.PILE_TYPE == pal_uzytkownika
+                                  ? nullptr
+                                  : tablica.znajdz(p.PILE_TYPE, technologia_tablicy(p));
+    p.wspolczynniki_projektu = w ? std::optional<PozycjaTablicy>(*w) : std::nullopt;
+}
+
 WspolczynnikiTechnologiczne wspolczynniki_technologiczne(const Projekt& p,
                                                          const TablicaWspolczynnikow& tablica,
                                                          int grupa, double idil, Separator sep) {
     if (p.PILE_TYPE == pal_uzytkownika) return uzytkownika(p, grupa, idil, sep);
-    // Kinds without a technology list are held under technology 0, whatever the file stored.
-    const int technologia = lista_technologii(p.PILE_TYPE).empty() ? 0 : p.PILE_TECHNOLOGY;
-    const PozycjaTablicy* pozycja = tablica.znajdz(p.PILE_TYPE, technologia);
+    const PozycjaTablicy* pozycja = wiersz_projektu(p);
+    if (!pozycja) pozycja = tablica.znajdz(p.PILE_TYPE, technologia_tablicy(p));
     if (!pozycja) return {};
     return pozycja->klasy[static_cast<std::size_t>(klasa_tablicy(grupa, idil))];
 }

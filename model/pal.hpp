@@ -51,9 +51,22 @@ struct GeometriaPala {
 // Rounded to 0.001 with π = 3.14159. Throws BladKonwersji.
 GeometriaPala geometria_pala(const Projekt& p, Separator sep);
 
+// The technology under which the coefficient table holds the project's pile: kinds without a
+// technology list under 0, whatever the file stored.
+int technologia_tablicy(const Projekt& p);
+// The project's own coefficient row when it belongs to the project's kind and technology;
+// null otherwise (then the table's row applies).
+const PozycjaTablicy* wiersz_projektu(const Projekt& p);
+// Whether every coefficient of the project is its own (its row, or the user pile's table):
+// then no coefficient table changes its numbers.
+bool wspolczynniki_wlasne(const Projekt& p);
+// The project computes from now on with `tablica`'s row of its kind and technology; none when
+// the table holds no such position (the user pile, no kind or technology chosen).
+void przyjmij_wiersz_tablicy(Projekt& p, const TablicaWspolczynnikow& tablica);
+
 // Coefficients of a layer of the given soil group and state value, unrounded: the user pile's
-// own table, every other kind's row of `tablica`. What neither gives stays empty. Throws
-// BladKonwersji (user pile coefficients).
+// own table, every other kind's project row (wiersz_projektu), else its row of `tablica`.
+// What none gives stays empty. Throws BladKonwersji (user pile coefficients).
 WspolczynnikiTechnologiczne wspolczynniki_technologiczne(const Projekt& p,
                                                          const TablicaWspolczynnikow& tablica,
                                                          int grupa, double idil, Separator sep);

@@ -3,6 +3,8 @@
 // Numeric inputs are texts in the locale's format (empty = not given); choices are optional
 // (no value = no option chosen); the pile kind and technology are codes (0 = none chosen).
 
+#include "model/tablica_wspolczynnikow.hpp"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -35,7 +37,6 @@ enum class KlasaUzytkownika {
     spoiste_zwarte = 4,                // cohesive soils, IL < 0
     spoiste_plastyczne = 5,            // cohesive soils, 0 <= IL <= 0.75
 };
-enum class Wspolczynnik { Sp = 0, Ss = 1, Sw = 2 };
 constexpr int indeks_wsp_uzytkownika(KlasaUzytkownika k, Wspolczynnik w) {
     return static_cast<int>(k) * 3 + static_cast<int>(w);
 }
@@ -81,6 +82,10 @@ struct Projekt {
     bool PILE_USER_FRICTION_REDUCTION = false;
     std::string PILE_USER_FRICTION_REDUCTION_LENGTH;
     std::array<std::string, liczba_wsp_uzytkownika> PILE_USER_WSP; // see indeks_wsp_uzytkownika
+    // The coefficient row of the kind and technology the project computes with: read from its
+    // file, or taken from the coefficient table when the kind or technology was chosen. None:
+    // the table's row (a file older than the row, the user pile, no kind chosen).
+    std::optional<PozycjaTablicy> wspolczynniki_projektu;
 
     std::optional<int> PILE_GROUP; // 0 single pile, 1 group
     std::string PILE_GROUP_DISTANCE;

@@ -33,10 +33,17 @@ enum class KlasaTablicy {
 constexpr std::size_t liczba_klas_tablicy = 12;
 
 struct OpisKlasy {
-    std::string_view klucz; // key in the table file
-    std::string_view opis;  // shown to the user
+    std::string_view klucz;          // key in the table file
+    std::string_view opis;           // shown to the user
+    std::string_view klucz_projektu; // the class in a project file's keys
 };
 extern const std::array<OpisKlasy, liczba_klas_tablicy> klasy_tablicy;
+
+// The classes as the window shows them: first the six columns of the standard's table 4 (the
+// user pile's six columns, in their order), then the classes outside it, which only layers of
+// organic soils and layers whose q or t the user typed need.
+constexpr std::size_t liczba_klas_normy = 6;
+extern const std::array<KlasaTablicy, liczba_klas_tablicy> kolejnosc_klas;
 
 // The class of a layer of soil group `grupa` (0..10) and state value ID/IL.
 KlasaTablicy klasa_tablicy(int grupa, double idil);
@@ -44,6 +51,25 @@ KlasaTablicy klasa_tablicy(int grupa, double idil);
 struct WspolczynnikiTechnologiczne {
     std::optional<double> Sp, Ss, Sw;
     bool operator==(const WspolczynnikiTechnologiczne&) const = default;
+};
+
+enum class Wspolczynnik { Sp = 0, Ss = 1, Sw = 2 };
+constexpr std::array<Wspolczynnik, 3> wspolczynniki{Wspolczynnik::Sp, Wspolczynnik::Ss,
+                                                    Wspolczynnik::Sw};
+constexpr std::array<std::string_view, 3> nazwy_wspolczynnikow{"Sp", "Ss", "Sw"};
+inline std::string_view nazwa(Wspolczynnik k) {
+    return nazwy_wspolczynnikow[static_cast<std::size_t>(k)];
+}
+// One coefficient of a class (const or not).
+template <typename W> auto& wspolczynnik(W& w, Wspolczynnik k) {
+    return k == Wspolczynnik::Sp ? w.Sp : k == Wspolczynnik::Ss ? w.Ss : w.Sw;
+}
+
+// One cell of a row: a coefficient of a soil class.
+struct KomorkaTablicy {
+    KlasaTablicy klasa;
+    Wspolczynnik wsp;
+    bool operator==(const KomorkaTablicy&) const = default;
 };
 
 // One pile kind with one technology (0 for the kinds without a technology list).
@@ -56,6 +82,12 @@ struct PozycjaTablicy {
     bool pusta() const;
     bool operator==(const PozycjaTablicy&) const = default;
 };
+
+// The cells whose values differ (an empty cell differs from every number), in the table's
+// order; the source text is no cell.
+std::vector<KomorkaTablicy> rozne_komorki(const PozycjaTablicy& a, const PozycjaTablicy& b);
+// "grunty spoiste, IL < 0: Sp, Ss; grunty organiczne, IL > 0,75: Sw": the cells by class.
+std::string opis_komorek(const std::vector<KomorkaTablicy>& komorki);
 
 // Every kind and technology the table holds, in list order: all kinds except the user pile
 // (which carries its own coefficients), each with the technologies its list offers.

@@ -136,8 +136,10 @@ class Walidacja {
         for (std::size_t i = 0; i < p_.Input.size(); ++i) {
             const Warstwa& w = p_.Input[i];
             bool ta = !(g(w.H.value_or(0)) > g(poprzedni));
-            if (w.Nazwa.empty() || !(w.H && g(*w.H) > 0) || !(w.Gamma.value_or(0) > 0)) ta = true;
-            if (i + 1 < p_.Input.size() && sasiednie_rozne_opory(i)) ta = true;
+            if (w.Nazwa.empty() || !(w.H && g(*w.H) > 0) || !ciezar_dodatni(w)) ta = true;
+            if (i + 1 < p_.Input.size() && !stan_odrzucony(w) && !stan_odrzucony(p_.Input[i + 1]) &&
+                sasiednie_rozne_opory(i))
+                ta = true;
             if (ta && !pierwsza) pierwsza = i;
             bledne = bledne || ta;
             poprzedni = w.H.value_or(0);
@@ -145,6 +147,28 @@ class Walidacja {
         if (bledne)
             blad("Błędne parametry podłoża gruntowego.",
                  pierwsza ? przy_warstwie(*pierwsza, false) : MiejsceKomunikatu{});
+    }
+
+    // A value that fails its own range check gets that check's message and no other: what
+    // the layer derives from a refused ID/IL (γ, γ', q, t, the coefficients) and a weight
+    // refused for its sign are not judged again.
+    bool stan_odrzucony(const Warstwa& w) const {
+        if (!w.IDIL) return false;
+        const double v = g(*w.IDIL);
+        if (v >= 0 && v <= 1) return false; // within both ranges: no need of the soil's group
+        const int grupa = grupa_gruntu(w.Nazwa);
+        if (grupa == 0) return false;
+        return niespoisty(grupa) || v < najmniejszy_IL || v > najwiekszy_IL;
+    }
+    bool z_odrzuconego_stanu(const Warstwa& w, const std::optional<int>& zmiana) const {
+        return stan_odrzucony(w) && zmiana != 1;
+    }
+    static bool ciezar_poza_przedzialem(const std::optional<double>& x, double do_) {
+        return x && !(g(*x) >= 0 && g(*x) <= do_);
+    }
+    bool ciezar_dodatni(const Warstwa& w) const {
+        return w.Gamma.value_or(0) > 0 || z_odrzuconego_stanu(w, w.ZmianaGamma) ||
+               ciezar_poza_przedzialem(w.Gamma, najwiekszy_ciezar);
     }
 
     // Same soil group and state value but different q or t: the merging of identical
@@ -178,6 +202,7 @@ class Walidacja {
     void ostatnia_warstwa_nosna() {
         if (p_.Input.empty()) return;
         const Warstwa& w = p_.Input.back();
+        if (stan_odrzucony(w)) return;
         const int grupa = grupa_gruntu(w.Nazwa);
         const double v = wartosc_dziesietna(w.IDIL.value_or(0));
         const bool nosna =
@@ -282,6 +307,8 @@ class Walidacja {
             blad("Określ szerokość prostokątnej grupy pali.", przy(&Projekt::PILE_GROUP_WIDTH));
         if (p_.PILE_GROUP_NO.empty() || liczba(p_.PILE_GROUP_NO) == 0)
             blad("Określ liczbę pali w grupie.", przy(&Projekt::PILE_GROUP_NO));
+        else if (liczba(p_.PILE_GROUP_NO) == 1)
+            blad("Grupa pali musi liczyć co najmniej 2 pale.", przy(&Projekt::PILE_GROUP_NO));
     }
 
     void oparcie_fundamentu() {
@@ -476,7 +503,7 @@ class Walidacja {
                  "podstawą. Długość nie może być ujemna.",
                  przy(&Projekt::PILE_USER_FRICTION_REDUCTION_LENGTH));
         if (p_.PILE_GROUP == 1 && !p_.PILE_GROUP_NO.empty() && !liczba_pali_poprawna())
-            blad("Błędna liczba pali w grupie. Liczba pali musi być liczbą całkowitą od 1 do "
+            blad("Błędna liczba pali w grupie. Liczba pali musi być liczbą całkowitą od 2 do "
                  "10000.",
                  przy(&Projekt::PILE_GROUP_NO));
         if (!p_.PILE_HEAD_IN_FOUNDATION.empty() && g(liczba(p_.PILE_HEAD_IN_FOUNDATION)) < 0)
@@ -555,6 +582,9 @@ class Walidacja {
         const double zw = g(liczba(p_.GROUND_WATER_Z));
         for (std::size_t i = 0; i < p_.Input.size(); ++i) {
             const Warstwa& w = p_.Input[i];
+            if (z_odrzuconego_stanu(w, w.ZmianaGamma_p) ||
+                ciezar_poza_przedzialem(w.Gamma_p, najwiekszy_ciezar_pod_woda))
+                continue;
             if (w.H && g(*w.H) > zw && !(w.Gamma_p.value_or(0) > 0))
                 blad("Ciężar objętościowy γ' warstwy gruntu nr " +
                          tekst(0, static_cast<double>(i + 1)) +
@@ -568,18 +598,12 @@ class Walidacja {
     void brakujace_wspolczynniki() {
         for (std::size_t i = 0; i < p_.Input.size(); ++i) {
             const Warstwa& w = p_.Input[i];
-            const bool opor_t = w.T.value_or(0) > 0;
-            const bool tarcie = w.Tn.value_or(0) > 0 && w_warstwach_tarcia(p_, w.Nr, sep_);
             std::string brak;
-            auto dopisz = [&](bool potrzebny, const std::optional<double>& wsp, const char* nazwa) {
-                if (!potrzebny || wsp) return;
+            for (Wspolczynnik k : vireno::brakujace_wspolczynniki(p_, w, sep_)) {
                 if (!brak.empty()) brak += ", ";
-                brak += nazwa;
-            };
-            dopisz(w.Q.value_or(0) > 0, w.Sp, "Sp");
-            dopisz(opor_t || tarcie, w.Ss, "Ss");
-            dopisz(opor_t, w.Sw, "Sw");
-            if (!brak.empty())
+                brak += nazwa(k);
+            }
+            if (!brak.empty() && !stan_odrzucony(w))
                 blad("Warstwa " + tekst(0, static_cast<double>(i + 1)) + " (" + w.Nazwa +
                          "): brak współczynnika technologicznego " + brak + ".",
                      przy_warstwie(i, true));
@@ -649,14 +673,9 @@ class Walidacja {
     void stan_gruntu() {
         for (std::size_t i = 0; i < p_.Input.size(); ++i) {
             const Warstwa& w = p_.Input[i];
-            if (!w.IDIL) continue;
-            const double v = g(*w.IDIL);
-            if (v >= 0 && v <= 1) continue; // within both ranges: no need of the soil's group
-            const int grupa = grupa_gruntu(w.Nazwa);
-            if (grupa == 0) continue;
-            const bool ID = niespoisty(grupa);
+            if (!stan_odrzucony(w)) continue;
+            const bool ID = niespoisty(grupa_gruntu(w.Nazwa));
             const double od = ID ? 0.0 : najmniejszy_IL, do_ = ID ? 1.0 : najwiekszy_IL;
-            if (v >= od && v <= do_) continue;
             blad(std::string(ID ? "Błędny stopień zagęszczenia ID"
                                 : "Błędny stopień plastyczności IL") +
                      " warstwy gruntu nr " + tekst(0, static_cast<double>(i + 1)) +
@@ -691,7 +710,7 @@ class Walidacja {
         return ujemne(p_.PILE_USER_CIRCUMFERENCE) || ujemne(p_.PILE_USER_BASE_AREA);
     }
 
-    // A count of 0 has its own message.
+    // Counts of 0 and 1 have their own messages.
     bool liczba_pali_poprawna() const {
         const double n = liczba(p_.PILE_GROUP_NO);
         return n == 0 || (n >= 1 && n <= najwiecej_pali && n == std::floor(n));
@@ -722,6 +741,34 @@ std::string polacz_komunikaty_kompletnosci(const std::vector<std::string>& komun
         if (k != brak_wsp_uzytkownika) tekst += '\r';
     }
     return tekst;
+}
+
+std::vector<Wspolczynnik> brakujace_wspolczynniki(const Projekt& p, const Warstwa& w,
+                                                  Separator sep) {
+    const bool opor_t = w.T.value_or(0) > 0;
+    const bool tarcie = w.Tn.value_or(0) > 0 && w_warstwach_tarcia(p, w.Nr, sep);
+    std::vector<Wspolczynnik> brak;
+    if (w.Q.value_or(0) > 0 && !w.Sp) brak.push_back(Wspolczynnik::Sp);
+    if ((opor_t || tarcie) && !w.Ss) brak.push_back(Wspolczynnik::Ss);
+    if (opor_t && !w.Sw) brak.push_back(Wspolczynnik::Sw);
+    return brak;
+}
+
+std::vector<KomorkaTablicy> brakujace_komorki(const Projekt& p, Separator sep) {
+    std::vector<KomorkaTablicy> komorki;
+    if (p.PILE_TYPE == pal_uzytkownika) return komorki;
+    for (const Warstwa& w : p.Input) {
+        if (!w.IDIL) continue;
+        const KlasaTablicy klasa = klasa_tablicy(grupa_gruntu(w.Nazwa), *w.IDIL);
+        for (Wspolczynnik k : brakujace_wspolczynniki(p, w, sep))
+            komorki.push_back({klasa, k});
+    }
+    const auto kolejnosc = [](const KomorkaTablicy& a, const KomorkaTablicy& b) {
+        return std::pair(a.klasa, a.wsp) < std::pair(b.klasa, b.wsp);
+    };
+    std::sort(komorki.begin(), komorki.end(), kolejnosc);
+    komorki.erase(std::unique(komorki.begin(), komorki.end()), komorki.end());
+    return komorki;
 }
 
 WynikWalidacji waliduj(const Projekt& p, Separator sep) {

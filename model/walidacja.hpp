@@ -35,6 +35,16 @@ struct WynikWalidacji {
     std::vector<MiejsceKomunikatu> miejsca; // beside the messages; may be shorter
 };
 
+// The technology coefficients a layer needs and lacks: Sp under a base resistance, Ss under a
+// shaft resistance or negative friction, Sw under a shaft resistance. Typed 0 is a value.
+// Throws BladKonwersji.
+std::vector<Wspolczynnik> brakujace_wspolczynniki(const Projekt& p, const Warstwa& w,
+                                                  Separator sep);
+// The cells of the coefficient table whose emptiness stops the calculation: the class of each
+// layer lacking a coefficient and that coefficient, once each, in the table's order. None for
+// the user pile, whose coefficients are the project's own. Throws BladKonwersji.
+std::vector<KomorkaTablicy> brakujace_komorki(const Projekt& p, Separator sep);
+
 // The full validation, messages in the order of the checks. Throws BladKonwersji.
 WynikWalidacji waliduj(const Projekt& p, Separator sep);
 

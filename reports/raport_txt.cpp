@@ -114,6 +114,11 @@ void parametry(Linie& l, const Obliczenia& o) {
         l.push_back("      - Długość grupy pali:             " + metry(we.dlugosc_grupy));
         l.push_back("      - Szerokość grupy pali:           " + metry(we.szerokosc_grupy));
     }
+    // What the run warned of (an impossible layout) stays with the numbers it concerns.
+    for (const std::string& t : o.ostrzezenia) {
+        puste(l);
+        l.push_back("  " + t);
+    }
 }
 
 // Lines 19 to 27: the capacity table and its formulas.

@@ -38,7 +38,7 @@ std::vector<std::string> sprawdz_przedzial(std::string_view od, std::string_view
                                            const Obliczenia& o, Separator sep) {
     const double wartosc_od = od.empty() ? 0 : na_liczbe(od, sep);
     const double wartosc_do = do_.empty() ? 0 : na_liczbe(do_, sep);
-    if (o.brak_wymaganej_dlugosci) return {std::string(komunikat_brak_dlugosci)};
+    if (o.brak_wymaganej_dlugosci) return {std::string(komunikat_braku_dlugosci(o))};
     const auto granice = przedzial_wynikow(o);
 
     std::vector<std::string> komunikaty;

@@ -126,6 +126,7 @@ QWidget* DialogFundamentZastepczy::buduj_grupe() {
         s->addWidget(napis(l.jednostka), r, 3);
         ++r;
     }
+    s->addWidget(linia("A, B - odległości między osiami skrajnych pali grupy"), r++, 0, 1, 4);
     s->addWidget(linia("NtFz = nośność pobocznicy obrysu grupy pali + nośność podstawy obrysu "
                        "grupy pali"),
                  r++, 0, 1, 4);

@@ -29,7 +29,7 @@ class Ustawienia;
 inline constexpr QSize rozmiar_fundamentu{564, 602};
 // Smaller, the grid scrolls; the outline and both notes stay whole. It fits 1366 × 768 at
 // 150 % too.
-inline constexpr QSize minimalny_rozmiar_fundamentu{520, 440};
+inline constexpr QSize minimalny_rozmiar_fundamentu{520, 460};
 
 // The colour of a comparison note: red when its condition is not 0.
 QColor kolor_uwagi(const std::optional<int>& warunek);

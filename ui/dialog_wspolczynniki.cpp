@@ -3,6 +3,8 @@
 #include "files/blad_pliku.hpp"
 #include "files/plik_wspolczynnikow.hpp"
 #include "model/pal.hpp"
+#include "ui/model_warstw.hpp"
+#include "ui/uklad_okien.hpp"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,17 +12,18 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace vireno {
 
 namespace {
-
-constexpr std::array<const char*, 3> naglowki{"Sp", "Ss", "Sw"};
 
 // Every way of starting an edit passes through edit(): a guard may refuse it before the
 // editor opens.
@@ -37,9 +40,17 @@ class SiatkaChroniona : public QTableWidget {
     }
 };
 
-// Column k of the grid: Sp, Ss, Sw.
-template <typename W> auto& pole(W& w, int k) {
-    return k == 0 ? w.Sp : k == 1 ? w.Ss : w.Sw;
+// Column k of a grid: Sp, Ss, Sw.
+Wspolczynnik kolumna_wsp(int k) {
+    return wspolczynniki[static_cast<std::size_t>(k)];
+}
+
+QString pozycja_tekst(int rodzaj, int technologia) {
+    QString t =
+        QString::fromUtf8(lista_rodzajow_pali[static_cast<std::size_t>(*indeks_z_rodzaju(rodzaj))]);
+    if (technologia != 0)
+        t += QString::fromUtf8(" – ") + QString::fromUtf8(tekst_technologii(technologia));
+    return t;
 }
 
 // Kinds the table holds, in the main window's list order.
@@ -83,19 +94,22 @@ DialogWspolczynniki::DialogWspolczynniki(std::filesystem::path kopia_uzytkownika
     wybor->addRow(QString::fromUtf8("Technologia wykonania:"), technologie_);
     wybor->addRow(QString::fromUtf8("Źródło wartości:"), zrodlo_);
 
-    auto* siatka = new SiatkaChroniona(static_cast<int>(liczba_klas_tablicy), 3);
-    siatka->wolno = [this] { return wolno_edytowac(); };
-    siatka_ = siatka;
-    siatka_->setObjectName("siatka");
-    QStringList wiersze;
-    for (const OpisKlasy& k : klasy_tablicy)
-        wiersze << QString::fromUtf8(k.opis);
-    siatka_->setVerticalHeaderLabels(wiersze);
-    siatka_->setHorizontalHeaderLabels({"Sp", "Ss", "Sw"});
-    siatka_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    siatka_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    siatka_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    siatka_->setMinimumWidth(siatka_->verticalHeader()->sizeHint().width() + 3 * 70 + 8);
+    siatka_ = buduj_siatke(0, liczba_klas_normy, "siatka");
+    pozostale_ = buduj_siatke(liczba_klas_normy, liczba_klas_tablicy, "siatka_pozostale");
+    auto* naglowek_pozostalych = new QLabel(QString::fromUtf8(
+        "Klasy spoza tablicy 4 normy – potrzebne tylko dla gruntów organicznych (namuł, torf…) "
+        "z oporem na pobocznicy lub tarciem negatywnym oraz dla warstw, w których wpisano "
+        "własne q, t lub tn:"));
+    naglowek_pozostalych->setObjectName("naglowek_pozostalych");
+    naglowek_pozostalych->setWordWrap(true);
+    // The two grids share their columns: the header of the first names them for both.
+    pozostale_->horizontalHeader()->hide();
+    const int szerokosc_opisow = std::max(siatka_->verticalHeader()->sizeHint().width(),
+                                          pozostale_->verticalHeader()->sizeHint().width());
+    for (QTableWidget* s : {siatka_, pozostale_}) {
+        s->verticalHeader()->setFixedWidth(szerokosc_opisow);
+        s->setMinimumWidth(szerokosc_opisow + 3 * 70 + 8);
+    }
 
     uwaga_ = new QLabel;
     uwaga_->setObjectName("uwaga");
@@ -107,6 +121,10 @@ DialogWspolczynniki::DialogWspolczynniki(std::filesystem::path kopia_uzytkownika
 
     auto* przywroc = new QPushButton(QString::fromUtf8("Przywróć wartości programu"));
     przywroc->setObjectName("przywroc");
+    kopiuj_ = new QPushButton(QString::fromUtf8("Kopiuj z…"));
+    kopiuj_->setObjectName("kopiuj");
+    kopiuj_->setToolTip(
+        QString::fromUtf8("Przepisuje współczynniki innego rodzaju pala lub technologii"));
     auto* zapisz = new QPushButton(QString::fromUtf8("Zapisz"));
     zapisz->setObjectName("zapisz");
     zapisz->setDefault(true);
@@ -114,23 +132,39 @@ DialogWspolczynniki::DialogWspolczynniki(std::filesystem::path kopia_uzytkownika
     anuluj->setObjectName("anuluj");
     auto* przyciski = new QHBoxLayout;
     przyciski->addWidget(przywroc);
+    przyciski->addWidget(kopiuj_);
     przyciski->addStretch();
     przyciski->addWidget(zapisz);
     przyciski->addWidget(anuluj);
 
+    // The classes scroll on a small screen; the choice of the pile and the buttons stay.
+    auto* tresc = new QWidget;
+    auto* klasy = new QVBoxLayout(tresc);
+    klasy->setContentsMargins(0, 0, 0, 0);
+    klasy->addWidget(uwaga_);
+    klasy->addWidget(siatka_);
+    klasy->addWidget(naglowek_pozostalych);
+    klasy->addWidget(pozostale_);
+    klasy->addWidget(opis);
+    klasy->addStretch();
+    przewijana_ = new QScrollArea;
+    przewijana_->setFrameShape(QFrame::NoFrame);
+    przewijana_->setWidgetResizable(true);
+    przewijana_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    przewijana_->setWidget(tresc);
+
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(wybor);
-    uklad->addWidget(uwaga_);
-    uklad->addWidget(siatka_, 1);
-    uklad->addWidget(opis);
+    uklad->addWidget(przewijana_, 1);
     uklad->addLayout(przyciski);
 
     connect(rodzaje_, &QComboBox::currentIndexChanged, this, [this] { rodzaj_zmieniony(); });
     connect(technologie_, &QComboBox::currentIndexChanged, this, [this] {
         if (!pokazywanie_) wybierz(rodzaj_, technologie_->currentData().toInt());
     });
-    connect(siatka_, &QTableWidget::cellChanged, this,
-            [this](int w, int k) { komorka_zmieniona(w, k); });
+    for (QTableWidget* siatka : {siatka_, pozostale_})
+        connect(siatka, &QTableWidget::cellChanged, this,
+                [this, siatka](int w, int k) { komorka_zmieniona(siatka, w, k); });
     connect(zrodlo_, &QLineEdit::textEdited, this,
             [this](const QString& t) { biezaca().zrodlo = t.toStdString(); });
     connect(przywroc, &QPushButton::clicked, this, [this] { this->przywroc(); });
@@ -138,10 +172,51 @@ DialogWspolczynniki::DialogWspolczynniki(std::filesystem::path kopia_uzytkownika
     connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void DialogWspolczynniki::otworz(const TablicaWspolczynnikow& biezaca, int rodzaj,
-                                 int technologia) {
+QTableWidget* DialogWspolczynniki::buduj_siatke(std::size_t od, std::size_t do_,
+                                                const char* nazwa) {
+    auto* siatka = new SiatkaChroniona(static_cast<int>(do_ - od), 3);
+    siatka->wolno = [this] { return wolno_edytowac(); };
+    siatka->setObjectName(nazwa);
+    QStringList wiersze;
+    for (std::size_t i = od; i < do_; ++i)
+        wiersze << QString::fromUtf8(
+            klasy_tablicy[static_cast<std::size_t>(kolejnosc_klas[i])].opis);
+    siatka->setVerticalHeaderLabels(wiersze);
+    siatka->setHorizontalHeaderLabels({"Sp", "Ss", "Sw"});
+    siatka->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    siatka->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    siatka->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    siatka->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    siatka->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    siatka->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return siatka;
+}
+
+KlasaTablicy DialogWspolczynniki::klasa(QTableWidget* s, int wiersz) const {
+    const std::size_t od = s == siatka_ ? 0 : liczba_klas_normy;
+    return kolejnosc_klas[od + static_cast<std::size_t>(wiersz)];
+}
+
+std::pair<QTableWidget*, int> DialogWspolczynniki::komorka_klasy(KlasaTablicy k) const {
+    const auto i = static_cast<int>(std::find(kolejnosc_klas.begin(), kolejnosc_klas.end(), k) -
+                                    kolejnosc_klas.begin());
+    const int normy = static_cast<int>(liczba_klas_normy);
+    return i < normy ? std::pair(siatka_, i) : std::pair(pozostale_, i - normy);
+}
+
+void DialogWspolczynniki::otworz(const TablicaWspolczynnikow& biezaca, int rodzaj, int technologia,
+                                 std::vector<KomorkaTablicy> potrzebne) {
     tablica_ = biezaca;
     odblokowane_.clear();
+    pozycja_potrzebnych_ = {rodzaj, technologia};
+    potrzebne_ = std::move(potrzebne);
+    // Every class in view where the screen allows, the scroll bar beside them where not.
+    const QWidget* tresc = przewijana_->widget();
+    const int szerokosc_paska = przewijana_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    przewijana_->setMinimumWidth(tresc->minimumSizeHint().width() + szerokosc_paska);
+    QSize pelny = sizeHint();
+    pelny.setHeight(pelny.height() - przewijana_->sizeHint().height() + tresc->sizeHint().height());
+    umiesc_okno(this, nullptr, pelny);
     if (!tablica_.znajdz(rodzaj, technologia)) {
         rodzaj = tablica_.pozycje().front().rodzaj;
         technologia = tablica_.pozycje().front().technologia;
@@ -170,7 +245,7 @@ PozycjaTablicy& DialogWspolczynniki::biezaca() {
 
 void DialogWspolczynniki::pokaz_pozycje() {
     pokazywanie_ = true;
-    const QSignalBlocker b1(siatka_), b2(rodzaje_), b3(technologie_);
+    const QSignalBlocker b1(siatka_), b2(rodzaje_), b3(technologie_), b4(pozostale_);
     rodzaje_->setCurrentIndex(rodzaje_->findData(rodzaj_));
     technologie_->clear();
     for (int t : lista_technologii(rodzaj_))
@@ -178,16 +253,16 @@ void DialogWspolczynniki::pokaz_pozycje() {
     technologie_->setEnabled(technologie_->count() > 0);
     technologie_->setCurrentIndex(technologie_->findData(technologia_));
 
-    const PozycjaTablicy& p = biezaca();
-    zrodlo_->setText(QString::fromStdString(p.zrodlo));
-    for (int w = 0; w < static_cast<int>(liczba_klas_tablicy); ++w)
-        for (int k = 0; k < 3; ++k) {
-            const auto x = pole(p.klasy[static_cast<std::size_t>(w)], k);
-            auto* komorka = new QTableWidgetItem(
-                x ? QString::fromStdString(liczba_na_tekst(2, *x, sep_)) : QString());
-            komorka->setTextAlignment(Qt::AlignCenter);
-            siatka_->setItem(w, k, komorka);
-        }
+    zrodlo_->setText(QString::fromStdString(biezaca().zrodlo));
+    for (QTableWidget* siatka : {siatka_, pozostale_})
+        for (int w = 0; w < siatka->rowCount(); ++w)
+            for (int k = 0; k < 3; ++k) {
+                auto* komorka = new QTableWidgetItem;
+                komorka->setTextAlignment(Qt::AlignCenter);
+                siatka->setItem(w, k, komorka);
+                pokaz_komorke(siatka, w, k);
+            }
+    buduj_menu_kopiowania();
     const PozycjaTablicy* dostarczona = dostarczona_.znajdz(rodzaj_, technologia_);
     uwaga_->setText(dostarczona && !dostarczona->pusta()
                         ? QString::fromUtf8("Wartości dostarczone z programem (") +
@@ -196,6 +271,44 @@ void DialogWspolczynniki::pokaz_pozycje() {
                         : QString::fromUtf8("Wartości do uzupełnienia przez projektanta według "
                                             "PN-83/B-02482, tablica 4."));
     pokazywanie_ = false;
+}
+
+// The value with two decimals; a cell the project needs and lacks is marked while empty.
+void DialogWspolczynniki::pokaz_komorke(QTableWidget* s, int wiersz, int kolumna) {
+    const KlasaTablicy k = klasa(s, wiersz);
+    const Wspolczynnik wsp = kolumna_wsp(kolumna);
+    const auto x = wspolczynnik(biezaca().klasy[static_cast<std::size_t>(k)], wsp);
+    QTableWidgetItem* komorka = s->item(wiersz, kolumna);
+    const QSignalBlocker blokada(s);
+    komorka->setText(x ? QString::fromStdString(liczba_na_tekst(2, *x, sep_)) : QString());
+    const bool potrzebna =
+        !x && pozycja_potrzebnych_ == std::pair(rodzaj_, technologia_) &&
+        std::find(potrzebne_.begin(), potrzebne_.end(), KomorkaTablicy{k, wsp}) != potrzebne_.end();
+    komorka->setBackground(potrzebna ? QBrush(kolor_bledu) : QBrush());
+    komorka->setToolTip(potrzebna ? QString::fromUtf8("Współczynnik potrzebny w obliczeniach "
+                                                      "projektu – uzupełnij go.")
+                                  : QString());
+}
+
+// Every other position of the table; one without any value has nothing to give.
+void DialogWspolczynniki::buduj_menu_kopiowania() {
+    auto* menu = new QMenu(kopiuj_);
+    for (const PozycjaTablicy& p : tablica_.pozycje()) {
+        if (p.rodzaj == rodzaj_ && p.technologia == technologia_) continue;
+        QAction* a = menu->addAction(pozycja_tekst(p.rodzaj, p.technologia));
+        a->setEnabled(!p.pusta());
+        connect(a, &QAction::triggered, this,
+                [this, r = p.rodzaj, t = p.technologia] { kopiuj_z(r, t); });
+    }
+    delete kopiuj_->menu();
+    kopiuj_->setMenu(menu);
+}
+
+void DialogWspolczynniki::kopiuj_z(int rodzaj, int technologia) {
+    const PozycjaTablicy* zrodlo = tablica_.znajdz(rodzaj, technologia);
+    if (!zrodlo || !wolno_edytowac()) return;
+    biezaca().klasy = zrodlo->klasy;
+    pokaz_pozycje();
 }
 
 bool DialogWspolczynniki::wolno_edytowac() {
@@ -209,20 +322,19 @@ bool DialogWspolczynniki::wolno_edytowac() {
     return true;
 }
 
-void DialogWspolczynniki::komorka_zmieniona(int wiersz, int kolumna) {
+void DialogWspolczynniki::komorka_zmieniona(QTableWidget* s, int wiersz, int kolumna) {
     if (pokazywanie_) return;
-    auto& klasa = biezaca().klasy[static_cast<std::size_t>(wiersz)];
-    QTableWidgetItem* komorka = siatka_->item(wiersz, kolumna);
+    const KlasaTablicy k = klasa(s, wiersz);
+    const Wspolczynnik wsp = kolumna_wsp(kolumna);
     try {
-        pole(klasa, kolumna) = czytaj_wspolczynnik(komorka->text().toStdString());
+        wspolczynnik(biezaca().klasy[static_cast<std::size_t>(k)], wsp) =
+            czytaj_wspolczynnik(s->item(wiersz, kolumna)->text().toStdString());
     } catch (const std::invalid_argument& b) {
-        blad(QString::fromUtf8("Współczynnik ") + naglowki[static_cast<std::size_t>(kolumna)] +
-             ", " + QString::fromUtf8(klasy_tablicy[static_cast<std::size_t>(wiersz)].opis) + ": " +
+        blad(QString::fromUtf8("Współczynnik ") + QString::fromUtf8(nazwa(wsp)) + ", " +
+             QString::fromUtf8(klasy_tablicy[static_cast<std::size_t>(k)].opis) + ": " +
              QString::fromUtf8(b.what()));
-        const QSignalBlocker blokada(siatka_);
-        const auto x = pole(klasa, kolumna);
-        komorka->setText(x ? QString::fromStdString(liczba_na_tekst(2, *x, sep_)) : QString());
     }
+    pokaz_komorke(s, wiersz, kolumna);
 }
 
 void DialogWspolczynniki::przywroc() {

@@ -38,9 +38,22 @@ OknoNiepelneDane::OknoNiepelneDane(QWidget* rodzic)
     ok->setGeometry(226, 178, 80, 28);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    uzupelnij_ = new QPushButton(QString::fromUtf8("Uzupełnij współczynniki…"), this);
+    uzupelnij_->setObjectName("uzupelnij_wspolczynniki");
+    uzupelnij_->setGeometry(326, 178, 190, 28);
+    uzupelnij_->hide();
+    connect(uzupelnij_, &QPushButton::clicked, this, [this] {
+        const auto uzupelnij = uzupelnij_wspolczynniki_;
+        accept();
+        if (uzupelnij) uzupelnij();
+    });
 }
 
-void OknoNiepelneDane::pokaz(const std::vector<std::string>& komunikaty) {
+void OknoNiepelneDane::pokaz(const std::vector<std::string>& komunikaty,
+                             std::function<void()> uzupelnij) {
+    uzupelnij_wspolczynniki_ = std::move(uzupelnij);
+    uzupelnij_->setVisible(static_cast<bool>(uzupelnij_wspolczynniki_));
     QStringList linie;
     for (const auto& k : komunikaty)
         linie << QString::fromStdString(k);

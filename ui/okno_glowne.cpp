@@ -54,6 +54,12 @@ constexpr int szerokosc_stron = 449;
 // What a page holds: its frame at (4, 4) and a margin of 4 around it.
 constexpr QSize strona_danych{4 + 527 + 4, 4 + 572 + 4};
 constexpr QSize strona_rysunku{4 + 435 + 4, 4 + 570 + 4};
+// Room for one of a group's comparison lines under the verdict: two lines of text.
+constexpr int wysokosc_uwagi_grupy = 32;
+// The results page's frames below the grid, as they stand without those lines.
+constexpr int wysokosc_ramki_warunkow = 176;
+constexpr int y_ramki_porownania = 410;
+constexpr int y_ramki_wynikow = 484;
 
 // A page of fixed content that scrolls when the window is smaller than the content.
 QScrollArea* przewijana(QWidget* strona) {
@@ -318,7 +324,8 @@ void OknoGlowne::buduj_menu() {
 
     auto* ustawienia = menuBar()->addMenu("&Ustawienia");
     ustawienia->addAction("&Ustawienia programu", this, &OknoGlowne::otworz_ustawienia);
-    ustawienia->addAction("&Współczynniki technologiczne", this, &OknoGlowne::otworz_wspolczynniki);
+    ustawienia->addAction("&Współczynniki technologiczne", this,
+                          [this] { otworz_wspolczynniki(); });
 
     auto* pomoc = menuBar()->addMenu("P&omoc");
     auto* instrukcja = pomoc->addAction("&Instrukcja użytkowania", this,
@@ -430,17 +437,24 @@ QWidget* OknoGlowne::buduj_dane() {
         const char* nazwa;
         std::string Projekt::*klucz;
         const char* jednostka;
+        const char* podpowiedz;
     };
     const PoleGrupy pola_fundamentu[] = {
-        {"Rozstaw osiowy pali", "Edit1", &Projekt::PILE_GROUP_DISTANCE, "m"},
-        {"Długość grupy pali", "Edit12", &Projekt::PILE_GROUP_LENGTH, "m"},
-        {"Szerokość grupy pali", "Edit13", &Projekt::PILE_GROUP_WIDTH, "m"},
-        {"Liczba pali w grupie", "Edit14", &Projekt::PILE_GROUP_NO, "szt."},
+        {"Rozstaw osiowy pali", "Edit1", &Projekt::PILE_GROUP_DISTANCE, "m",
+         "Odległość między osiami sąsiednich pali r"},
+        {"Długość grupy pali", "Edit12", &Projekt::PILE_GROUP_LENGTH, "m",
+         "Długość grupy A - odległość między osiami skrajnych pali"},
+        {"Szerokość grupy pali", "Edit13", &Projekt::PILE_GROUP_WIDTH, "m",
+         "Szerokość grupy B - odległość między osiami skrajnych pali"},
+        {"Liczba pali w grupie", "Edit14", &Projekt::PILE_GROUP_NO, "szt.",
+         "Liczba pali w grupie n (co najmniej 2)"},
     };
     int y = 72;
     for (const PoleGrupy& p : pola_fundamentu) {
         auto* e = etykieta(fundament, p.opis, 8, y + 2, 125);
         auto* f = pole(fundament, p.nazwa, 136, y, 50);
+        for (QWidget* w : std::initializer_list<QWidget*>{e, f})
+            w->setToolTip(QString::fromUtf8(p.podpowiedz));
         auto* j = etykieta(fundament, p.jednostka, 190, y + 2, 30);
         pola_.push_back({f, p.klucz});
         pola_grupy_.insert(pola_grupy_.end(), {e, f, j});
@@ -514,6 +528,21 @@ QWidget* OknoGlowne::buduj_obliczenia() {
     connect(przycisk_przywroc_, &QPushButton::clicked, this,
             &OknoGlowne::przywroc_wartosci_normowe);
 
+    roznica_wspolczynnikow_ = etykieta(g, {}, 10, 208, 507);
+    roznica_wspolczynnikow_->setObjectName("roznica_wspolczynnikow");
+    roznica_wspolczynnikow_->setWordWrap(true);
+    QPalette czerwony = roznica_wspolczynnikow_->palette();
+    czerwony.setColor(QPalette::WindowText, Qt::red);
+    roznica_wspolczynnikow_->setPalette(czerwony);
+    roznica_wspolczynnikow_->hide();
+    przycisk_przyjmij_ = przycisk(g, "przycisk_przyjmij", "Przyjmij wartości z tablicy programu",
+                                  "Projekt przyjmuje współczynniki technologiczne z tablicy "
+                                  "programu (Ustawienia → Współczynniki technologiczne)",
+                                  275, 208, 242, 22);
+    przycisk_przyjmij_->hide();
+    connect(przycisk_przyjmij_, &QPushButton::clicked, this,
+            &OknoGlowne::przyjmij_wspolczynniki_tablicy);
+
     auto* oparcie = ramka(g, " Oparcie fundamentu na  ", 10, 234, 507, 44);
     auto* r12 = opcja(oparcie, "RadioButton12", "1 palu (m=0.7)", 8, 20, 110);
     auto* r13 = opcja(oparcie, "RadioButton13", "2 palach (m=0.8)", 122, 20, 120);
@@ -575,12 +604,19 @@ QWidget* OknoGlowne::buduj_obliczenia() {
     auto* oblicz = przycisk(g, "BitBtn2", "Wykonaj obliczenia nośności", {}, 10, 542, 507, 26);
     pogrub(oblicz);
     connect(oblicz, &QPushButton::clicked, this, &OknoGlowne::oblicz_nosnosc);
+
+    strona_obliczen_ = strona;
+    ramka_obliczen_ = g;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{oparcie, interpolacja, zakres, analiza, oblicz})
+        pod_roznica_.push_back({w, w->y()});
     return strona;
 }
 
 QWidget* OknoGlowne::buduj_wyniki() {
     auto* strona = new QWidget;
     strona->setMinimumSize(strona_danych);
+    strona_wynikow_ = strona;
     auto* tabela = ramka(strona, " Tabela wyników ", 4, 4, 527, 222);
     DBGrid3 = new QTableView(tabela);
     DBGrid3->setObjectName("DBGrid3");
@@ -622,34 +658,54 @@ QWidget* OknoGlowne::buduj_wyniki() {
     wzor_Nw_->setObjectName("wzor_Nw");
     wzor_Nwgr_->setObjectName("wzor_Nwgr");
 
-    ramka_warunkow_ =
-        ramka(strona, " Analiza warunków normowych dla pala wciskanego ", 4, 230, 527, 176);
+    ramka_warunkow_ = ramka(strona, " Analiza warunków normowych dla pala wciskanego ", 4, 230, 527,
+                            wysokosc_ramki_warunkow);
     werdykt_ = etykieta(ramka_warunkow_, {}, 10, 20, 507, 18);
     werdykt_->setObjectName("werdykt");
     pogrub(werdykt_);
-    podkresl(etykieta(ramka_warunkow_, "Zagłębienie pala w warstwie nośnej", 10, 44));
+    for (const char* nazwa : {"werdykt_Uwaga4", "werdykt_Uwaga5"}) {
+        const int y = 38 + static_cast<int>(uwagi_grupy_.size()) * wysokosc_uwagi_grupy;
+        QLabel* u = etykieta(ramka_warunkow_, {}, 10, y, 507, wysokosc_uwagi_grupy);
+        u->setObjectName(nazwa);
+        u->hide();
+        uwagi_grupy_.push_back(u);
+    }
+    auto* zaglebienie = etykieta(ramka_warunkow_, "Zagłębienie pala w warstwie nośnej", 10, 44);
+    podkresl(zaglebienie);
     uwaga_ = etykieta(ramka_warunkow_, {}, 10, 60, 507, 48);
     uwaga_->setObjectName("Uwaga");
-    podkresl(etykieta(ramka_warunkow_, "Warunki geotechniczne pod podstawą pala", 10, 108));
+    auto* pod_podstawa =
+        etykieta(ramka_warunkow_, "Warunki geotechniczne pod podstawą pala", 10, 108);
+    podkresl(pod_podstawa);
     uwaga2_ = etykieta(ramka_warunkow_, {}, 10, 124, 507, 48);
     uwaga2_->setObjectName("Uwaga2");
-    for (QLabel* u : {uwaga_, uwaga2_}) {
+    for (QLabel* u : {uwaga_, uwaga2_, uwagi_grupy_[0], uwagi_grupy_[1]}) {
         u->setWordWrap(true);
         u->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    for (QWidget* w : std::initializer_list<QWidget*>{zaglebienie, uwaga_, pod_podstawa, uwaga2_})
+        pod_werdyktem_.emplace_back(w, w->y());
 
     ramka_porownania_ =
-        ramka(strona, " Analiza porównawcza nośności grupy pali i fundamentu zastępczego ", 4, 410,
-              527, 70);
-    uwaga3_ = etykieta(ramka_porownania_, {}, 10, 18, 420, 46);
+        ramka(strona, " Analiza porównawcza nośności grupy pali i fundamentu zastępczego ", 4,
+              y_ramki_porownania, 527, 70);
+    uwaga3_ = etykieta(ramka_porownania_, {}, 10, 18, 420, 18);
     uwaga3_->setObjectName("Uwaga3");
-    uwaga3_->setWordWrap(true);
-    uwaga3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Below the one line of Uwaga3: a layout the group cannot have.
+    ostrzezenia_ = etykieta(ramka_porownania_, {}, 10, 36, 420, 30);
+    ostrzezenia_->setObjectName("ostrzezenia");
+    QPalette ostrzezenie = ostrzezenia_->palette();
+    ostrzezenie.setColor(QPalette::WindowText, Qt::red);
+    ostrzezenia_->setPalette(ostrzezenie);
+    for (QLabel* u : {uwaga3_, ostrzezenia_}) {
+        u->setWordWrap(true);
+        u->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     auto* szczegoly =
         przycisk(ramka_porownania_, "przycisk_szczegoly", "Szczegóły", {}, 440, 26, 78, 24);
     connect(szczegoly, &QPushButton::clicked, this, &OknoGlowne::pokaz_fundament_zastepczy);
 
-    ramka_wynikow_ = ramka(strona, " Wyniki ", 4, 484, 527, 92);
+    ramka_wynikow_ = ramka(strona, " Wyniki ", 4, y_ramki_wynikow, 527, 92);
     struct Przycisk {
         const char* nazwa;
         const char* tekst;
@@ -676,6 +732,19 @@ QWidget* OknoGlowne::buduj_wyniki() {
         connect(b, &QPushButton::clicked, this, przyciski[i].polecenie);
     }
     return strona;
+}
+
+void OknoGlowne::uloz_wyniki(bool uwagi_grupy) {
+    const int przesuniecie =
+        uwagi_grupy ? static_cast<int>(uwagi_grupy_.size()) * wysokosc_uwagi_grupy : 0;
+    for (QLabel* u : uwagi_grupy_)
+        u->setVisible(uwagi_grupy);
+    for (const auto& [w, y] : pod_werdyktem_)
+        w->move(w->x(), y + przesuniecie);
+    ramka_warunkow_->resize(ramka_warunkow_->width(), wysokosc_ramki_warunkow + przesuniecie);
+    ramka_porownania_->move(ramka_porownania_->x(), y_ramki_porownania + przesuniecie);
+    ramka_wynikow_->move(ramka_wynikow_->x(), y_ramki_wynikow + przesuniecie);
+    strona_wynikow_->setMinimumSize(strona_danych + QSize(0, przesuniecie));
 }
 
 QWidget* OknoGlowne::buduj_strone_rysunku(const char* tytul, const char* nazwa, QLabel*& obraz) {

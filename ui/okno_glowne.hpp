@@ -78,7 +78,7 @@ class OknoGlowne : public QMainWindow {
     ~OknoGlowne() override;
 
     // Opens a project file (the command line's argument). False, after showing why, when it
-    // cannot be read.
+    // cannot be read. What the reader warns of is shown once the project is open.
     bool otworz_projekt(const QString& plik);
     // The file opened once the window has been shown.
     void otworz_po_pokazaniu(const QString& plik) { plik_startowy_ = plik; }
@@ -139,10 +139,17 @@ class OknoGlowne : public QMainWindow {
     void zakladka_zmieniona(int indeks);
     void otworz_obliczenia();
     void przywroc_wartosci_normowe();
+    // The line under the parameter grid while the project's coefficient row differs from the
+    // program's table, and its button, which takes the table's row (one undo step).
+    void pokaz_roznice_wspolczynnikow();
+    void przyjmij_wspolczynniki_tablicy();
     void oblicz_nosnosc();
     void pokaz_wyniki();
     void ukryj_wyniki();
     void wiersz_wynikow_zmieniony(int wiersz);
+    // A group's comparison lines stand under the verdict: the notes and frames below it move
+    // down to make room while they are shown.
+    void uloz_wyniki(bool uwagi_grupy);
     void wybierz_dlugosc_na_wykresie(int y);
     void pokaz_wykresy();
 
@@ -160,7 +167,8 @@ class OknoGlowne : public QMainWindow {
     void pokaz_zakladke_z(QWidget* w);
 
     // Results and their inputs (okno_glowne_aktualnosc.cpp). Results are current while the
-    // inputs equal those of the run: the project, the coefficient table and the separator.
+    // inputs equal those of the run: the project, the separator and, unless the project's
+    // coefficients are all its own, the coefficient table.
     bool wyniki_aktualne() const;
     // After any change of an input: greys the results and their windows when they no longer
     // match, restores them when the inputs are back to those of the run; records an undo step;
@@ -178,7 +186,11 @@ class OknoGlowne : public QMainWindow {
     void otworz_pal_uzytkownika();
     void pokaz_srednice();
     void otworz_ustawienia();
-    void otworz_wspolczynniki();
+    // The coefficient window at the project's kind and technology. With `potrzebne` (from the
+    // refusal of a calculation) those cells are marked, and what is saved becomes the
+    // project's row.
+    void otworz_wspolczynniki(std::vector<KomorkaTablicy> potrzebne = {},
+                              bool uzupelnienie = false);
     void otworz_informacje();
     void otworz_dokument(const char* plik);
     void pokaz_wyniki_szczegolowe();
@@ -186,7 +198,9 @@ class OknoGlowne : public QMainWindow {
     void jeszcze_niedostepne();
     void pokaz_blad(const QString& tekst);
     void wczytaj_tablice_wspolczynnikow();
-    void zastosuj_tablice(const TablicaWspolczynnikow& t);
+    // A saved table. The project takes its new row when asked to, or when it computed with the
+    // table's row until now (it had not parted from the table).
+    void zastosuj_tablice(const TablicaWspolczynnikow& t, bool przyjmij_wiersz);
 
     // File commands and the save prompt (okno_glowne_pliki.cpp).
   public:
@@ -236,6 +250,16 @@ class OknoGlowne : public QMainWindow {
     QString ostatni_oczekujacy_;
     QString pytaj_o_plik(bool do_zapisu, const DialogPliku& d);
     bool zapisz_projekt_do_pliku(bool zapisz_jako);
+    // Before writing over the file the project came from: when another program has changed it
+    // since, its version goes to NAME.bak and the user chooses. The answer: write, write
+    // elsewhere, or stop.
+    enum class ZmienionyPlik { zapisz, zapisz_jako, anuluj };
+    ZmienionyPlik sprawdz_plik_przed_zapisem(const QString& plik);
+    // The project read by `wczytaj` from `plik` replaces the one shown; false after showing
+    // why it could not be read.
+    bool przyjmij_projekt(const QString& plik,
+                          const std::function<OdczytProjektu(Projekt&)>& wczytaj);
+    void pokaz_ostrzezenia_otwarcia(const std::vector<std::string>& ostrzezenia);
     void wczytaj_projekt_z_dialogu(bool import);
     // Opens a project with the analysis option of the settings; false after showing why not.
     bool wczytaj_plik(const QString& plik);
@@ -289,6 +313,9 @@ class OknoGlowne : public QMainWindow {
     double wsp_q_t_ = 0.9;
     int analysis_ = -1;
     QString nazwapliku_;
+    // nazwapliku_ as the program last read or wrote it; nothing when it knows no such state
+    // (a new project, a copy recovered without it).
+    std::optional<StanPliku> stan_pliku_;
     QString plik_startowy_;
     bool pierwsze_pokazanie_ = true;
     bool ladowanie_ = false;
@@ -336,12 +363,24 @@ class OknoGlowne : public QMainWindow {
     QLineEdit* Edit14 = nullptr;
     QPushButton *przycisk_podstawy_ = nullptr, *przycisk_uzytkownika_ = nullptr;
     QPushButton* przycisk_przywroc_ = nullptr;
+    QLabel* roznica_wspolczynnikow_ = nullptr;
+    QPushButton* przycisk_przyjmij_ = nullptr;
+    // The line about the coefficient row opens a gap under the grid: what stands below it
+    // moves down from its place, and the page grows (it scrolls).
+    QWidget* strona_obliczen_ = nullptr;
+    QGroupBox* ramka_obliczen_ = nullptr;
+    std::vector<std::pair<QWidget*, int>> pod_roznica_;
     QButtonGroup *grupa_fundamentu_ = nullptr, *grupa_m_ = nullptr, *grupa_zakresu_ = nullptr;
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
     std::vector<QWidget*> pola_grupy_;
     QLabel *wzor_Nt_ = nullptr, *wzor_Ntgr_ = nullptr, *wzor_Nw_ = nullptr, *wzor_Nwgr_ = nullptr;
     QGroupBox *ramka_warunkow_ = nullptr, *ramka_porownania_ = nullptr, *ramka_wynikow_ = nullptr;
     QLabel *werdykt_ = nullptr, *uwaga_ = nullptr, *uwaga2_ = nullptr, *uwaga3_ = nullptr;
+    std::vector<QLabel*> uwagi_grupy_; // under the verdict: compression, tension
+    QLabel* ostrzezenia_ = nullptr;    // the run's warnings, in the group's frame
+    QWidget* strona_wynikow_ = nullptr;
+    // The verdict frame's widgets below the group lines, with their places without them.
+    std::vector<std::pair<QWidget*, int>> pod_werdyktem_;
     QImage profil_;
 };
 

@@ -1,6 +1,7 @@
 // Results and the inputs they were computed from: greyed and refused once the inputs differ.
 
 #include "engine/wyniki_pliku.hpp"
+#include "model/pal.hpp"
 #include "ui/dialog_fundament_zastepczy.hpp"
 #include "ui/dialog_wyniki_szczegolowe.hpp"
 #include "ui/okno_glowne.hpp"
@@ -27,7 +28,8 @@ void wyszarz_okno(QWidget* okno, bool aktywne) {
 bool OknoGlowne::wyniki_aktualne() const {
     if (!run_ || !run_->wejscie) return false;
     const WejscieObliczen& w = *run_->wejscie;
-    return w.projekt == projekt_ && w.separator == sep_ && tablica_przebiegu_ == tablica_;
+    return w.projekt == projekt_ && w.separator == sep_ &&
+           (tablica_przebiegu_ == tablica_ || wspolczynniki_wlasne(projekt_));
 }
 
 void OknoGlowne::odswiez_aktualnosc() {
@@ -37,9 +39,9 @@ void OknoGlowne::odswiez_aktualnosc() {
     if (nieaktualne == wyniki_nieaktualne_) return;
     wyniki_nieaktualne_ = nieaktualne;
     linia_nieaktualnych_->setVisible(nieaktualne);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{DBGrid3, Image2, Image3, werdykt_, uwaga_, uwaga2_,
-                                         uwaga3_, wzor_Nt_, wzor_Ntgr_, wzor_Nw_, wzor_Nwgr_})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             DBGrid3, Image2, Image3, werdykt_, uwagi_grupy_[0], uwagi_grupy_[1], uwaga_, uwaga2_,
+             uwaga3_, ostrzezenia_, wzor_Nt_, wzor_Ntgr_, wzor_Nw_, wzor_Nwgr_})
         w->setEnabled(!nieaktualne);
     wyszarz_okno(wyniki_szczegolowe_, !nieaktualne);
     wyszarz_okno(fundament_zastepczy_, !nieaktualne);

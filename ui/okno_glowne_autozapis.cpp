@@ -47,7 +47,7 @@ void OknoGlowne::autozapisz() {
     }
     try {
         zapisz_autozapis(sciezka(srodowisko_.katalog_ustawien), projekt_, wyniki_projektu(), sep_,
-                         sciezka(nazwapliku_));
+                         sciezka(nazwapliku_), stan_pliku_);
     } catch (const BladPliku&) {
     } catch (const BladKonwersji&) {
     }
@@ -76,8 +76,14 @@ bool OknoGlowne::odzyskaj_autozapis() {
         return false;
     }
     // A copy that does not load stays where it is and binds the new project to no file.
-    if (!otworz_projekt(QString::fromStdString(a->kopia.string()))) return false;
+    const auto wczytaj = [&](Projekt& p) {
+        return wczytaj_projekt_z_bajtow(a->projekt, a->kopia, p, wsp_q_t_, analysis_, sep_);
+    };
+    if (!przyjmij_projekt(QString::fromStdString(a->kopia.string()), wczytaj)) return false;
+    // Its own file as the program knew it before the crash: a save still sees what another
+    // program changed there since.
     nazwapliku_ = QString::fromStdString(a->plik_projektu.string());
+    stan_pliku_ = a->stan_projektu;
     odswiez_tytul();
     dane_zmienione_ = true;
     return true;

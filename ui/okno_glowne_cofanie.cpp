@@ -1,11 +1,10 @@
 // Undo and redo of the inputs: every change of the project is a step holding the project
 // before and after it; typing on in one field extends its step.
 
-#include "ui/okno_glowne.hpp"
-
 #include "model/parametry.hpp"
 #include "ui/dialog_pal_uzytkownika.hpp"
 #include "ui/dialog_podstawa.hpp"
+#include "ui/okno_glowne.hpp"
 #include "ui/siatka_warstw.hpp"
 
 #include <QApplication>
@@ -68,6 +67,7 @@ void OknoGlowne::przywroc_dane(const Projekt& p) {
     podstawa_->pokaz_projekt();
     pal_uzytkownika_->pokaz_projekt();
     przycisk_przywroc_->setVisible(DBGrid5->isVisible() && sa_zmiany(projekt_.Input));
+    pokaz_roznice_wspolczynnikow();
     rysuj_profil();
     bez_historii_ = false;
     zapamietany_ = projekt_;

@@ -2,6 +2,7 @@
 
 #include "files/plik_wspolczynnikow.hpp"
 #include "files/wersja.hpp"
+#include "model/pal.hpp"
 #include "ui/dialog_fundament_zastepczy.hpp"
 #include "ui/dialog_informacja.hpp"
 #include "ui/dialog_pal_uzytkownika.hpp"
@@ -91,7 +92,7 @@ void OknoGlowne::otworz_ustawienia() {
 }
 
 // The window edits the user's copy; what it saves is what the next derivation reads.
-void OknoGlowne::otworz_wspolczynniki() {
+void OknoGlowne::otworz_wspolczynniki(std::vector<KomorkaTablicy> potrzebne, bool uzupelnienie) {
     const QString nazwa = QString::fromUtf8(nazwa_pliku_wspolczynnikow.data(),
                                             static_cast<int>(nazwa_pliku_wspolczynnikow.size()));
     TablicaWspolczynnikow dostarczona;
@@ -106,8 +107,11 @@ void OknoGlowne::otworz_wspolczynniki() {
     wspolczynniki_ =
         new DialogWspolczynniki(QDir(srodowisko_.katalog_ustawien).filePath(nazwa).toStdString(),
                                 std::move(dostarczona), sep_, this);
-    wspolczynniki_->zapisano = [this](const TablicaWspolczynnikow& t) { zastosuj_tablice(t); };
-    wspolczynniki_->otworz(tablica_, projekt_.PILE_TYPE, projekt_.PILE_TECHNOLOGY);
+    wspolczynniki_->zapisano = [this, uzupelnienie](const TablicaWspolczynnikow& t) {
+        zastosuj_tablice(t, uzupelnienie);
+    };
+    wspolczynniki_->otworz(tablica_, projekt_.PILE_TYPE, technologia_tablicy(projekt_),
+                           std::move(potrzebne));
 }
 
 void OknoGlowne::otworz_informacje() {

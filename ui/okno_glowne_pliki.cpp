@@ -148,8 +148,24 @@ bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
         if (wybrany.isEmpty()) return true;
         plik = QString::fromStdString(nazwa_z_rozszerzeniem(sciezka(wybrany)).string());
     }
+    if (plik == nazwapliku_) {
+        switch (sprawdz_plik_przed_zapisem(plik)) {
+        case ZmienionyPlik::zapisz:
+            break;
+        case ZmienionyPlik::zapisz_jako: {
+            // A cancelled dialog here saved nothing: what waits for the save must wait.
+            const QString przed = nazwapliku_;
+            const std::optional<StanPliku> stan_przed = stan_pliku_;
+            return zapisz_projekt_do_pliku(true) &&
+                   (nazwapliku_ != przed || stan_pliku_ != stan_przed);
+        }
+        case ZmienionyPlik::anuluj:
+            return false;
+        }
+    }
+    StanPliku zapisany;
     try {
-        zapisz_projekt(sciezka(plik), projekt_, wyniki_projektu(), sep_);
+        zapisany = zapisz_projekt(sciezka(plik), projekt_, wyniki_projektu(), sep_);
     } catch (const BladPliku& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
         return false;
@@ -158,10 +174,31 @@ bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
         return false;
     }
     nazwapliku_ = plik;
+    stan_pliku_ = zapisany;
     odswiez_tytul();
     usun_autozapis_projektu();
     if (z_dialogu) zapisz_katalog(nazwapliku_);
     return true;
+}
+
+// The file is compared with what the program last read or wrote there. The other program's
+// version goes to NAME.bak before the question, so it is kept whatever the answer. "Anuluj"
+// stops the command that saved, too: leaving after it would drop the project's changes.
+OknoGlowne::ZmienionyPlik OknoGlowne::sprawdz_plik_przed_zapisem(const QString& plik) {
+    if (!stan_pliku_ || !zmieniony_od(*stan_pliku_, sciezka(plik))) return ZmienionyPlik::zapisz;
+    zachowaj_kopie(sciezka(plik));
+    DialogZapisDanych pytanie(this);
+    switch (pytanie.zapytaj_i_czekaj(
+        "Plik " + QFileInfo(plik).fileName() + " został zmieniony przez inny program po otwarciu.",
+        {"&Zapisać mimo to", "Zapisz &jako…", "Anuluj", OdpowiedzZapisu::anuluj})) {
+    case OdpowiedzZapisu::tak:
+        return ZmienionyPlik::zapisz;
+    case OdpowiedzZapisu::nie:
+        return ZmienionyPlik::zapisz_jako;
+    case OdpowiedzZapisu::anuluj:
+        break;
+    }
+    return ZmienionyPlik::anuluj;
 }
 
 // Reading through the open dialog; Import differs only in the dialog's title and filter.
@@ -268,6 +305,7 @@ void OknoGlowne::nowy_projekt_okna() {
     projekt_ = nowy_projekt(wsp_q_t_, analysis_);
     zapamietaj_nowy_projekt();
     nazwapliku_.clear();
+    stan_pliku_.reset();
     ukryj_wyniki();
     pokaz_projekt();
     podstawa_->pokaz_projekt();

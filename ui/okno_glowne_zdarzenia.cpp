@@ -84,12 +84,19 @@ void OknoGlowne::showEvent(QShowEvent* e) {
 }
 
 bool OknoGlowne::otworz_projekt(const QString& plik) {
+    return przyjmij_projekt(plik, [&](Projekt& p) {
+        return wczytaj_projekt(plik.toStdString(), p, wsp_q_t_, analysis_, sep_);
+    });
+}
+
+bool OknoGlowne::przyjmij_projekt(const QString& plik,
+                                  const std::function<OdczytProjektu(Projekt&)>& wczytaj) {
     // A file that fails to load changes nothing: neither the project, nor the file it is
     // bound to (a Save would overwrite the file with the half read), nor the title.
     Projekt wczytany;
-    std::optional<std::string> ostrzezenie;
+    OdczytProjektu odczyt;
     try {
-        ostrzezenie = wczytaj_projekt(plik.toStdString(), wczytany, wsp_q_t_, analysis_, sep_);
+        odczyt = wczytaj(wczytany);
     } catch (const BladPliku& b) {
         pokaz_blad(QString::fromUtf8(b.what()));
         return false;
@@ -99,6 +106,7 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
     }
     projekt_ = std::move(wczytany);
     nazwapliku_ = plik;
+    stan_pliku_ = odczyt.stan;
     odswiez_tytul();
     ukryj_wyniki();
     pokaz_projekt();
@@ -107,10 +115,28 @@ bool OknoGlowne::otworz_projekt(const QString& plik) {
     rysuj_profil();
     notatnik_->setCurrentIndex(zakladka_dane);
     wyczysc_historie();
-    if (ostrzezenie)
-        QMessageBox::warning(this, QString::fromUtf8(nazwaprogramu),
-                             QString::fromStdString(*ostrzezenie));
+    pokaz_ostrzezenia_otwarcia(odczyt.ostrzezenia);
     return true;
+}
+
+// One box for all of them; a long list keeps the first few in sight and the whole under
+// "Pokaż szczegóły...".
+void OknoGlowne::pokaz_ostrzezenia_otwarcia(const std::vector<std::string>& ostrzezenia) {
+    if (ostrzezenia.empty()) return;
+    constexpr std::size_t widoczne = 8;
+    QStringList wszystkie, pierwsze;
+    for (const std::string& o : ostrzezenia)
+        wszystkie << QString::fromStdString(o);
+    pierwsze = wszystkie.mid(0, static_cast<int>(widoczne));
+    QString tekst = pierwsze.join("\n\n");
+    if (ostrzezenia.size() > widoczne)
+        tekst += QString("\n\n… Ostrzeżeń razem: %1; wszystkie pod przyciskiem „Pokaż "
+                         "szczegóły...”.")
+                     .arg(ostrzezenia.size());
+    QMessageBox m(QMessageBox::Warning, QString::fromUtf8(nazwaprogramu), tekst, QMessageBox::Ok,
+                  this);
+    if (ostrzezenia.size() > widoczne) m.setDetailedText(wszystkie.join("\n\n"));
+    m.exec();
 }
 
 // Inputs -------------------------------------------------------------------------------
@@ -123,10 +149,15 @@ void OknoGlowne::zapisz_kontrolki() {
         projekt_.*w.klucz = wybor(w.grupa);
     for (const Znacznik& z : znaczniki_)
         projekt_.*z.klucz = z.pole->isChecked();
-    projekt_.PILE_TYPE = rodzaj_z_indeksu(ComboBox1->currentIndex() < 0
-                                              ? std::nullopt
-                                              : std::optional<int>(ComboBox1->currentIndex()));
-    projekt_.PILE_TECHNOLOGY = ComboBox2->currentIndex() < 0 ? 0 : ComboBox2->currentData().toInt();
+    const int rodzaj = rodzaj_z_indeksu(ComboBox1->currentIndex() < 0
+                                            ? std::nullopt
+                                            : std::optional<int>(ComboBox1->currentIndex()));
+    const int technologia = ComboBox2->currentIndex() < 0 ? 0 : ComboBox2->currentData().toInt();
+    // Another pile computes with its own row of the program's table.
+    const bool inny_pal = rodzaj != projekt_.PILE_TYPE || technologia != projekt_.PILE_TECHNOLOGY;
+    projekt_.PILE_TYPE = rodzaj;
+    projekt_.PILE_TECHNOLOGY = technologia;
+    if (inny_pal) przyjmij_wiersz_tablicy(projekt_, tablica_);
     odswiez_aktualnosc();
 }
 
@@ -315,6 +346,7 @@ void OknoGlowne::otworz_obliczenia() {
     const std::vector<std::string> braki = sprawdz_kompletnosc(projekt_);
     const bool kompletne = braki.empty();
     DBGrid5->setVisible(kompletne);
+    pokaz_roznice_wspolczynnikow();
     if (!kompletne) {
         przycisk_przywroc_->hide();
         Label100->setText(
@@ -336,6 +368,45 @@ void OknoGlowne::otworz_obliczenia() {
     DBGrid5->setCurrentIndex(model_parametrow_->index(0, 0));
 }
 
+void OknoGlowne::pokaz_roznice_wspolczynnikow() {
+    const PozycjaTablicy* projektu = wiersz_projektu(projekt_);
+    const PozycjaTablicy* programu =
+        projektu ? tablica_.znajdz(projektu->rodzaj, projektu->technologia) : nullptr;
+    const std::vector<KomorkaTablicy> rozne =
+        projektu && programu ? rozne_komorki(*projektu, *programu) : std::vector<KomorkaTablicy>{};
+    const bool widoczna = !rozne.empty() && !DBGrid5->isHidden();
+    roznica_wspolczynnikow_->setText(
+        widoczna ? QString::fromUtf8("Współczynniki technologiczne projektu różnią się od tablicy "
+                                     "programu (") +
+                       QString::fromStdString(opis_komorek(rozne)) + ")"
+                 : QString());
+    roznica_wspolczynnikow_->setVisible(widoczna);
+    przycisk_przyjmij_->setVisible(widoczna);
+
+    const int szerokosc = roznica_wspolczynnikow_->width();
+    const int wysokosc = widoczna ? roznica_wspolczynnikow_->heightForWidth(szerokosc) : 0;
+    roznica_wspolczynnikow_->resize(szerokosc, wysokosc);
+    const int przesuniecie = widoczna ? wysokosc + 4 : 0;
+    const int y_przyciskow = roznica_wspolczynnikow_->y() + przesuniecie;
+    przycisk_przywroc_->move(przycisk_przywroc_->x(), y_przyciskow);
+    przycisk_przyjmij_->move(przycisk_przyjmij_->x(), y_przyciskow);
+    for (const auto& [w, y] : pod_roznica_)
+        w->move(w->x(), y + przesuniecie);
+    ramka_obliczen_->resize(ramka_obliczen_->width(),
+                            pod_roznica_.back().first->geometry().bottom() + 5);
+    strona_obliczen_->setMinimumHeight(ramka_obliczen_->geometry().bottom() + 5);
+}
+
+// One step of the user's: the row and, on "Obliczenia", the layer parameters derived from it.
+void OknoGlowne::przyjmij_wspolczynniki_tablicy() {
+    DBGrid5->zatwierdz_edycje();
+    const Projekt przed = projekt_;
+    przyjmij_wiersz_tablicy(projekt_, tablica_);
+    if (notatnik_->currentIndex() == zakladka_obliczenia) otworz_obliczenia();
+    zapamietany_ = przed;
+    odswiez_aktualnosc();
+}
+
 void OknoGlowne::przywroc_wartosci_normowe() {
     wyczysc_zmiany(projekt_.Input);
     notatnik_->setCurrentIndex(zakladka_dane);
@@ -347,6 +418,14 @@ void OknoGlowne::przywroc_wartosci_normowe() {
 
 void OknoGlowne::oblicz_nosnosc() {
     DBGrid5->zatwierdz_edycje();
+    // A project without a row of its own (a file older than the row) computes with the
+    // table's, and keeps it, so that it is saved with what it was computed with. The row is
+    // the one the layers were derived from: no step of the user's.
+    if (!wiersz_projektu(projekt_)) {
+        const bool zapamietany = projekt_ == zapamietany_;
+        przyjmij_wiersz_tablicy(projekt_, tablica_);
+        if (zapamietany) zapamietany_ = projekt_;
+    }
     // A run that stops half way is discarded: the previous results stay on screen.
     auto nowy = std::make_unique<Obliczenia>(run_ ? *run_ : Obliczenia{});
     WynikWalidacji walidacja;
@@ -360,7 +439,11 @@ void OknoGlowne::oblicz_nosnosc() {
         walidacja = {false, {n.what()}, {}};
     }
     if (!walidacja.poprawny) {
-        niepelne_dane_->pokaz(walidacja.komunikaty);
+        std::function<void()> uzupelnij;
+        const std::vector<KomorkaTablicy> brakujace = brakujace_komorki(projekt_, sep_);
+        if (!brakujace.empty() && wiersz_projektu(projekt_))
+            uzupelnij = [this, brakujace] { otworz_wspolczynniki(brakujace, true); };
+        niepelne_dane_->pokaz(walidacja.komunikaty, std::move(uzupelnij));
         wskaz_miejsce(walidacja.miejsca);
         return;
     }
@@ -398,6 +481,13 @@ void OknoGlowne::pokaz_wyniki() {
         w->setVisible(grupa_przebiegu_);
     ramka_porownania_->setVisible(grupa_przebiegu_);
     ramka_wynikow_->show();
+    uloz_wyniki(grupa_przebiegu_ && analiza_przebiegu_);
+    // The warnings of the run but the one the verdict line gives instead of a length.
+    QStringList ostrzezenia;
+    for (const std::string& t : run_->ostrzezenia)
+        if (!run_->brak_wymaganej_dlugosci || t != komunikat_braku_dlugosci(*run_))
+            ostrzezenia << QString::fromStdString(t);
+    ostrzezenia_->setText(ostrzezenia.join('\n'));
 
     notatnik_->setCurrentIndex(zakladka_wyniki);
     const int ostatni = model_wynikow_->rowCount() - 1;
@@ -434,6 +524,7 @@ void OknoGlowne::ukryj_wyniki() {
         w->hide();
     for (QGroupBox* g : {ramka_warunkow_, ramka_porownania_, ramka_wynikow_})
         g->hide();
+    uloz_wyniki(false);
     for (QLabel* obraz : {Image2, Image3})
         obraz->clear();
     odswiez_aktualnosc();
@@ -442,11 +533,11 @@ void OknoGlowne::ukryj_wyniki() {
 void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
     const auto wiersze = model_wynikow_->wiersze();
     if (wiersz < 0 || static_cast<std::size_t>(wiersz) >= wiersze.size()) {
-        for (QLabel* u : {werdykt_, uwaga_, uwaga2_, uwaga3_})
+        for (QLabel* u : {werdykt_, uwaga_, uwaga2_, uwaga3_, uwagi_grupy_[0], uwagi_grupy_[1]})
             u->clear();
         if (run_ && run_->brak_wymaganej_dlugosci) {
-            werdykt_->setText(QString::fromUtf8(komunikat_brak_dlugosci.data(),
-                                                static_cast<int>(komunikat_brak_dlugosci.size())));
+            const std::string_view brak = komunikat_braku_dlugosci(*run_);
+            werdykt_->setText(QString::fromUtf8(brak.data(), static_cast<int>(brak.size())));
             QPalette p = werdykt_->palette();
             p.setColor(QPalette::WindowText, Qt::black);
             werdykt_->setPalette(p);
@@ -467,6 +558,11 @@ void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
     };
     werdykt_->setText(QString::fromStdString(v.tekst));
     koloruj(werdykt_, v.kolor);
+    for (std::size_t i = 0; i < uwagi_grupy_.size(); ++i) {
+        const bool jest = i < v.uwagi_grupy.size();
+        uwagi_grupy_[i]->setText(jest ? QString::fromStdString(v.uwagi_grupy[i].tekst) : QString());
+        if (jest) koloruj(uwagi_grupy_[i], v.uwagi_grupy[i].kolor);
+    }
     uwaga_->setText(tekst(w.Uwaga));
     uwaga2_->setText(tekst(w.Uwaga2));
     uwaga3_->setText(tekst(w.Uwaga3));
@@ -505,8 +601,13 @@ void OknoGlowne::wczytaj_tablice_wspolczynnikow() {
 }
 
 // A saved table reaches the layer parameters shown at once.
-void OknoGlowne::zastosuj_tablice(const TablicaWspolczynnikow& t) {
+void OknoGlowne::zastosuj_tablice(const TablicaWspolczynnikow& t, bool przyjmij_wiersz) {
+    const PozycjaTablicy* projektu = wiersz_projektu(projekt_);
+    const PozycjaTablicy* dotad =
+        projektu ? tablica_.znajdz(projektu->rodzaj, projektu->technologia) : nullptr;
+    const bool zgodny = projektu && dotad && *projektu == *dotad;
     tablica_ = t;
+    if (przyjmij_wiersz || zgodny) return przyjmij_wspolczynniki_tablicy();
     odswiez_aktualnosc();
     if (notatnik_->currentIndex() == zakladka_obliczenia) otworz_obliczenia();
 }

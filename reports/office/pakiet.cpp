@@ -37,9 +37,20 @@ bool bezpieczna_nazwa(std::string_view n) {
     throw std::runtime_error(std::string("libzip: ") + co);
 }
 
+// A day as a zip entry's MS-DOS date: years since 1980, month, day in 7, 4 and 5 bits. The
+// format starts in 1980; an earlier day is dated 1 January 1980.
+zip_uint16_t data_dos(std::chrono::year_month_day d) {
+    const int rok = static_cast<int>(d.year()) - 1980;
+    if (rok < 0) return (1 << 5) | 1;
+    return static_cast<zip_uint16_t>((std::min(rok, 127) << 9) |
+                                     (static_cast<unsigned>(d.month()) << 5) |
+                                     static_cast<unsigned>(d.day()));
+}
+
 } // namespace
 
-std::string spakuj(const std::vector<CzescPakietu>& czesci) {
+std::string spakuj(const std::vector<CzescPakietu>& czesci,
+                   std::optional<std::chrono::year_month_day> data) {
     zip_error_t blad;
     zip_error_init(&blad);
     std::unique_ptr<zip_source_t, ZamknijZrodlo> bufor(
@@ -51,8 +62,15 @@ std::string spakuj(const std::vector<CzescPakietu>& czesci) {
     zip_source_keep(bufor.get());
     for (const CzescPakietu& c : czesci) {
         zip_source_t* dane = zip_source_buffer(archiwum, c.tresc.data(), c.tresc.size(), 0);
-        if (!dane || zip_file_add(archiwum, c.nazwa.c_str(), dane, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t indeks =
+            dane ? zip_file_add(archiwum, c.nazwa.c_str(), dane, ZIP_FL_ENC_UTF_8) : -1;
+        if (indeks < 0) {
             zip_source_free(dane);
+            zip_discard(archiwum);
+            blad_zip(c.nazwa.c_str());
+        }
+        if (data && zip_file_set_dostime(archiwum, static_cast<zip_uint64_t>(indeks), 0,
+                                         data_dos(*data), 0) < 0) {
             zip_discard(archiwum);
             blad_zip(c.nazwa.c_str());
         }
@@ -112,8 +130,9 @@ std::vector<CzescPakietu> rozpakuj(const std::string& bajty, const std::filesyst
     return czesci;
 }
 
-void zapisz_pakiet(const std::filesystem::path& plik, const std::vector<CzescPakietu>& czesci) {
-    zapisz_atomowo(plik, spakuj(czesci));
+void zapisz_pakiet(const std::filesystem::path& plik, const std::vector<CzescPakietu>& czesci,
+                   std::optional<std::chrono::year_month_day> data) {
+    zapisz_atomowo(plik, spakuj(czesci, data));
 }
 
 } // namespace vireno

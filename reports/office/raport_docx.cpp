@@ -611,9 +611,10 @@ std::vector<CzescPakietu> dokument_DOCX(const Obliczenia& o, const ParametryRapo
 
 void zapisz_do_DOCX(const std::filesystem::path& plik, const Obliczenia& o,
                     const ParametryRaportu& r, const std::filesystem::path& szablony,
-                    const std::vector<Rysunek>& rysunki, const std::function<void(int)>& postep) {
+                    const std::vector<Rysunek>& rysunki, const std::function<void(int)>& postep,
+                    std::optional<std::chrono::year_month_day> data_pliku) {
     const auto czesci = dokument_DOCX(o, r, szablony, rysunki, postep);
-    zapisz_pakiet(plik, czesci);
+    zapisz_pakiet(plik, czesci, data_pliku);
     if (postep) postep(1000);
 }
 

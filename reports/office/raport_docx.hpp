@@ -6,8 +6,10 @@
 #include "reports/raport_txt.hpp"
 #include "reports/rysunek.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,8 @@ namespace vireno {
 void zapisz_do_DOCX(const std::filesystem::path& plik, const Obliczenia& o,
                     const ParametryRaportu& r, const std::filesystem::path& szablony,
                     const std::vector<Rysunek>& rysunki,
-                    const std::function<void(int)>& postep = {});
+                    const std::function<void(int)>& postep = {},
+                    std::optional<std::chrono::year_month_day> data_pliku = std::nullopt);
 
 // The template's file name: "doc_p.docx", "doc_pr.docx" (open-ended steel pipe), "doc_g.docx",
 // "doc_gr.docx" (a group).

@@ -337,8 +337,9 @@ std::vector<CzescPakietu> skoroszyt(const Obliczenia& o, const ParametryRaportu&
 
 void zapisz_do_XLSX(const std::filesystem::path& plik, const Obliczenia& o,
                     const ParametryRaportu& r, const std::filesystem::path&,
-                    const std::function<void(int)>& postep) {
-    zapisz_pakiet(plik, skoroszyt(o, r, postep));
+                    const std::function<void(int)>& postep,
+                    std::optional<std::chrono::year_month_day> data_pliku) {
+    zapisz_pakiet(plik, skoroszyt(o, r, postep), data_pliku);
     if (postep) postep(1000);
 }
 

@@ -5,8 +5,10 @@
 #include "model/projekt.hpp"
 #include "reports/raport_txt.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace vireno {
 
@@ -16,7 +18,8 @@ namespace vireno {
 // (an existing file is then unchanged).
 void zapisz_do_XLSX(const std::filesystem::path& plik, const Obliczenia& o,
                     const ParametryRaportu& r, const std::filesystem::path& szablony,
-                    const std::function<void(int)>& postep = {});
+                    const std::function<void(int)>& postep = {},
+                    std::optional<std::chrono::year_month_day> data_pliku = std::nullopt);
 
 // The name chosen in the save dialog with ".xlsx" appended unless it ends in exactly ".xlsx".
 std::filesystem::path nazwa_pliku_XLSX(const std::filesystem::path& wybrana);

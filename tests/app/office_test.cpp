@@ -115,7 +115,9 @@ TEST(VirenoCalcOffice, BrakSzablonuJestNazwany) {
                                 " --templates " + f / "brak",
                             true);
     EXPECT_EQ(w.status, 1);
-    EXPECT_NE(w.wyjscie.find(f / "brak/doc_p.docx"), std::string::npos) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("Folder " + f / "brak" + " (--templates) nie istnieje."),
+              std::string::npos)
+        << w.wyjscie;
     EXPECT_FALSE(std::filesystem::exists(f / "p.docx"));
 }
 

@@ -109,8 +109,8 @@ TEST(VirenoCalcPdf, NiezapisywalnyFolderNazwanyZPowodem) {
     const Wynik w = wykonaj(std::string(VIRENO_CALC) + " " + std::string(VIRENO_EXAMPLES) +
                             "/pal_pojedynczy.vrn --pdf " + pdf.string() + " 2>&1");
     EXPECT_NE(w.status, 0);
-    EXPECT_NE(w.wyjscie.find("Nie można zapisać pliku raport.pdf w folderze " +
-                             (f / "brak").string() + ": "),
+    EXPECT_NE(w.wyjscie.find("Nie można zapisać pliku " + pdf.string() +
+                             " (--pdf): folder nie istnieje."),
               std::string::npos)
         << w.wyjscie;
     EXPECT_EQ(w.wyjscie.find("Drukarka"), std::string::npos) << w.wyjscie;

@@ -72,8 +72,9 @@ TEST(VirenoCalc, JsonZawieraTabelePrzebieguIWerdykt) {
         for (auto it = j.begin(); it != j.end(); ++it)
             klucze.push_back(it.key());
         EXPECT_EQ(klucze,
-                  (std::vector<std::string>{"valid", "messages", "warnings", "input", "basic",
-                                            "calc", "output", "graph", "run", "verdict"}));
+                  (std::vector<std::string>{"valid", "messages", "warnings",
+                                            "coefficients_source", "input", "basic", "calc",
+                                            "output", "graph", "run", "verdict"}));
         for (const char* tabela : {"basic", "calc", "output", "graph"})
             EXPECT_FALSE(j.at(tabela).empty()) << plik << " " << tabela;
         double z = -1;
@@ -106,28 +107,95 @@ TEST(VirenoCalc, TekstowaTabelaWynikowJakSiatkaWynikow) {
     EXPECT_NE(grupa.find("      Ntgr      Nwgr\n"), std::string::npos);
 }
 
-// A required capacity no length reaches is said in words; the reports refuse with that line.
-TEST(VirenoCalc, ZadnaDlugoscNieOsiagaWymaganejNosnosci) {
-    FolderPolecen f;
-    std::string t = bajty_pliku(przyklad("pal_pojedynczy.vrn"));
-    for (auto [z, na] : {std::pair{"RESULTS_SCOPE=1", "RESULTS_SCOPE=3"},
-                         {"RESULTS_MIN_NT_REQUIRED=0", "RESULTS_MIN_NT_REQUIRED=1"},
-                         {"RESULTS_MIN_NT_REQUIRED_VALUE=", "RESULTS_MIN_NT_REQUIRED_VALUE=99999"}})
-        t.replace(t.find(z), std::string(z).size(), na);
-    std::ofstream(f / "wymagana.vrn", std::ios::binary) << t;
-    const std::string linia =
-        "Żadna długość pala w zdefiniowanym podłożu nie osiąga wymaganej nośności.\n";
+// A project file with some of its lines replaced.
+void zapisz_zmieniony(const std::filesystem::path& plik, const char* przyklad_,
+                      const std::vector<std::pair<std::string, std::string>>& zmiany) {
+    std::string t = bajty_pliku(przyklad(przyklad_));
+    for (const auto& [z, na] : zmiany)
+        t.replace(t.find(z), z.size(), na);
+    std::ofstream(plik, std::ios::binary) << t;
+}
 
-    const Wynik w = uruchom(f / "wymagana.vrn");
+const std::vector<std::pair<std::string, std::string>> grupa_40 = {
+    {"PILE_GROUP_DISTANCE=1.20", "PILE_GROUP_DISTANCE=1.80"},
+    {"PILE_GROUP_WIDTH=2.40", "PILE_GROUP_WIDTH=3.60"},
+    {"PILE_GROUP_NO=6", "PILE_GROUP_NO=40"}};
+const std::string uklad_40 = "Sprawdź układ grupy: w prostokącie A×B = 3,60×3,60 m przy rozstawie "
+                             "r = 1,80 m mieści się 9 pali w siatce prostokątnej, podano n = 40.";
+
+// A required capacity no length reaches, or a group that reaches it only where it exceeds its
+// replacement foundation, is said in words, in the warnings too; the reports refuse with that line.
+TEST(VirenoCalc, ZadnaDlugoscNieOsiagaWymaganejNosnosci) {
+    struct Przypadek {
+        const char* przyklad;
+        std::vector<std::pair<std::string, std::string>> zmiany;
+        std::vector<std::string> linie; // the run's warnings, the last one saying why
+    };
+    const std::vector<std::pair<std::string, std::string>> wymagane = {
+        {"RESULTS_SCOPE=1", "RESULTS_SCOPE=3"},
+        {"RESULTS_MIN_NT_REQUIRED=0", "RESULTS_MIN_NT_REQUIRED=1"}};
+    const auto z = [&](std::vector<std::pair<std::string, std::string>> dodatkowe, const char* Nt) {
+        dodatkowe.insert(dodatkowe.end(), wymagane.begin(), wymagane.end());
+        dodatkowe.emplace_back("RESULTS_MIN_NT_REQUIRED_VALUE=",
+                               std::string("RESULTS_MIN_NT_REQUIRED_VALUE=") + Nt);
+        return dodatkowe;
+    };
+    const Przypadek przypadki[] = {
+        {"pal_pojedynczy.vrn",
+         z({}, "99999"),
+         {"Żadna długość pala w zdefiniowanym podłożu nie osiąga wymaganej nośności."}},
+        {"grupa_tarcie_negatywne.vrn",
+         z(grupa_40, "800"),
+         {uklad_40, "Żadna długość pala nie spełnia jednocześnie wymaganej nośności i warunku "
+                    "nośności fundamentu zastępczego."}},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.przyklad);
+        FolderPolecen f;
+        zapisz_zmieniony(f / "wymagana.vrn", c.przyklad, c.zmiany);
+        std::string wyjscie;
+        for (const auto& l : c.linie)
+            wyjscie += l + "\n";
+
+        const Wynik w = uruchom(f / "wymagana.vrn");
+        EXPECT_EQ(w.status, 0);
+        EXPECT_EQ(w.wyjscie, wyjscie);
+        const Wynik j = uruchom(f / "wymagana.vrn" + " --json");
+        EXPECT_EQ(j.status, 0);
+        const auto json = nlohmann::json::parse(j.wyjscie);
+        EXPECT_TRUE(json.at("output").empty());
+        EXPECT_EQ(json.at("warnings"), nlohmann::json(c.linie));
+        const Wynik r = uruchom(f / "wymagana.vrn" + " --txt " + (f / "r.txt"));
+        EXPECT_EQ(r.status, 4);
+        EXPECT_EQ(r.wyjscie, c.linie.back() + "\n");
+        EXPECT_FALSE(std::filesystem::exists(f / "r.txt"));
+    }
+}
+
+// More piles than their outline holds: computed, with the warning in every face; one pile is
+// no group. The group's comparison stands under the verdict.
+TEST(VirenoCalc, UkladGrupyOstrzezenieIJedenPal) {
+    FolderPolecen f;
+    zapisz_zmieniony(f / "g40.vrn", "grupa_tarcie_negatywne.vrn", grupa_40);
+    const Wynik w = uruchom(f / "g40.vrn" + " --txt " + (f / "r.txt"));
     EXPECT_EQ(w.status, 0);
-    EXPECT_EQ(w.wyjscie, linia);
-    const Wynik j = uruchom(f / "wymagana.vrn" + " --json");
-    EXPECT_EQ(j.status, 0);
-    EXPECT_TRUE(nlohmann::json::parse(j.wyjscie).at("output").empty());
-    const Wynik r = uruchom(f / "wymagana.vrn" + " --txt " + (f / "r.txt"));
-    EXPECT_EQ(r.status, 4);
-    EXPECT_EQ(r.wyjscie, linia);
-    EXPECT_FALSE(std::filesystem::exists(f / "r.txt"));
+    EXPECT_EQ(w.wyjscie.rfind(uklad_40 + "\n", 0), 0u);
+    EXPECT_NE(w.wyjscie.find("\nPOPRAWNA DŁUGOŚĆ PALA L=15,00 m\nNiewłaściwa nośność grupy pali - "
+                             "nośność grupy pali na wciskanie n·Ntgr przekracza nośność fundamentu "
+                             "zastępczego na wciskanie NtFz.\nNiewłaściwa nośność grupy pali - "
+                             "nośność grupy pali na wyciąganie"),
+              std::string::npos);
+    EXPECT_NE(bajty_pliku(f / "r.txt").find("  " + uklad_40 + "\r\n"), std::string::npos);
+    const auto json = nlohmann::json::parse(uruchom(f / "g40.vrn" + " --json").wyjscie);
+    EXPECT_EQ(json.at("warnings"), nlohmann::json({uklad_40}));
+    EXPECT_FALSE(json.at("output").empty());
+
+    zapisz_zmieniony(f / "g1.vrn", "grupa_tarcie_negatywne.vrn",
+                     {{"PILE_GROUP_NO=6", "PILE_GROUP_NO=1"}});
+    const Wynik jeden = uruchom(f / "g1.vrn");
+    EXPECT_EQ(jeden.status, 2);
+    EXPECT_NE(jeden.wyjscie.find("\nGrupa pali musi liczyć co najmniej 2 pale.\n"),
+              std::string::npos);
 }
 
 TEST(VirenoCalc, KomunikatyWalidacjiPoJednymWWierszu) {

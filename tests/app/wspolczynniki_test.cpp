@@ -5,9 +5,11 @@
 #include "model/pal.hpp"
 #include "pomoc.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace vireno {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 using test::FolderPolecen;
 using test::przyklad;
 using test::uruchom;
+using test::wykonaj;
 using test::Wynik;
 
 std::string tekst_pliku(const std::string& p) {
@@ -118,6 +121,96 @@ TEST(WspolczynnikiTechnologiczne, UzupelnionaTablicaLiczy) {
         ASSERT_EQ(wpisane.status, 0) << opis;
         EXPECT_EQ(nlohmann::json::parse(wpisane.wyjscie).at("output"), j.at("output")) << opis;
     }
+}
+
+// The program as installed elsewhere, with `tablica` as its shipped table, or with none.
+std::string program_z_tablica(const FolderPolecen& f, const std::string& katalog,
+                              const std::optional<std::string>& tablica) {
+    namespace fs = std::filesystem;
+    fs::create_directories(f / (katalog + "/usr/bin"));
+    fs::copy_file(VIRENO_CALC, f / (katalog + "/usr/bin/vireno-calc"));
+    if (tablica) {
+        fs::create_directories(f / (katalog + "/usr/share/vireno"));
+        fs::copy_file(*tablica,
+                      f / (katalog + "/usr/share/vireno/wspolczynniki_technologiczne.ini"));
+    }
+    return f / (katalog + "/usr/bin/vireno-calc");
+}
+
+// A bored pile computed with the office's table and saved: the saved project computes the same
+// on every desk, whatever table the program there holds, and says that its own row was used.
+TEST(WspolczynnikiTechnologiczne, ZapisanyProjektLiczyTakSamoWszedzie) {
+    FolderPolecen f;
+    const std::string biuro = tablica_jak_prefabrykowany(f);
+    TablicaWspolczynnikow inna;
+    for (const RodzajTechnologia& rt : pozycje_tablicy())
+        inna.znajdz(rt.rodzaj, rt.technologia)->klasy.fill({0.5, 0.5, 0.5});
+    zapisz_tablice(f / "inna.ini", inna);
+
+    const std::string projekt = projekt_rodzaju(f, pal_wiercony, 4);
+    const Wynik zapis =
+        uruchom(projekt + " --json --coefficients " + biuro + " --save-project " + f / "P2.vrn");
+    ASSERT_EQ(zapis.status, 0) << zapis.wyjscie;
+    auto json_zapisu = nlohmann::json::parse(zapis.wyjscie);
+    EXPECT_EQ(json_zapisu.at("coefficients_source"), "file");
+    const std::string p2 = tekst_pliku(f / "P2.vrn");
+    EXPECT_NE(p2.find("[PILE_COEFFICIENTS]\r\nCOEFFICIENTS_PILE_TYPE=5\r\n"
+                      "COEFFICIENTS_PILE_TECHNOLOGY=4\r\n"),
+              std::string::npos);
+    EXPECT_NE(p2.find("RESULTS_Nt1="), std::string::npos);
+
+    const struct {
+        const char* opis;
+        std::string program;
+    } biurka[] = {
+        {"tablica programu", VIRENO_CALC},
+        {"bez tablicy", program_z_tablica(f, "bez", std::nullopt)},
+        {"inna tablica", program_z_tablica(f, "inna", f / "inna.ini")},
+    };
+    const Wynik wzor = wykonaj(std::string(VIRENO_CALC) + " " + f / "P2.vrn" + " --json");
+    ASSERT_EQ(wzor.status, 0) << wzor.wyjscie;
+    for (const auto& b : biurka) {
+        const Wynik w = wykonaj(b.program + " " + f / "P2.vrn" + " --json 2>&1");
+        EXPECT_EQ(w.status, 0) << b.opis;
+        EXPECT_EQ(w.wyjscie, wzor.wyjscie) << b.opis;
+    }
+    auto json = nlohmann::json::parse(wzor.wyjscie);
+    EXPECT_EQ(json.at("coefficients_source"), "project");
+    json_zapisu["coefficients_source"] = "project";
+    EXPECT_EQ(json, json_zapisu); // what the run that saved it computed
+
+    // A table named on the command line is the user's choice over the project's row.
+    const auto z_opcja = nlohmann::json::parse(
+        uruchom(f / "P2.vrn" + " --json --coefficients " + f / "inna.ini").wyjscie);
+    EXPECT_EQ(z_opcja.at("coefficients_source"), "file");
+    EXPECT_EQ(z_opcja.at("input").at(0).at("Sp"), 0.5);
+    EXPECT_NE(z_opcja.at("output"), json.at("output"));
+}
+
+// --save-project writes only a valid run's project, and a file older than the row computes
+// with the program's table, which it then carries.
+TEST(WspolczynnikiTechnologiczne, ZapisProjektuPoObliczeniach) {
+    FolderPolecen f;
+    const Wynik odrzucony =
+        uruchom(projekt_rodzaju(f, pal_cfa, 0) + " --save-project " + f / "cfa.vrn", true);
+    EXPECT_EQ(odrzucony.status, 2);
+    EXPECT_NE(odrzucony.wyjscie.find("Projekt nie został zapisany"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(f / "cfa.vrn"));
+
+    // The example with its row cut off, as a file written before projects carried it.
+    std::string stary = tekst_pliku(przyklad("pal_pojedynczy.vrn"));
+    const auto sekcja = stary.find("[PILE_COEFFICIENTS]");
+    if (sekcja != std::string::npos) stary.erase(sekcja);
+    zapisz(f / "stary.vrn", stary);
+    const Wynik w = uruchom(f / "stary.vrn" + " --json --save-project " + f / "nowy.vrn");
+    ASSERT_EQ(w.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(w.wyjscie).at("coefficients_source"), "table");
+    const Wynik nowy = uruchom(f / "nowy.vrn" + " --json");
+    EXPECT_EQ(nlohmann::json::parse(nowy.wyjscie).at("coefficients_source"), "project");
+    EXPECT_EQ(nlohmann::json::parse(nowy.wyjscie).at("output"),
+              nlohmann::json::parse(w.wyjscie).at("output"));
+    EXPECT_NE(tekst_pliku(f / "nowy.vrn").find("COEFFICIENTS_SOURCE=PN-83/B-02482, tablica 4"),
+              std::string::npos);
 }
 
 TEST(WspolczynnikiTechnologiczne, BlednaTablicaZOpcji) {

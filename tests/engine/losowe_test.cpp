@@ -87,6 +87,20 @@ TEST(Losowe, PoprawneProjektyDajaSkonczoneUporzadkowaneTabele) {
         const auto widoczne = o.Output.widoczne();
         if (p.RESULTS_SCOPE == 3 && (p.RESULTS_MIN_NT_REQUIRED || p.RESULTS_MIN_NW_REQUIRED)) {
             EXPECT_LE(widoczne.size(), 1u);
+            // The length found for a group passes the group check in every required direction;
+            // without one, the run says why.
+            for (const auto& r : widoczne) {
+                if (p.PILE_GROUP == 1 && p.RESULTS_MIN_NT_REQUIRED) {
+                    EXPECT_EQ(r.Warunek4, 0);
+                }
+                if (p.PILE_GROUP == 1 && p.RESULTS_MIN_NW_REQUIRED) {
+                    EXPECT_EQ(r.Warunek5, 0);
+                }
+            }
+            EXPECT_EQ(o.brak_wymaganej_dlugosci, widoczne.empty());
+            if (widoczne.empty()) {
+                EXPECT_EQ(o.ostrzezenia.back(), komunikat_braku_dlugosci(o));
+            }
         }
         if (p.RESULTS_SCOPE == 1) {
             EXPECT_EQ(widoczne.size(), o.Output.size());

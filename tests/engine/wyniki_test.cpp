@@ -1,8 +1,10 @@
 // Results per pile length, chart points, results scope and the verdict.
 
+#include "files/projekt_plik.hpp"
 #include "projekt_testowy.hpp"
 #include "reports/tresc_raportu.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace vireno::test {
@@ -195,6 +197,102 @@ TEST(Zakres, WymaganaNosnosc) {
     EXPECT_FALSE(uruchom(p).brak_wymaganej_dlugosci);
 }
 
+// The bridge-abutment group of the examples (prefabricated driven piles, r = 1.80 m in
+// 3.60 × 3.60 m) with n piles: its group exceeds the replacement foundation in compression
+// from about 23 piles at 10 m, from 16 piles in tension at every length.
+TEST(Zakres, DlugoscDlaGrupySpelniaWarunekFundamentuZastepczego) {
+    Projekt wzor;
+    wczytaj_projekt(std::filesystem::path(VIRENO_EXAMPLES) / "grupa_tarcie_negatywne.vrn", wzor,
+                    0.9, 1, Separator::przecinek);
+    grupa(wzor, 1.8, 3.6, 3.6, 9);
+    wzor.RESULTS_SCOPE = 3;
+    struct Przypadek {
+        int n;
+        std::optional<double> Nt, Nw;
+        std::optional<double> Lc; // the length found; none: the run says why
+        std::string_view brak = {};
+    };
+    const std::nullopt_t bez = std::nullopt;
+    const Przypadek przypadki[] = {
+        {9, 600, bez, 10},
+        // 10 m reaches 600 kN, but 23 such piles carry more than their foundation.
+        {23, 600, bez, 11},
+        // Tension not required: its failing comparison does not move the length.
+        {16, 600, bez, 10},
+        {9, 600, 300, 11},
+        {16, bez, 100, bez, komunikat_brak_dlugosci_grupy},
+        {40, 800, bez, bez, komunikat_brak_dlugosci_grupy},
+        {9, 1e5, bez, bez, komunikat_brak_dlugosci},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE("n = " + std::to_string(c.n));
+        Projekt p = wzor;
+        p.PILE_GROUP_NO = std::to_string(c.n);
+        p.RESULTS_MIN_NT_REQUIRED = c.Nt.has_value();
+        p.RESULTS_MIN_NT_REQUIRED_VALUE = c.Nt ? tekst(*c.Nt) : "";
+        p.RESULTS_MIN_NW_REQUIRED = c.Nw.has_value();
+        p.RESULTS_MIN_NW_REQUIRED_VALUE = c.Nw ? tekst(*c.Nw) : "";
+        const Obliczenia o = uruchom(p);
+        const auto widoczne = o.Output.widoczne();
+        EXPECT_EQ(o.brak_wymaganej_dlugosci, !c.Lc.has_value());
+        if (c.Lc) {
+            ASSERT_EQ(widoczne.size(), 1u);
+            EXPECT_DOUBLE_EQ(wartosc(widoczne[0].Lc), *c.Lc);
+            if (c.Nt) {
+                EXPECT_EQ(widoczne[0].Warunek4, 0);
+            }
+            if (c.Nw) {
+                EXPECT_EQ(widoczne[0].Warunek5, 0);
+            }
+            continue;
+        }
+        EXPECT_TRUE(widoczne.empty());
+        // Said in the run's warnings and by every report's refusal, in the same words.
+        EXPECT_EQ(komunikat_braku_dlugosci(o), c.brak);
+        ASSERT_FALSE(o.ostrzezenia.empty());
+        EXPECT_EQ(o.ostrzezenia.back(), c.brak);
+        EXPECT_EQ(sprawdz_przedzial("1", "9", o, Separator::przecinek),
+                  (std::vector<std::string>{std::string(c.brak)}));
+    }
+}
+
+// More piles than a rectangular grid of the spacing holds between the outer axes: the run goes
+// on and says so; a count that fits says nothing.
+TEST(Zakres, OstrzezenieUkladuGrupy) {
+    struct Przypadek {
+        double r, A, B;
+        int n;
+        const char* ostrzezenie; // nullptr: none
+    };
+    const Przypadek przypadki[] = {
+        {1.8, 3.6, 3.6, 9, nullptr},
+        {1.8, 3.6, 3.6, 10,
+         "Sprawdź układ grupy: w prostokącie A×B = 3,60×3,60 m przy rozstawie r = 1,80 m mieści "
+         "się 9 pali w siatce prostokątnej, podano n = 10."},
+        // A typed as an exact multiple whose quotient falls just short of it: 0.3/0.1.
+        {0.3, 0.3, 0.6, 2, nullptr},
+        // Only whole spacings count: 3 × 2 axes in 3.50 × 2.30 m.
+        {1.2, 3.5, 2.3, 6, nullptr},
+        {1.2, 3.5, 2.3, 7,
+         "Sprawdź układ grupy: w prostokącie A×B = 3,50×2,30 m przy rozstawie r = 1,20 m mieści "
+         "się 6 pali w siatce prostokątnej, podano n = 7."},
+    };
+    for (const Przypadek& c : przypadki) {
+        Projekt p = projekt_testowy();
+        grupa(p, c.r, c.A, c.B, c.n);
+        const Obliczenia o = uruchom(p);
+        EXPECT_FALSE(o.Output.widoczne().empty());
+        const auto oczekiwane =
+            c.ostrzezenie ? std::vector<std::string>{c.ostrzezenie} : std::vector<std::string>{};
+        EXPECT_EQ(o.ostrzezenia, oczekiwane) << c.n;
+    }
+    // A single pile keeps no group and no warning, whatever group fields remain from before.
+    Projekt p = projekt_testowy();
+    grupa(p, 1.8, 3.6, 3.6, 40);
+    p.PILE_GROUP = 0;
+    EXPECT_TRUE(uruchom(p).ostrzezenia.empty());
+}
+
 TEST(Wykres, PunktyNaGlowicyIGranicach) {
     const Obliczenia o =
         uruchom(projekt_testowy({{"Glina", 4.3, 0.2}, {"Piasek średni", 12.5, 0.5}}));
@@ -263,6 +361,18 @@ TEST(Werdykt, TekstIKolor) {
     w.Warunek3 = 1;
     EXPECT_EQ(werdykt(w, Separator::kropka).tekst, "NIEPOPRAWNA DŁUGOŚĆ PALA L=7.00 m");
     EXPECT_EQ(werdykt(w, Separator::kropka).kolor_uwagi_grupy, Kolor::czerwony);
+    // A group length: the two comparisons stand under the verdict, red where they fail.
+    EXPECT_TRUE(werdykt(w, Separator::kropka).uwagi_grupy.empty());
+    w.Warunek4 = 1;
+    w.Uwaga4 = komunikat_warunku4(1);
+    w.Warunek5 = 0;
+    w.Uwaga5 = komunikat_warunku5(0);
+    const Werdykt g = werdykt(w, Separator::kropka);
+    ASSERT_EQ(g.uwagi_grupy.size(), 2u);
+    EXPECT_EQ(g.uwagi_grupy[0].tekst, komunikat_warunku4(1));
+    EXPECT_EQ(g.uwagi_grupy[0].kolor, Kolor::czerwony);
+    EXPECT_EQ(g.uwagi_grupy[1].tekst, komunikat_warunku5(0));
+    EXPECT_EQ(g.uwagi_grupy[1].kolor, Kolor::czarny);
 }
 
 } // namespace

@@ -43,7 +43,8 @@ TEST(Autozapis, KopiaINazwaPliku) {
     Folder f;
     EXPECT_EQ(znajdz_autozapis(f.sciezka()), std::nullopt);
     const std::filesystem::path nazwa = "/dane/Żuraw – most.vrn";
-    zapisz_autozapis(f.sciezka(), z_tytulem("szkic"), {}, Separator::przecinek, nazwa);
+    zapisz_autozapis(f.sciezka(), z_tytulem("szkic"), {}, Separator::przecinek, nazwa,
+                     std::nullopt);
     const auto a = znajdz_autozapis(f.sciezka());
     ASSERT_TRUE(a);
     EXPECT_EQ(a->plik_projektu, nazwa); // byte for byte, whatever the code page holds

@@ -708,11 +708,11 @@ TEST(ProjektOdczyt, KoncaLiniiPustePlikiINowszaWersja) {
         ini.zapisz("MAIN", "PROGRAM_VERSION", w.zapisana);
         test::zapisz_bajty(f / "p.vrn", ini.bajty());
         Projekt q;
-        const auto ostrzezenie = wczytaj_projekt(f / "p.vrn", q, 0.9, 1, s);
-        EXPECT_EQ(ostrzezenie.has_value(), w.ostrzezenie) << w.zapisana;
-        if (ostrzezenie) {
-            EXPECT_NE(ostrzezenie->find("nowszej wersji programu"), std::string::npos);
-            EXPECT_NE(ostrzezenie->find((f / "p.vrn").string()), std::string::npos);
+        const auto ostrzezenia = wczytaj_projekt(f / "p.vrn", q, 0.9, 1, s).ostrzezenia;
+        EXPECT_EQ(ostrzezenia.size(), w.ostrzezenie ? 1u : 0u) << w.zapisana;
+        if (!ostrzezenia.empty()) {
+            EXPECT_NE(ostrzezenia[0].find("nowszej wersji programu"), std::string::npos);
+            EXPECT_NE(ostrzezenia[0].find((f / "p.vrn").string()), std::string::npos);
         }
         EXPECT_EQ(q.FILE_TITLE, p.FILE_TITLE) << w.zapisana; // opened all the same
     }

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
 #include "files/projekt_plik.hpp"
 #include "files/ustawienia.hpp"
 #include "pomoc.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace vireno {
 namespace {

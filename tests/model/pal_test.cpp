@@ -191,6 +191,96 @@ TEST(WspolczynnikiTechnologiczne, UzupelnionyWierszTablicy) {
         wspolczynniki_technologiczne(pr, t, grupa_gruntu("Glina"), 0.8, Separator::przecinek).Sp);
 }
 
+// The project's own row computes its pile wherever it is opened; a row of another pile (the
+// kind or technology changed since) does not, and the table's row applies.
+TEST(WspolczynnikiTechnologiczne, WierszProjektuPrzedTablica) {
+    const auto klasa = static_cast<std::size_t>(KlasaTablicy::spoiste_plastyczne);
+    PozycjaTablicy wlasny{pal_vibro, 0, "biuro", {}};
+    wlasny.klasy[klasa] = {0.9, 0.8, 0.7};
+    TablicaWspolczynnikow t;
+    t.znajdz(pal_vibro, 0)->klasy[klasa] = {1.5, 1.4, 1.3};
+    t.znajdz(pal_wiercony, 5)->klasy[klasa] = {1.2, 1.1, 1.0};
+    const std::nullopt_t brak = std::nullopt;
+    struct Przypadek {
+        const char* opis;
+        int rodzaj, technologia;
+        std::optional<PozycjaTablicy> wiersz;
+        std::optional<double> Sp;
+        bool wlasne;
+    };
+    PozycjaTablicy wiercony = wlasny;
+    wiercony.rodzaj = pal_wiercony;
+    wiercony.technologia = 4;
+    const Przypadek przypadki[] = {
+        {"wiersz projektu", pal_vibro, 0, wlasny, 0.9, true},
+        {"technologia zapisana przy rodzaju bez listy", pal_vibro, 3, wlasny, 0.9, true},
+        {"brak wiersza: tablica", pal_vibro, 0, brak, 1.5, false},
+        {"wiersz innego rodzaju", pal_franki, 0, wlasny, brak, false},
+        {"wiersz innej technologii", pal_wiercony, 5, wiercony, 1.2, false},
+    };
+    for (const Przypadek& c : przypadki) {
+        Projekt pr;
+        pr.PILE_TYPE = c.rodzaj;
+        pr.PILE_TECHNOLOGY = c.technologia;
+        pr.wspolczynniki_projektu = c.wiersz;
+        const auto w =
+            wspolczynniki_technologiczne(pr, t, grupa_gruntu("Glina"), 0.4, Separator::przecinek);
+        EXPECT_EQ(w.Sp, c.Sp) << c.opis;
+        EXPECT_EQ(wspolczynniki_wlasne(pr), c.wlasne) << c.opis;
+    }
+    // The user pile's coefficients are the project's own whatever row it holds.
+    Projekt uzytkownika;
+    uzytkownika.PILE_TYPE = pal_uzytkownika;
+    uzytkownika.wspolczynniki_projektu = wlasny;
+    EXPECT_TRUE(wspolczynniki_wlasne(uzytkownika));
+    EXPECT_EQ(wiersz_projektu(uzytkownika), nullptr);
+}
+
+// Choosing a pile takes its row from the table; a pile the table does not hold has none.
+TEST(WspolczynnikiTechnologiczne, PrzyjecieWierszaTablicy) {
+    TablicaWspolczynnikow t;
+    t.znajdz(pal_cfa, 0)->zrodlo = "biuro";
+    struct Przypadek {
+        int rodzaj, technologia;
+        std::optional<std::pair<int, int>> pozycja;
+    };
+    const Przypadek przypadki[] = {
+        {pal_cfa, 0, std::pair(pal_cfa, 0)}, {pal_cfa, 6, std::pair(pal_cfa, 0)},
+        {pal_wiercony, 8, std::pair(5, 8)},  {pal_wiercony, 0, std::nullopt},
+        {pal_uzytkownika, 4, std::nullopt},  {0, 0, std::nullopt},
+    };
+    for (const Przypadek& c : przypadki) {
+        Projekt pr;
+        pr.PILE_TYPE = c.rodzaj;
+        pr.PILE_TECHNOLOGY = c.technologia;
+        pr.wspolczynniki_projektu = PozycjaTablicy{pal_franki, 0, "stary", {}};
+        przyjmij_wiersz_tablicy(pr, t);
+        const std::string opis = std::to_string(c.rodzaj) + "." + std::to_string(c.technologia);
+        ASSERT_EQ(pr.wspolczynniki_projektu.has_value(), c.pozycja.has_value()) << opis;
+        if (!c.pozycja) continue;
+        EXPECT_EQ(*pr.wspolczynniki_projektu, *t.znajdz(c.pozycja->first, c.pozycja->second));
+        EXPECT_EQ(wiersz_projektu(pr), &*pr.wspolczynniki_projektu) << opis;
+    }
+}
+
+// The cells named where the project's row and the program's differ: by class, in the
+// table's order; an empty cell differs from 0, the source text is no cell.
+TEST(WspolczynnikiTechnologiczne, OpisRoznychKomorek) {
+    using K = KlasaTablicy;
+    PozycjaTablicy a{pal_cfa, 0, "biuro", {}};
+    PozycjaTablicy b{pal_cfa, 0, "norma", {}};
+    EXPECT_TRUE(rozne_komorki(a, b).empty());
+    a.klasy[static_cast<std::size_t>(K::organiczne_miekkie)].Sw = 0.0;
+    a.klasy[static_cast<std::size_t>(K::spoiste_zwarte)] = {1.0, 1.0, 0.7};
+    b.klasy[static_cast<std::size_t>(K::spoiste_zwarte)] = {1.0, 0.9, 0.6};
+    const auto rozne = rozne_komorki(a, b);
+    EXPECT_EQ(rozne, (std::vector<KomorkaTablicy>{{K::spoiste_zwarte, Wspolczynnik::Ss},
+                                                  {K::spoiste_zwarte, Wspolczynnik::Sw},
+                                                  {K::organiczne_miekkie, Wspolczynnik::Sw}}));
+    EXPECT_EQ(opis_komorek(rozne),
+              "grunty spoiste, IL < 0: Ss, Sw; grunty organiczne, IL > 0,75: Sw");
+}
+
 TEST(WspolczynnikiTechnologiczne, KolumnyTabeliPalaUzytkownika) {
     struct Przypadek {
         const char* grunt;

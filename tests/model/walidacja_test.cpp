@@ -242,6 +242,9 @@ TEST(Walidacja, GrupaPali) {
         p.PILE_GROUP_WIDTH = w_formacie("2,4", s);
         p.PILE_GROUP_NO = "0";
         EXPECT_EQ(komunikaty(p, s), Komunikaty{"Określ liczbę pali w grupie."});
+        // One pile is no group: its coefficients and replacement foundation would mean nothing.
+        p.PILE_GROUP_NO = "1";
+        EXPECT_EQ(komunikaty(p, s), Komunikaty{"Grupa pali musi liczyć co najmniej 2 pale."});
         p.PILE_GROUP_NO = "6";
         EXPECT_TRUE(komunikaty(p, s).empty());
 
@@ -527,14 +530,14 @@ TEST(Walidacja, GraniceDanychZPliku) {
         p.PILE_GROUP_DISTANCE = w_formacie("1,2", s);
         p.PILE_GROUP_LENGTH = w_formacie("3,6", s);
         p.PILE_GROUP_WIDTH = w_formacie("2,4", s);
-        for (const char* n : {"1", "10000"}) {
+        for (const char* n : {"2", "10000"}) {
             p.PILE_GROUP_NO = n;
             EXPECT_TRUE(komunikaty(p, s).empty()) << n;
         }
-        for (const char* n : {"10001", "99999999999", "-3", "2,5"}) {
+        for (const char* n : {"10001", "99999999999", "-3", "2,5", "1,5"}) {
             p.PILE_GROUP_NO = w_formacie(n, s);
             EXPECT_EQ(komunikaty(p, s), Komunikaty{"Błędna liczba pali w grupie. Liczba pali musi "
-                                                   "być liczbą całkowitą od 1 do 10000."})
+                                                   "być liczbą całkowitą od 2 do 10000."})
                 << n;
         }
     }
@@ -767,6 +770,70 @@ TEST(Walidacja, BrakujaceWspolczynnikiTechnologiczne) {
     }
 }
 
+// The cells of the table that the refusal above asks to complete: one per class and
+// coefficient however many layers lack it, none for the user pile.
+TEST(Walidacja, BrakujaceKomorkiTablicy) {
+    using K = KlasaTablicy;
+    using W = Wspolczynnik;
+    const auto komorki = [](std::initializer_list<K> klasy, std::initializer_list<W> wsp) {
+        std::vector<KomorkaTablicy> k;
+        for (K x : klasy)
+            for (W w : wsp)
+                k.push_back({x, w});
+        return k;
+    };
+    TablicaWspolczynnikow bez_ss;
+    for (const PozycjaTablicy& p : bez_ss.pozycje())
+        bez_ss.znajdz(p.rodzaj, p.technologia)->klasy.fill({1.0, std::nullopt, 0.6});
+    struct Przypadek {
+        const char* opis;
+        std::function<Projekt()> projekt;
+        std::vector<KomorkaTablicy> oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"prefabrykowany z tablicy", [] { return poprawny_projekt(Separator::przecinek); }, {}},
+        {"rura bez wierszy, klasy w kolejności tablicy",
+         [] {
+             Projekt p = poprawny_projekt(Separator::przecinek);
+             p.PILE_TYPE = pal_rura_zamknieta;
+             wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
+             return p;
+         },
+         komorki({K::drobne_srednie, K::inne_srednie, K::spoiste_plastyczne},
+                 {W::Sp, W::Ss, W::Sw})},
+        {"warstwy jednej klasy raz",
+         [] {
+             Projekt p = projekt_z_warstwami(4, Separator::przecinek);
+             p.PILE_TYPE = pal_cfa;
+             wyprowadz_parametry(p, testy::tablica_programu(), Separator::przecinek);
+             return p;
+         },
+         komorki({K::inne_srednie, K::spoiste_plastyczne}, {W::Sp, W::Ss, W::Sw})},
+        {"torf z tarciem negatywnym",
+         [&] {
+             Projekt p = poprawny_projekt(Separator::przecinek);
+             p.PILE_TYPE = pal_rura_otwarta;
+             p.Input[0].Nazwa = "Torf";
+             p.NEGATIVE_FRICTION = 1;
+             p.NEGATIVE_FRICTION_NO = "1";
+             wyprowadz_parametry(p, bez_ss, Separator::przecinek);
+             return p;
+         },
+         komorki({K::inne_srednie, K::spoiste_plastyczne, K::organiczne_plastyczne}, {W::Ss})},
+        {"pal użytkownika ma własne współczynniki",
+         [] {
+             Projekt p = poprawny_projekt(Separator::przecinek);
+             p.PILE_TYPE = pal_uzytkownika;
+             for (Warstwa& w : p.Input)
+                 w.Sp.reset();
+             return p;
+         },
+         {}},
+    };
+    for (const Przypadek& c : przypadki)
+        EXPECT_EQ(brakujace_komorki(c.projekt(), Separator::przecinek), c.oczekiwane) << c.opis;
+}
+
 // The user pile has no column for organic soils: negative friction over peat needs Ss typed.
 TEST(Walidacja, PalUzytkownikaNadTorfemZTarciemNegatywnym) {
     Projekt p = poprawny_projekt(Separator::przecinek);
@@ -986,6 +1053,64 @@ TEST(Walidacja, ZakresyWiarygodnychDanych) {
                     if (k[i] == ',' && std::isdigit(static_cast<unsigned char>(k[i - 1])) &&
                         std::isdigit(static_cast<unsigned char>(k[i + 1])))
                         k[i] = znak(s);
+            EXPECT_EQ(komunikaty(p, s), oczekiwane) << c.opis;
+        }
+}
+
+// A value refused by its own range check says so once: nothing derived from it, nor the same
+// value judged again, adds a second message. A fault of another value still has its own.
+TEST(Walidacja, OdrzuconaWartoscJednymKomunikatem) {
+    const std::string ID_1 = "Błędny stopień zagęszczenia ID warstwy gruntu nr 1. Wartość musi "
+                             "mieścić się w przedziale od 0,00 do 1,00.";
+    const std::string gamma_p_1 = "Ciężar objętościowy γ' warstwy gruntu nr 1 poniżej zwierciadła "
+                                  "wody gruntowej musi być większy od zera.";
+    struct Przypadek {
+        const char* opis;
+        std::function<void(Projekt&)> zmiana;
+        Komunikaty oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"sand ID 5 under water", [](Projekt& p) { p.Input[0].IDIL = 5; }, {ID_1}},
+        {"sand ID 5, γ' typed 0",
+         [](Projekt& p) {
+             p.Input[0].IDIL = 5;
+             p.Input[0].Gamma_p = 0;
+             p.Input[0].ZmianaGamma_p = 1;
+         },
+         {gamma_p_1, ID_1}},
+        {"last layer clay IL 5",
+         [](Projekt& p) {
+             p.Input[2].Nazwa = "Glina";
+             p.Input[2].IDIL = 5;
+         },
+         {"Błędny stopień plastyczności IL warstwy gruntu nr 3. Wartość musi mieścić się w "
+          "przedziale od -1,00 do 2,00."}},
+        {"γ typed -5",
+         [](Projekt& p) {
+             p.Input[1].Gamma = -5;
+             p.Input[1].ZmianaGamma = 1;
+         },
+         {"Błędny ciężar objętościowy γ warstwy gruntu nr 2. Wartość musi mieścić się w "
+          "przedziale od 0,00 kN/m3 do 30,00 kN/m3."}},
+        {"γ' typed -3 under water",
+         [](Projekt& p) {
+             p.Input[1].Gamma_p = -3;
+             p.Input[1].ZmianaGamma_p = 1;
+         },
+         {"Błędny ciężar objętościowy γ' warstwy gruntu nr 2. Wartość musi mieścić się w "
+          "przedziale od 0,00 kN/m3 do 20,00 kN/m3."}},
+    };
+    for (Separator s : oba_separatory)
+        for (const auto& c : przypadki) {
+            Projekt p = poprawny_projekt(s);
+            p.GROUND_WATER = 1;
+            p.GROUND_WATER_Z = w_formacie("0,5", s);
+            c.zmiana(p);
+            // As the calculation tab derives the layers before every run.
+            wyprowadz_parametry(p, testy::tablica_programu(), s);
+            Komunikaty oczekiwane = c.oczekiwane;
+            for (auto& k : oczekiwane)
+                k = w_formacie(k, s);
             EXPECT_EQ(komunikaty(p, s), oczekiwane) << c.opis;
         }
 }

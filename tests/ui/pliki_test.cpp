@@ -16,8 +16,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <chrono>
 #include <deque>
 #include <filesystem>
+#include <functional>
 
 namespace vireno::testy {
 namespace {
@@ -683,6 +685,127 @@ TEST_F(PlikiTest, PiecOstatnioOtwartychPlikow) {
     OknoGlowne nastepne({VIRENO_ZRODLO, katalog_.path(), Separator::przecinek});
     EXPECT_EQ(nastepne.findChild<QAction*>("ostatni_plik_4")->text(), pozycja(4, pliki[4]));
     EXPECT_FALSE(nastepne.findChild<QAction*>("ostatni_plik_5")->isVisible());
+}
+
+// A file that disagrees with itself opens as it always read, with a word about what was set
+// aside; saved, it is written clean and the version opened is kept as .bak.
+TEST_F(PlikiTest, PlikNiezgodnyZSobaOtwieraSieZOstrzezeniemIZapisujeCzysto) {
+    std::string tekst = tresc(przyklad("pal_pojedynczy.vrn"));
+    tekst.replace(tekst.find("LAYERS_NO=4"), 11, "LAYERS_NO=3");
+    tekst.insert(tekst.find("[RESULTS]"), "PILE_DIAMETER=1.20\r\n");
+    zapisz_tresc(plik("niezgodny.vrn"), QByteArray::fromStdString(tekst));
+
+    const QStringList k = komunikaty([&] { otworz(plik("niezgodny.vrn")); });
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_EQ(k[0], "Plik niezgodny.vrn, sekcja [GROUND]: LAYERS_NO=3, a plik zawiera też klucze "
+                    "warstwy 4 (od wiersza 68); wczytano 3 warstwy, klucze warstwy 4 "
+                    "pominięto.\n\nPlik niezgodny.vrn, sekcja [PILE]: klucz PILE_DIAMETER podano "
+                    "więcej niż raz; przyjęto wartość z wiersza 97 ('0.40'), pominięto wiersz 137 "
+                    "('1.20').");
+    EXPECT_EQ(okno_->nazwapliku(), plik("niezgodny.vrn"));
+    EXPECT_EQ(okno_->projekt().Input.size(), 3u);
+    EXPECT_EQ(okno_->projekt().PILE_DIAMETER, "0,40");
+    EXPECT_EQ(tresc(plik("niezgodny.vrn")), tekst);
+
+    polecenie("Zapisz");
+    EXPECT_EQ(tresc(plik("niezgodny.vrn")), dane());
+    EXPECT_EQ(tresc(plik("niezgodny.vrn.bak")), tekst);
+    EXPECT_TRUE(komunikaty([&] { otworz(plik("niezgodny.vrn")); }).isEmpty());
+}
+
+// The modal questions "Zapis danych" that `akcja` asks, each answered with the button named
+// `przycisk`: the question, then the three captions.
+QStringList pytania_modalne(const char* przycisk, const std::function<void()>& akcja) {
+    QStringList teksty;
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* d = dynamic_cast<DialogZapisDanych*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        teksty << d->windowTitle() + ": " + d->pytanie();
+        for (const char* b : {"przycisk_tak", "przycisk_nie", "przycisk_anuluj"})
+            teksty << d->findChild<QPushButton*>(b)->text();
+        QTest::mouseClick(d->findChild<QPushButton*>(przycisk), Qt::LeftButton);
+    });
+    t.start();
+    akcja();
+    return teksty;
+}
+
+// Save looks whether another program changed the file since it was opened or saved. If it
+// did, the other version goes to .bak and "Zapis danych" asks: write all the same, write
+// elsewhere, or stop. Bytes of every file before and after.
+TEST_F(PlikiTest, ZapisPlikuZmienionegoPrzezInnyProgramPyta) {
+    const QStringList pytanie = {
+        "Zapis danych: Plik a.vrn został zmieniony przez inny program po otwarciu.",
+        "&Zapisać mimo to", "Zapisz &jako…", "Anuluj"};
+    const struct {
+        const char* opis;
+        bool zmiana; // the other program writes other bytes (else it only touches the file)
+        const char* przycisk;
+        bool zapisany; // a.vrn holds our project afterwards
+        bool w_b;      // b.vrn holds it
+    } przypadki[] = {
+        {"dotknięty, bez zmiany bajtów", false, nullptr, true, false},
+        {"Zapisać mimo to", true, "przycisk_tak", true, false},
+        {"Zapisz jako…", true, "przycisk_nie", false, true},
+        {"Anuluj", true, "przycisk_anuluj", false, false},
+    };
+    const std::string przyklad_bajty = tresc(przyklad("pal_pojedynczy.vrn"));
+    for (const auto& c : przypadki) {
+        for (const char* n : {"a.vrn", "a.vrn.bak", "b.vrn"})
+            QFile::remove(plik(n));
+        zapisz_tresc(plik("a.vrn"), QByteArray::fromStdString(przyklad_bajty));
+        ASSERT_TRUE(okno_->otworz_projekt(plik("a.vrn"))) << c.opis;
+        wpisz_tytul("Nasz tytul");
+        const std::string nasz = dane();
+
+        std::string kolegi = przyklad_bajty;
+        if (c.zmiana) kolegi.replace(kolegi.find("FILE_TITLE="), 11, "FILE_TITLE=Kolegi: ");
+        zapisz_tresc(plik("a.vrn"), QByteArray::fromStdString(kolegi));
+        if (!c.zmiana)
+            std::filesystem::last_write_time(plik("a.vrn").toStdString(),
+                                             std::filesystem::file_time_type::clock::now() +
+                                                 std::chrono::hours(1));
+
+        do_zapisu_.push_back(plik("b.vrn"));
+        const QStringList zadane = pytania_modalne(c.przycisk ? c.przycisk : "przycisk_anuluj",
+                                                   [&] { polecenie("Zapisz"); });
+        EXPECT_EQ(zadane, c.przycisk ? pytanie : QStringList()) << c.opis;
+        EXPECT_EQ(tresc(plik("a.vrn")), c.zapisany ? nasz : kolegi) << c.opis;
+        // The version on disk before the save, whatever the answer.
+        EXPECT_EQ(tresc(plik("a.vrn.bak")), kolegi) << c.opis;
+        EXPECT_EQ(QFile::exists(plik("b.vrn")), c.w_b) << c.opis;
+        EXPECT_EQ(c.w_b ? tresc(plik("b.vrn")) : nasz, nasz) << c.opis;
+        EXPECT_EQ(okno_->nazwapliku(), plik(c.w_b ? "b.vrn" : "a.vrn")) << c.opis;
+        do_zapisu_.clear();
+
+        // Saved, the file is the program's again: the next save asks nothing.
+        if (c.zapisany || c.w_b) {
+            wpisz_tytul("Nasz tytul 2");
+            EXPECT_TRUE(pytania_modalne("przycisk_anuluj", [&] { polecenie("Zapisz"); }).isEmpty())
+                << c.opis;
+            EXPECT_EQ(tresc(okno_->nazwapliku()), dane()) << c.opis;
+        }
+    }
+}
+
+// "Anuluj" at that question stops what waited for the save too: Exit with "Tak" in the save
+// prompt leaves the window open and the other program's file as it was.
+TEST_F(PlikiTest, AnulowanieZapisuZmienionegoPlikuWstrzymujeZakonczenie) {
+    zapisz_tresc(plik("a.vrn"), QByteArray::fromStdString(tresc(przyklad("pal_pojedynczy.vrn"))));
+    ASSERT_TRUE(okno_->otworz_projekt(plik("a.vrn")));
+    wpisz_tytul("Nasz tytul");
+    const QByteArray kolegi = "[MAIN]\r\nFILE_TITLE=Kolegi\r\n";
+    zapisz_tresc(plik("a.vrn"), kolegi);
+    okno_->close();
+    ASSERT_TRUE(pyta());
+    const QStringList zadane =
+        pytania_modalne("przycisk_anuluj", [&] { odpowiedz_na_pytanie("przycisk_tak"); });
+    EXPECT_EQ(zadane.size(), 4);
+    EXPECT_TRUE(okno_->isVisible());
+    EXPECT_EQ(tresc(plik("a.vrn")), kolegi.toStdString());
+    EXPECT_EQ(okno_->projekt().FILE_TITLE, "Nasz tytul");
 }
 
 } // namespace

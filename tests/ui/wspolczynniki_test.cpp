@@ -8,12 +8,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <set>
 
 namespace vireno::testy {
 namespace {
@@ -161,6 +164,163 @@ TEST_F(WspolczynnikiTest, WierszeProgramuChronioneIPrzywracane) {
     EXPECT_EQ(d->findChild<QComboBox*>("technologia")->count(), 5);
     QTest::mouseClick(d->findChild<QPushButton*>("anuluj"), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(QDir(katalog_.path()).filePath("wspolczynniki_technologiczne.ini")));
+}
+
+// The project's row against a program table that differs in two cells: the line names them,
+// the button takes the table's row as one step, which undo and redo take back and forth.
+TEST_F(WspolczynnikiTest, RoznicaZTablicaProgramuIJejPrzyjecie) {
+    TablicaWspolczynnikow biura = wczytaj_tablice(
+        QDir(VIRENO_ZRODLO).filePath("wspolczynniki_technologiczne.ini").toStdString());
+    PozycjaTablicy& wbijany = *biura.znajdz(2, 1);
+    wbijany.klasy[static_cast<std::size_t>(KlasaTablicy::drobne_srednie)].Sp = 1.0;
+    wbijany.klasy[static_cast<std::size_t>(KlasaTablicy::spoiste_plastyczne)].Ss = 0.8;
+    zapisz_tablice(QDir(katalog_.path()).filePath("wspolczynniki_technologiczne.ini").toStdString(),
+                   biura);
+    okno_.reset();
+    utworz();
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    auto* linia = kontrolka<QLabel>("roznica_wspolczynnikow");
+    auto* przyjmij = kontrolka<QPushButton>("przycisk_przyjmij");
+    auto* oblicz = kontrolka<QPushButton>("BitBtn2");
+    const int y_obliczen = oblicz->y();
+
+    const auto akcja = [&](const QString& tekst) {
+        for (QAction* a : okno_->menuBar()->findChildren<QAction*>())
+            if (a->text() == tekst) return a->trigger();
+        ADD_FAILURE() << tekst.toStdString();
+    };
+    struct Stan {
+        const char* krok;
+        std::function<void()> wykonaj;
+        bool roznica;
+        const char* Sp_piasku; // layer 1, "Piasek drobny", ID 0,40
+        const char* Ss_gliny;  // layer 2, "Glina pylasta", IL 0,35
+    };
+    const Stan stany[] = {
+        {"otwarty projekt", [] {}, true, "1,10", "0,90"},
+        {"przyjęcie", [&] { QTest::mouseClick(przyjmij, Qt::LeftButton); }, false, "1,00", "0,80"},
+        {"cofnij", [&] { akcja("Cofnij"); }, true, "1,10", "0,90"},
+        {"ponów", [&] { akcja("Ponów"); }, false, "1,00", "0,80"},
+    };
+    for (const Stan& s : stany) {
+        s.wykonaj();
+        EXPECT_EQ(linia->isVisible(), s.roznica) << s.krok;
+        EXPECT_EQ(przyjmij->isVisible(), s.roznica) << s.krok;
+        if (s.roznica) {
+            EXPECT_EQ(linia->text(), "Współczynniki technologiczne projektu różnią się od tablicy "
+                                     "programu (piaski drobne i pylaste, ID = 0,67 ÷ 0,20: Sp; "
+                                     "grunty spoiste, IL = 0 ÷ 0,75: Ss)");
+            // Nothing below the line is covered: it moves down.
+            EXPECT_GE(przyjmij->y(), linia->geometry().bottom()) << s.krok;
+            EXPECT_GT(oblicz->y(), y_obliczen) << s.krok;
+        } else {
+            EXPECT_EQ(oblicz->y(), y_obliczen) << s.krok;
+        }
+        EXPECT_EQ(komorka(0, "Sp").data().toString(), s.Sp_piasku) << s.krok;
+        EXPECT_EQ(komorka(1, "Ss").data().toString(), s.Ss_gliny) << s.krok;
+        EXPECT_EQ(*okno_->projekt().wspolczynniki_projektu == wbijany, !s.roznica) << s.krok;
+    }
+}
+
+// A calculation refused for empty coefficients leads to them: the window opens at the
+// project's pile with exactly the needed cells marked; once they are saved, the project
+// computes with them.
+TEST_F(WspolczynnikiTest, UzupelnijWspolczynnikiZOdmowyObliczen) {
+    pal_cfa();
+    oblicz();
+    ASSERT_EQ(okno_->obliczenia(), nullptr);
+    auto* uzupelnij =
+        okno_->okno_niepelne_dane()->findChild<QPushButton*>("uzupelnij_wspolczynniki");
+    ASSERT_NE(uzupelnij, nullptr);
+    ASSERT_TRUE(uzupelnij->isVisible());
+    QTest::mouseClick(uzupelnij, Qt::LeftButton);
+    EXPECT_FALSE(okno_->okno_niepelne_dane()->isVisible());
+    auto* d = okno_->findChild<DialogWspolczynniki*>("DialogWspolczynniki");
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(d->pozycja(), std::pair(11, 0));
+
+    // Layers: fine sand ID 0,40, silty clay IL 0,35, medium sand ID 0,60, coarse sand ID 0,70.
+    using K = KlasaTablicy;
+    const std::set<K> potrzebne = {K::drobne_srednie, K::spoiste_plastyczne, K::inne_srednie,
+                                   K::inne_zageszczone};
+    for (K k : kolejnosc_klas) {
+        const auto [s, w] = d->komorka_klasy(k);
+        for (int c = 0; c < 3; ++c) {
+            QTableWidgetItem* komorka = s->item(w, c);
+            const bool zaznaczona = komorka->background().style() != Qt::NoBrush;
+            EXPECT_EQ(zaznaczona, potrzebne.count(k) == 1) << static_cast<int>(k) << " " << c;
+            if (zaznaczona) komorka->setText(c == 2 ? "0,5" : "1,0");
+            EXPECT_EQ(komorka->background().style(), Qt::NoBrush); // filled: no longer marked
+        }
+    }
+    QTest::mouseClick(d->findChild<QPushButton*>("zapisz"), Qt::LeftButton);
+    ASSERT_TRUE(okno_->projekt().wspolczynniki_projektu);
+    EXPECT_EQ(okno_->projekt().wspolczynniki_projektu->klasy, d->tablica().znajdz(11, 0)->klasy);
+    oblicz();
+    EXPECT_NE(okno_->obliczenia(), nullptr);
+
+    // A refusal for other reasons offers nothing to complete.
+    kontrolka<QLineEdit>("Edit15")->clear();
+    oblicz();
+    EXPECT_FALSE(uzupelnij->isVisible());
+}
+
+// The standard's six classes first, the others under their heading; "Kopiuj z…" fills the
+// shown row from another pile, offering only rows that hold values.
+TEST_F(WspolczynnikiTest, KolejnoscKlasIKopiowanieWiersza) {
+    DialogWspolczynniki* d = otworz_okno();
+    ASSERT_NE(d, nullptr);
+    QStringList naglowki;
+    for (const char* nazwa : {"siatka", "siatka_pozostale"}) {
+        auto* s = d->findChild<QTableWidget*>(nazwa);
+        for (int w = 0; w < s->rowCount(); ++w)
+            naglowki << s->verticalHeaderItem(w)->text();
+    }
+    EXPECT_EQ(naglowki, QStringList({
+                            "piaski drobne i pylaste, ID > 0,67",
+                            "piaski drobne i pylaste, ID = 0,67 ÷ 0,20",
+                            "pozostałe grunty niespoiste, ID > 0,67",
+                            "pozostałe grunty niespoiste, ID = 0,67 ÷ 0,20",
+                            "grunty spoiste, IL < 0",
+                            "grunty spoiste, IL = 0 ÷ 0,75",
+                            "piaski drobne i pylaste, ID < 0,20",
+                            "pozostałe grunty niespoiste, ID < 0,20",
+                            "grunty spoiste, IL > 0,75",
+                            "grunty organiczne, IL < 0",
+                            "grunty organiczne, IL = 0 ÷ 0,75",
+                            "grunty organiczne, IL > 0,75",
+                        }));
+    auto* naglowek = d->findChild<QLabel*>("naglowek_pozostalych");
+    ASSERT_NE(naglowek, nullptr);
+    EXPECT_TRUE(naglowek->text().contains("namuł"));
+    EXPECT_GT(naglowek->y(), siatka(d)->geometry().bottom());
+
+    d->wybierz(5, 4); // bored, empty
+    QMenu* menu = d->findChild<QPushButton*>("kopiuj")->menu();
+    ASSERT_NE(menu, nullptr);
+    QStringList dostepne;
+    for (QAction* a : menu->actions()) {
+        EXPECT_NE(a->text(), QString::fromUtf8("wiercony bez iniekcji pod podstawą – wiercony w "
+                                               "zawiesinie (bez rury obsadowej)"));
+        if (a->isEnabled()) dostepne << a->text();
+    }
+    EXPECT_EQ(dostepne,
+              QStringList({"żelbetowy prefabrykowany – wbijany",
+                           "żelbetowy prefabrykowany – wwibrowywany",
+                           "żelbetowy prefabrykowany – wpłukiwany (ostatni 1m wbijany)"}));
+    menu->actions().front()->trigger();
+    EXPECT_EQ(d->tablica().znajdz(5, 4)->klasy, d->tablica().znajdz(2, 1)->klasy);
+    EXPECT_EQ(d->tablica().znajdz(5, 4)->zrodlo, "");
+    EXPECT_EQ(siatka(d)->item(1, 0)->text(), "1,10");
+
+    // Over a shipped row only after the question.
+    d->wybierz(2, 2);
+    odpowiedz_ = false;
+    d->kopiuj_z(5, 4);
+    EXPECT_EQ(pytania_, 1);
+    EXPECT_EQ(d->tablica().znajdz(2, 2)->klasy[0].Ss, 0.8);
 }
 
 } // namespace
