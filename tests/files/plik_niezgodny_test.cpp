@@ -84,13 +84,13 @@ TEST(PlikNiezgodny, OstrzezeniaCzytanieJakDotadIZapisCzysty) {
                                       "PILE_GROUP_DISTANCE=9.99", "PILE_DIAMETER=2.00"});
              wstaw(czytany, wiersz(czytany, "[RESULTS]"), {"PILE_GROUP_DISTANCE=9.99"});
          },
-         {"Plik p.vrn: sekcja [PILE] powtórzona w wierszu 145 (pierwsza w wierszu 94); jej "
+         {"Plik p.vrn: sekcja [PILE] powtórzona w wierszu 185 (pierwsza w wierszu 94); jej "
           "klucze dołączono do pierwszej, a z kluczy podanych w obu przyjęto wartości z "
           "pierwszej.",
           "Plik p.vrn, sekcja [PILE]: klucz PILE_DIAMETER podano więcej niż raz; przyjęto "
-          "wartość z wiersza 97 ('0.40'), pominięto wiersze 146 ('1.20'), 149 ('2.00').",
+          "wartość z wiersza 97 ('0.40'), pominięto wiersze 186 ('1.20'), 189 ('2.00').",
           "Plik p.vrn, sekcja [PILE]: klucz PILE_TYPE podano więcej niż raz; przyjęto wartość "
-          "z wiersza 95 ('2'), pominięto wiersz 147 ('5')."}},
+          "z wiersza 95 ('2'), pominięto wiersz 187 ('5')."}},
         {"klucz w cudzej sekcji i klucz przed pierwszą sekcją",
          [](auto& plik, auto& czytany) {
              for (auto* w : {&plik, &czytany})
@@ -108,11 +108,11 @@ TEST(PlikNiezgodny, OstrzezeniaCzytanieJakDotadIZapisCzysty) {
                  w->insert(w->end(), {"[DUBREL]", "PILE_DIAMETER=0.60", "SILA=12,5"});
              plik.insert(plik.end(), {"[Dubrel]", "SILA=13"});
          },
-         {"Plik p.vrn: sekcja [DUBREL] powtórzona w wierszu 149 (pierwsza w wierszu 146); jej "
+         {"Plik p.vrn: sekcja [DUBREL] powtórzona w wierszu 189 (pierwsza w wierszu 186); jej "
           "klucze dołączono do pierwszej, a z kluczy podanych w obu przyjęto wartości z "
           "pierwszej.",
           "Plik p.vrn, sekcja [DUBREL]: klucz SILA podano więcej niż raz; przyjęto wartość z "
-          "wiersza 148 ('12,5'), pominięto wiersz 150 ('13')."}},
+          "wiersza 188 ('12,5'), pominięto wiersz 190 ('13')."}},
     };
     Folder f;
     for (const Przypadek& c : przypadki) {

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <optional>
 #include <set>
 
 namespace vireno::testy {
@@ -183,11 +184,13 @@ TEST_F(WspolczynnikiTest, RoznicaZTablicaProgramuIJejPrzyjecie) {
     auto* linia = kontrolka<QLabel>("roznica_wspolczynnikow");
     auto* przyjmij = kontrolka<QPushButton>("przycisk_przyjmij");
     auto* oblicz = kontrolka<QPushButton>("BitBtn2");
-    const int y_obliczen = oblicz->y();
+    // The compute button's place with the line shown and without it.
+    std::optional<int> y_z_linia, y_bez_linii;
 
+    // The undo and redo actions name the step they take back ("Cofnij …").
     const auto akcja = [&](const QString& tekst) {
-        for (QAction* a : okno_->menuBar()->findChildren<QAction*>())
-            if (a->text() == tekst) return a->trigger();
+        for (QAction* a : okno_->findChildren<QAction*>())
+            if (a->text().startsWith(tekst)) return a->trigger();
         ADD_FAILURE() << tekst.toStdString();
     };
     struct Stan {
@@ -213,14 +216,16 @@ TEST_F(WspolczynnikiTest, RoznicaZTablicaProgramuIJejPrzyjecie) {
                                      "grunty spoiste, IL = 0 ÷ 0,75: Ss)");
             // Nothing below the line is covered: it moves down.
             EXPECT_GE(przyjmij->y(), linia->geometry().bottom()) << s.krok;
-            EXPECT_GT(oblicz->y(), y_obliczen) << s.krok;
-        } else {
-            EXPECT_EQ(oblicz->y(), y_obliczen) << s.krok;
         }
+        std::optional<int>& y = s.roznica ? y_z_linia : y_bez_linii;
+        if (!y) y = oblicz->y();
+        EXPECT_EQ(oblicz->y(), *y) << s.krok;
         EXPECT_EQ(komorka(0, "Sp").data().toString(), s.Sp_piasku) << s.krok;
         EXPECT_EQ(komorka(1, "Ss").data().toString(), s.Ss_gliny) << s.krok;
         EXPECT_EQ(*okno_->projekt().wspolczynniki_projektu == wbijany, !s.roznica) << s.krok;
     }
+    ASSERT_TRUE(y_z_linia && y_bez_linii);
+    EXPECT_GT(*y_z_linia, *y_bez_linii);
 }
 
 // A calculation refused for empty coefficients leads to them: the window opens at the
