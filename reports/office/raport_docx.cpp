@@ -457,7 +457,8 @@ Wiersz parametry(const Tresc& t) {
         {"technologia", fraza_technologii(p), {}},
         {"dlugosc_w_zwienczeniu", t.liczba(t.w_.dlugosc_w_zwienczeniu, 2) + " m", {}},
         {"rzedna_zwienczenia",
-         glebokosc_z_rzedna(t.w_, t.w_.rzedna_zwienczenia, t.r_.separator), {}},
+         glebokosc_z_rzedna(t.w_, t.w_.rzedna_zwienczenia, t.r_.separator),
+         {}},
         {"oparcie_fundamentu", fraza_fundamentu(p, t.r_.separator), {}},
         {"wspolczynnik_tn", t.liczba(1.1, 1) + " - dla tarcia negatywnego", {}},
         {"pojedynczy_grupa", fraza_pojedynczy_grupa(p), {}},
@@ -468,10 +469,10 @@ Wiersz parametry(const Tresc& t) {
         w.push_back({"grupa.rozstaw", t.liczba(t.w_.rozstaw_grupy, 2) + " m", {}});
         w.push_back({"grupa.dlugosc", t.liczba(t.w_.dlugosc_grupy, 2) + " m", {}});
         w.push_back({"grupa.szerokosc", t.liczba(t.w_.szerokosc_grupy, 2) + " m", {}});
-        w.push_back({"grupa.obrys",
-                     wartosc_wymiaru(tekst_obrysu(obrys_grupy(t.o_), t.r_.separator),
-                                     t.r_.separator),
-                     {}});
+        w.push_back(
+            {"grupa.obrys",
+             wartosc_wymiaru(tekst_obrysu(obrys_grupy(t.o_), t.r_.separator), t.r_.separator),
+             {}});
     }
     return w;
 }
@@ -611,6 +612,11 @@ void wypelnij(pugi::xml_node tresc, const Tresc& t, std::span<const WierszOutput
 
     powiel(tresc, "w:p", znacznik("wymiar_pala.etykieta"), wymiary_pala(t));
     powiel(tresc, "w:p", znacznik("zalozenie.etykieta"), zalozenia(t));
+    // What the run warned of (an impossible layout) stays with the numbers it concerns.
+    std::vector<Wiersz> ostrzezenia;
+    for (const std::string& o : t.o_.ostrzezenia)
+        ostrzezenia.push_back({{"ostrzezenie", o, Kolor::czerwony}});
+    powiel(tresc, "w:p", znacznik("ostrzezenie"), ostrzezenia);
     if (t.r_.nazwa_firmy.empty()) usun_akapit(tresc, "firma");
     // Without a ground level there are no levels: the column goes.
     if (!t.w_.rzedna_terenu) usun_ostatnia_kolumne(tresc, "{{nosnosc.Rz}}");

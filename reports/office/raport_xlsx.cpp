@@ -345,12 +345,15 @@ int dane_obliczen(Arkusz& a, int w, const Obliczenia& o, std::span<const WierszO
     }
     for (const LiniaParametru& l : linie_zalozen(o, sep))
         linia(l.etykieta, l.wartosc);
+    // What the run warned of (an impossible layout) stays with the numbers it concerns.
+    for (const std::string& t : o.ostrzezenia)
+        a.tekst(w++, kolumna_etykiety, t, tekst_czerwony);
 
     ++w;
     a.tekst(w++, 1, "Charakterystyka podłoża gruntowego", podpis);
-    const char* naglowki_gruntu[] = {"Nr",    "Nazwa gruntu", "",        "Z [m ppt]", "ID/IL [-]",
-                                     "γ [kN/m3]", "γ' [kN/m3]", "γm [-]", "q [kPa]",   "t [kPa]",
-                                     "tn [kPa]", "Sp [-]", "Ss [-]", "Sw [-]"};
+    const char* naglowki_gruntu[] = {
+        "Nr",     "Nazwa gruntu", "",        "Z [m ppt]", "ID/IL [-]", "γ [kN/m3]", "γ' [kN/m3]",
+        "γm [-]", "q [kPa]",      "t [kPa]", "tn [kPa]",  "Sp [-]",    "Ss [-]",    "Sw [-]"};
     for (int k = 0; k < 14; ++k)
         a.tekst(w, k + 1, naglowki_gruntu[k], naglowek);
     a.scal(w, 2, w, 3);
@@ -361,9 +364,10 @@ int dane_obliczen(Arkusz& a, int w, const Obliczenia& o, std::span<const WierszO
         a.tekst(w, 2, x.Nazwa, tekst_w_ramce);
         a.tekst(w, 3, "", tekst_w_ramce);
         a.scal(w, 2, w, 3);
-        const std::optional<double> pola[] = {x.H, x.IDIL, x.Gamma, x.Gamma_p, x.Gm, x.Q, x.T,
-                                              tarcie ? x.Tn : std::optional<double>(0.0),
-                                              x.Sp, x.Ss, x.Sw};
+        const std::optional<double> pola[] = {
+            x.H,  x.IDIL, x.Gamma, x.Gamma_p,
+            x.Gm, x.Q,    x.T,     tarcie ? x.Tn : std::optional<double>(0.0),
+            x.Sp, x.Ss,   x.Sw};
         int k = 4;
         for (const auto& pole : pola)
             a.liczba(w, k++, zaokraglij_001(wartosc(pole)), liczba);

@@ -126,10 +126,10 @@ TEST(RaportyDoPodpisu, KazdyRaportNiesieMetrykeDaneRzedneWykorzystanieILegende) 
     const Projekt_ w = projekt_z_metryka();
     FolderPolecen f;
     zapisz_projekt(f / "most.vrn", w.p, {}, Separator::przecinek);
-    const Wynik wynik = uruchom(f / "most.vrn" + " --date 2026-03-15 --txt " + f / "r.txt" +
-                                    " --pdf " + f / "r.pdf" + " --docx " + f / "r.docx" +
-                                    " --xlsx " + f / "r.xlsx",
-                                true);
+    const Wynik wynik =
+        uruchom(f / "most.vrn" + " --date 2026-03-15 --txt " + f / "r.txt" + " --pdf " +
+                    f / "r.pdf" + " --docx " + f / "r.docx" + " --xlsx " + f / "r.xlsx",
+                true);
     ASSERT_EQ(wynik.status, 0) << wynik.wyjscie;
 
     const WierszOutput& dlugosc = w.o.Output.widoczne().front();
@@ -164,13 +164,55 @@ TEST(RaportyDoPodpisu, KazdyRaportNiesieMetrykeDaneRzedneWykorzystanieILegende) 
         oczekiwane.push_back({liczba_na_tekst(2, 152.40 - Z, s), wszystkie});
         oczekiwane.push_back({"152" + std::string(1, znak(s)) + "40 m npm", wszystkie});
         oczekiwane.push_back({"Wykorzystanie nośności: " + liczba_na_tekst(2, wymagana, s) +
-                                  " kN / " + liczba_na_tekst(2, Nt, s) + " kN = " +
-                                  liczba_na_tekst(1, wymagana / Nt * 100, s) + " % (Nt)",
+                                  " kN / " + liczba_na_tekst(2, Nt, s) +
+                                  " kN = " + liczba_na_tekst(1, wymagana / Nt * 100, s) + " % (Nt)",
                               wszystkie});
         for (const auto& [co, gdzie] : oczekiwane) {
             if (std::find(gdzie.begin(), gdzie.end(), r) == gdzie.end()) continue;
             EXPECT_NE(t.find(co), std::string::npos) << nazwa(r) << ": brak \"" << co << '"';
         }
+    }
+}
+
+// Words only: a report may wrap a long line anywhere.
+std::string slowa(const std::string& t) {
+    std::string w;
+    for (char c : t) {
+        const bool bialy = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+        if (!bialy)
+            w += c;
+        else if (!w.empty() && w.back() != ' ')
+            w += ' ';
+    }
+    return w;
+}
+
+// More piles than their outline holds: the run goes on, and every report says so beside the
+// group's inputs.
+TEST(RaportyDoPodpisu, OstrzezenieUkladuGrupyWKazdymRaporcie) {
+    std::string t = bajty_pliku(przyklad("grupa_tarcie_negatywne.vrn"));
+    for (const auto& [z, na] : std::vector<std::pair<std::string, std::string>>{
+             {"PILE_GROUP_DISTANCE=1.20", "PILE_GROUP_DISTANCE=1.80"},
+             {"PILE_GROUP_WIDTH=2.40", "PILE_GROUP_WIDTH=3.60"},
+             {"PILE_GROUP_NO=6", "PILE_GROUP_NO=40"}})
+        t.replace(t.find(z), z.size(), na);
+    FolderPolecen f;
+    zapisz_bajty(f / "g40.vrn", t);
+    const Wynik wynik =
+        uruchom(f / "g40.vrn" + " --date 2026-03-15 --txt " + f / "r.txt" + " --pdf " +
+                    f / "r.pdf" + " --docx " + f / "r.docx" + " --xlsx " + f / "r.xlsx",
+                true);
+    ASSERT_EQ(wynik.status, 0) << wynik.wyjscie;
+    const std::string uklad = "Sprawdź układ grupy: w prostokącie A×B = 3,60×3,60 m przy "
+                              "rozstawie r = 1,80 m mieści się 9 pali w siatce prostokątnej, "
+                              "podano n = 40.";
+    for (Raport r : raporty) {
+        const std::string plik = f / (std::string("r.") + nazwa(r));
+        const std::string tekst = r == Raport::txt    ? tekst_txt(plik)
+                                  : r == Raport::pdf  ? tekst_pdf(plik)
+                                  : r == Raport::docx ? tekst_docx(plik)
+                                                      : tekst_xlsx(plik);
+        EXPECT_NE(slowa(tekst).find(uklad), std::string::npos) << nazwa(r);
     }
 }
 

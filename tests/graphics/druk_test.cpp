@@ -353,7 +353,8 @@ TEST(DrukRaportu, DataNumeryStronITytulPdf) {
         SCOPED_TRACE(i);
         const std::string& s = w.strony[i];
         EXPECT_TRUE(zawiera(s, "Strona " + std::to_string(i + 1) + " z " + std::to_string(n)));
-        EXPECT_EQ(wystapienia(s, "Data obliczeń: 14.03.2026"), 1u);
+        // In every footer, and in the first page's identity block.
+        EXPECT_EQ(wystapienia(s, "Data obliczeń: 14.03.2026"), i == 0 ? 2u : 1u);
         EXPECT_EQ(wystapienia(s, "Vireno 1.0"), 2u); // header and footer
         EXPECT_FALSE(zawiera(s, "example.org"));
     }

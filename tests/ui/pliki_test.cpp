@@ -749,9 +749,9 @@ TEST_F(PlikiTest, PlikNiezgodnyZSobaOtwieraSieZOstrzezeniemIZapisujeCzysto) {
     const QStringList k = komunikaty([&] { otworz(plik("niezgodny.vrn")); });
     ASSERT_EQ(k.size(), 1);
     EXPECT_EQ(k[0], "Plik niezgodny.vrn, sekcja [GROUND]: LAYERS_NO=3, a plik zawiera też klucze "
-                    "warstwy 4 (od wiersza 68); wczytano 3 warstwy, klucze warstwy 4 "
+                    "warstwy 4 (od wiersza 72); wczytano 3 warstwy, klucze warstwy 4 "
                     "pominięto.\n\nPlik niezgodny.vrn, sekcja [PILE]: klucz PILE_DIAMETER podano "
-                    "więcej niż raz; przyjęto wartość z wiersza 97 ('0.40'), pominięto wiersz 137 "
+                    "więcej niż raz; przyjęto wartość z wiersza 101 ('0.40'), pominięto wiersz 141 "
                     "('1.20').");
     EXPECT_EQ(okno_->nazwapliku(), plik("niezgodny.vrn"));
     EXPECT_EQ(okno_->projekt().Input.size(), 3u);
