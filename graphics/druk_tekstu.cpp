@@ -130,13 +130,17 @@ class CzescTekstowa {
     }
 
     // A table's rows: before each row but the first the page rule at its top, a new page
-    // repeating the heading.
+    // repeating the heading. `po_ostatnim` is what must follow the last row on its page (the
+    // legend).
     template <class Wiersz>
     void wiersze_tabeli(double h_naglowka, const std::function<void(double)>& rysuj_naglowek,
-                        Wiersz&& wiersz) {
+                        double po_ostatnim, Wiersz&& wiersz) {
         std::size_t na_stronie = 0;
-        for (std::size_t i = 0; i < wiersze_.size(); ++i) {
-            if (i > 0 && nowa_strona_przed(i, wiersze_.size(), na_stronie, 0, wysokosc_wiersza)) {
+        const std::size_t n = wiersze_.size();
+        const double ostatni = po_ostatnim > 0 ? wysokosc_wiersza + po_ostatnim : 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i > 0 && nowa_strona_przed(i, n, na_stronie, i + 1 == n ? ostatni : 0,
+                                           wysokosc_wiersza + ostatni)) {
                 nowa_strona();
                 rysuj_naglowek(k_.y());
                 k_.przesun(h_naglowka);
@@ -151,12 +155,14 @@ class CzescTekstowa {
     // A table whose every row is checked with its own height before it is drawn.
     template <class Wysokosc, class Wiersz>
     void wiersze_wysokie(const std::function<void(double)>& rysuj_naglowek, Wysokosc&& wysokosc,
-                         Wiersz&& wiersz) {
+                         double po_ostatnim, Wiersz&& wiersz) {
         std::size_t na_stronie = 0;
-        for (std::size_t i = 0; i < wiersze_.size(); ++i) {
+        const std::size_t n = wiersze_.size();
+        for (std::size_t i = 0; i < n; ++i) {
             const double h = wysokosc(wiersze_[i]);
-            const double nastepny = i + 1 < wiersze_.size() ? wysokosc(wiersze_[i + 1]) : 0;
-            if (nowa_strona_przed(i, wiersze_.size(), na_stronie, h, h + nastepny)) {
+            const double nastepny = i + 1 < n ? wysokosc(wiersze_[i + 1]) + po_ostatnim : 0;
+            const double wlasna = i + 1 == n ? h + po_ostatnim : h;
+            if (nowa_strona_przed(i, n, na_stronie, wlasna, h + nastepny)) {
                 nowa_strona();
                 rysuj_naglowek(k_.y());
                 k_.przesun(wysokosc_naglowka_wynikow);
@@ -182,11 +188,17 @@ class CzescTekstowa {
     }
 
     // How far below the heading the first two rows of 0.6 cm reach, checked at their tops.
-    double pierwsze_wiersze_stale() const { return wiersze_.size() > 1 ? wysokosc_wiersza : 0; }
+    // A short table keeps its legend (`po_ostatnim`) there too.
+    double pierwsze_wiersze_stale(double po_ostatnim) const {
+        const double ostatni = po_ostatnim > 0 ? wysokosc_wiersza + po_ostatnim : 0;
+        if (wiersze_.size() <= 1) return ostatni;
+        return wysokosc_wiersza + (wiersze_.size() == 2 ? ostatni : 0);
+    }
 
     // The same for rows checked over their own heights.
-    template <class Wysokosc> double pierwsze_wiersze_wysokie(Wysokosc&& wysokosc) const {
-        double h = 0;
+    template <class Wysokosc>
+    double pierwsze_wiersze_wysokie(Wysokosc&& wysokosc, double po_ostatnim) const {
+        double h = wiersze_.size() <= 2 ? po_ostatnim : 0;
         for (std::size_t i = 0; i < std::min<std::size_t>(2, wiersze_.size()); ++i)
             h += wysokosc(wiersze_[i]);
         return h;
@@ -361,9 +373,9 @@ class CzescTekstowa {
         const QRect r = s_.prostokat(10, 0, 19.5, 0);
         const QRect potrzebny = m().fontMetrics().boundingRect(
             QRect(0, 0, r.width(), 100000), Qt::AlignLeft | Qt::TextWordWrap, l.wartosc);
-        const int linie = std::max(1, static_cast<int>(std::lround(
-                                          static_cast<double>(potrzebny.height()) /
-                                          m().fontMetrics().lineSpacing())));
+        const int linie =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(potrzebny.height()) /
+                                                     m().fontMetrics().lineSpacing())));
         const double h = 0.45 * linie;
         k_.przesun(0.45);
         sprawdz(h);
@@ -460,19 +472,24 @@ class CzescTekstowa {
         pisz_cm(m(), s_, 3.5, k_.y(), t);
     }
 
-    void legenda(TabelaWynikow t) {
-        if (z_legenda(t, p_)) notka(q(legenda_czerwieni(t)), kolor_czerwony());
+    // True when the table has one.
+    bool legenda(TabelaWynikow t) {
+        if (!z_legenda(t, p_)) return false;
+        notka(q(legenda_czerwieni(t)), kolor_czerwony());
+        return true;
     }
+    // The room a table's legend takes below its last row: a note's gap and line.
+    double miejsce_legendy(TabelaWynikow t) const { return z_legenda(t, p_) ? 2 * 0.45 : 0; }
 
     void wyniki() {
         k_.przesun(1);
         sprawdz();
         pas(k_.y(), "WYNIKI OBLICZEŃ");
         const auto rysuj_naglowek = [this](double y) { naglowek_nosnosci(y); };
-        podpis_tabeli("Wyniki nośności pala", rysuj_naglowek, pierwsze_wiersze_stale());
+        podpis_tabeli("Wyniki nośności pala", rysuj_naglowek, pierwsze_wiersze_stale(0));
         const auto kol = kolumny_nosnosci();
         const int d = dane_.dokladnosc;
-        wiersze_tabeli(wysokosc_naglowka_wynikow, rysuj_naglowek,
+        wiersze_tabeli(wysokosc_naglowka_wynikow, rysuj_naglowek, 0,
                        [&](std::size_t nr, const WierszOutput& w, double y) {
                            std::vector<QString> v{QString::number(nr), liczba(2, w.Lc),
                                                   liczba(2, w.L),      liczba(d, w.Np),
@@ -539,9 +556,10 @@ class CzescTekstowa {
         const auto wysokosc = [](const WierszOutput& w) {
             return wysokosc_wiersza_uwag(wartosc(w.Warunek), wartosc(w.Warunek2));
         };
+        const double legenda_ = miejsce_legendy(TabelaWynikow::analiza);
         podpis_tabeli("Wyniki analizy warunków normowych nośności pala", rysuj_naglowek,
-                      pierwsze_wiersze_wysokie(wysokosc));
-        wiersze_wysokie(rysuj_naglowek, wysokosc,
+                      pierwsze_wiersze_wysokie(wysokosc, legenda_));
+        wiersze_wysokie(rysuj_naglowek, wysokosc, legenda_,
                         [&](std::size_t nr, const WierszOutput& w, double y, double h) {
                             wiersz_uwag(nr, w, y, h, w.Uwaga, wartosc(w.Warunek) <= 0, w.Uwaga2,
                                         wartosc(w.Warunek2) <= 0);
@@ -588,10 +606,11 @@ class CzescTekstowa {
                 y, wysokosc_naglowka_wynikow, kolumny_fundamentu(),
                 {{7.1, 13.25, "Nośność na wciskanie"}, {13.25, 19.4, "Nośność na wyciąganie"}});
         };
+        const double legenda_ = miejsce_legendy(TabelaWynikow::fundament_zastepczy);
         podpis_tabeli("Wyniki nośności fundamentu zastępczego", rysuj_naglowek,
-                      pierwsze_wiersze_stale());
+                      pierwsze_wiersze_stale(legenda_));
         const int d = dane_.dokladnosc;
-        wiersze_tabeli(wysokosc_naglowka_wynikow, rysuj_naglowek,
+        wiersze_tabeli(wysokosc_naglowka_wynikow, rysuj_naglowek, legenda_,
                        [&](std::size_t nr, const WierszOutput& w, double y) {
                            komorki(y, wysokosc_wiersza, kolumny_fundamentu(),
                                    {QString::number(nr), liczba(2, w.Lc), liczba(2, w.L),
@@ -599,8 +618,8 @@ class CzescTekstowa {
                                     liczba(d, w.Nwgr), liczba(d, w.NNwgr), liczba(d, w.NwFz)},
                                    wartosc(w.Warunek3) != 0 ? kolor_czerwony() : QColor(Qt::black));
                        });
-        legenda(TabelaWynikow::fundament_zastepczy);
-        k_.przesun(0.25);
+        // Below the legend's line, or the table's gap.
+        k_.przesun(legenda(TabelaWynikow::fundament_zastepczy) ? 0.5 : 0.25);
         bool pierwsza = true;
         for (const Parametr& l : linie_obrysu()) {
             if (!pierwsza) k_.przesun(0.5);
@@ -621,9 +640,10 @@ class CzescTekstowa {
             naglowek_uwag(y, "Warunek nośności na wciskanie", "Warunek nośności na wyciąganie");
         };
         const auto wysokosc = [](const WierszOutput&) { return wysokosc_wiersza_grupy; };
+        const double legenda_grupy = miejsce_legendy(TabelaWynikow::analiza_grupy);
         podpis_tabeli("Wyniki analizy nośności grupy pali oraz fundamentu zastępczego",
-                      naglowek_grupy, pierwsze_wiersze_wysokie(wysokosc));
-        wiersze_wysokie(naglowek_grupy, wysokosc,
+                      naglowek_grupy, pierwsze_wiersze_wysokie(wysokosc, legenda_grupy));
+        wiersze_wysokie(naglowek_grupy, wysokosc, legenda_grupy,
                         [&](std::size_t nr, const WierszOutput& w, double y, double h) {
                             wiersz_uwag(nr, w, y, h, w.Uwaga4, wartosc(w.Warunek4) == 1, w.Uwaga5,
                                         wartosc(w.Warunek5) == 1);
