@@ -33,7 +33,7 @@ std::optional<double> jako_liczba(const std::string& tekst, Separator sep) {
 Projekt projekt_kandydata(const Projekt& p, const TablicaWspolczynnikow& t,
                           const KandydatStudium& k) {
     Projekt q = p;
-    const bool inny_pal = k.rodzaj != p.PILE_TYPE || k.technologia != p.PILE_TECHNOLOGY;
+    const bool inny_pal = k.rodzaj != p.PILE_TYPE || k.technologia != technologia_tablicy(p);
     q.PILE_TYPE = k.rodzaj;
     q.PILE_TECHNOLOGY = k.technologia;
     if (inny_pal) przyjmij_wiersz_tablicy(q, t);

@@ -83,18 +83,19 @@ struct WynikKandydata {
 };
 
 // What a study may be given besides the candidates. The progress callback is called from the
-// worker threads, one call at a time (under a lock), after each candidate, with the number of
-// finished candidates and the number of all; it must not call back into the study. Setting
-// `przerwij` stops the study at the next candidate: those not yet run keep status przerwany.
+// pool's threads (the calling thread among them), one call at a time (under a lock), after each
+// candidate, with the number of finished candidates and the number of all; it must neither throw
+// nor call back into the study. Setting `przerwij` stops the study at the next candidate: those not
+// yet run keep status przerwany.
 struct OpcjeStudium {
     unsigned watki = 0; // 0: std::thread::hardware_concurrency()
     const std::atomic<bool>* przerwij = nullptr;
     std::function<void(std::size_t gotowe, std::size_t wszystkie)> postep;
 };
 
-// The required capacities of the study, written into the project as the scope "length for a
-// required capacity" would hold them (the project's own texts untouched when they are the
-// ones required).
+// Makes the given capacities the project's requirements (scope "length for a required
+// capacity"), replacing both of its own. A study of the project's own requirements needs no
+// call: its texts then stay as typed.
 void ustaw_wymagania(Projekt& p, std::optional<double> Nt, std::optional<double> Nw);
 // Why the project cannot be studied: it requires no capacity. Nothing when it can.
 std::optional<std::string> komunikat_wymagan(const Projekt& p);
