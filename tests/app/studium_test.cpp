@@ -1,8 +1,12 @@
 // vireno-calc --study: its options, exit statuses, JSON and table.
 
+#include "files/plik_wspolczynnikow.hpp"
+#include "model/pal.hpp"
 #include "pomoc.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -12,6 +16,9 @@
 namespace {
 
 using namespace vireno::test;
+using vireno::pozycje_tablicy;
+using vireno::RodzajTechnologia;
+using vireno::TablicaWspolczynnikow;
 
 const std::string pojedynczy = przyklad("pal_pojedynczy.vrn");
 
@@ -180,6 +187,48 @@ TEST(StudiumCalc, TabelaWedlugObjetosci) {
     }
     // Why each bored pile is refused, below the table.
     EXPECT_NE(w.wyjscie.find("Pal 5.4, D = 0.500 m: Warstwa"), std::string::npos) << w.wyjscie;
+}
+
+// The project's own pile keeps the row its file carries; another kind or technology takes the
+// row of the table the run uses: the shipped one, or --coefficients.
+TEST(StudiumCalc, WierszWspolczynnikow) {
+    FolderPolecen f;
+    // The example's own row made smaller than the table's in loose sands.
+    std::string t = bajty_pliku(pojedynczy);
+    for (auto i = t.find("=1.10\r\n"); i != std::string::npos; i = t.find("=1.10\r\n"))
+        t.replace(i, 5, "=0.80");
+    const std::string wlasny = f / "wlasny_wiersz.vrn";
+    std::ofstream(wlasny, std::ios::binary) << t;
+    const TablicaWspolczynnikow dostarczona = vireno::wczytaj_tablice(
+        std::filesystem::path(VIRENO_ZRODLO) / vireno::nazwa_pliku_wspolczynnikow);
+    TablicaWspolczynnikow pelna;
+    for (const RodzajTechnologia& rt : pozycje_tablicy())
+        pelna.znajdz(rt.rodzaj, rt.technologia)->klasy = dostarczona.znajdz(2, 1)->klasy;
+    vireno::zapisz_tablice(f / "pelna.ini", pelna);
+
+    const auto kandydaci = [&](const std::string& projekt, const std::string& opcje) {
+        const Wynik w =
+            uruchom(projekt + " --study --json --study-kinds 2.1,3.1 --study-nt 800 " + opcje);
+        EXPECT_EQ(w.status, 0) << opcje;
+        return nlohmann::json::parse(w.wyjscie).at("candidates");
+    };
+    const auto zwykly = [&](const std::string& projekt, const std::string& opcje) {
+        const auto j = nlohmann::json::parse(uruchom(projekt + " --json " + opcje).wyjscie);
+        for (const auto& w : j.at("output"))
+            if (w.at("Nt").get<double>() >= 800) return w;
+        return nlohmann::json();
+    };
+    const auto z_wierszem = kandydaci(wlasny, "");
+    const auto przyklad_ = kandydaci(pojedynczy, "");
+    EXPECT_EQ(z_wierszem[0].at("Nt"), zwykly(wlasny, "").at("Nt"));
+    EXPECT_NE(z_wierszem[0].at("Nt"), przyklad_[0].at("Nt"));
+    EXPECT_EQ(z_wierszem[1].at("status"), "refused");
+
+    const std::string tablica = "--coefficients " + (f / "pelna.ini");
+    const auto z_tablica = kandydaci(wlasny, tablica);
+    EXPECT_EQ(z_tablica[0].at("Nt"), zwykly(wlasny, tablica).at("Nt"));
+    EXPECT_EQ(z_tablica[0].at("Nt"), przyklad_[0].at("Nt"));
+    EXPECT_EQ(z_tablica[1].at("status"), "ok");
 }
 
 } // namespace
