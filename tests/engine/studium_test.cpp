@@ -162,6 +162,12 @@ TEST(Studium, KandydaciOkOdrzuceniBezDlugosci) {
          {1, 1, bez, bez},
          S::odrzucony,
          "Nie określono współczynników technologicznych dla pala użytkownika."},
+        {"pal użytkownika w innym rozmiarze",
+         jednego_pala(),
+         {1, 1, 0.4, bez},
+         S::odrzucony,
+         "Wymiary pala użytkownika określa jego przekrój (Parametry pala użytkownika), nie "
+         "rozmiar studium."},
         {"nośności nie osiąga żadna długość",
          jednego_pala(1e5),
          {2, 1, 0.4, bez},
