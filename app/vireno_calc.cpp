@@ -8,6 +8,7 @@
 #include "app/calc_pdf.hpp"
 #include "app/calc_pliki.hpp"
 #include "app/calc_rysunki.hpp"
+#include "app/calc_studium.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
 #include "engine/wyniki_pliku.hpp"
@@ -65,6 +66,7 @@ struct Opcje {
     std::string data; // the run's date, RRRR-MM-DD; empty: today
     OpcjeOffice office;
     OpcjePdf pdf;
+    OpcjeStudiumCalc studium;
     std::vector<PlikPrzebiegu> wejscia; // the files named on the command line, as given
     std::vector<PlikPrzebiegu> wyjscia;
 };
@@ -427,6 +429,13 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     }
 
     const std::string_view zrodlo = wybierz_wspolczynniki(o, p, tablica);
+    if (o.studium.wlaczone) {
+        // Another pile takes its row from a table even when the project carries its own.
+        if (o.wspolczynniki.empty() && zrodlo == "project")
+            tablica = wczytaj_tablice(tablica_dostarczona());
+        return uruchom_studium(o.studium, std::move(p), tablica, sep, start.dokladnosc, o.json,
+                               ostrzezenia);
+    }
 
     // As opening the calculation tab: the completeness check, then the derivation.
     const std::vector<std::string> braki = sprawdz_kompletnosc(p);
@@ -558,6 +567,7 @@ int main(int argc, char** argv) {
     dodaj_opcje_png(app, o.png);
     dodaj_opcje_office(app, o.office);
     dodaj_opcje_pdf(app, o.pdf);
+    dodaj_opcje_studium(app, o.studium);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -567,6 +577,10 @@ int main(int argc, char** argv) {
     if (!o.data.empty()) o.pdf.data = o.office.data = czytaj_date(o.data);
     if ((o.od || o.do_) && !potrzebny_przedzial(o)) {
         std::cerr << "--from i --to dotyczą raportu: podaj plik raportu\n";
+        return blad_pliku;
+    }
+    if (o.studium.wlaczone && !zadane_wyjscia(o, app).empty()) {
+        std::cerr << "--study nie zapisuje plików: raporty twórz bez --study\n";
         return blad_pliku;
     }
     const Rysunki rysunki = vireno::rysunki();
