@@ -1,6 +1,7 @@
 #include "app/calc_studium.hpp"
 
 #include "model/pal.hpp"
+#include "reports/tabela_studium.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +16,6 @@
 
 namespace vireno {
 namespace {
-
-// A study of more sizes than this is a typing error, not a question.
-constexpr std::size_t najwiecej_rozmiarow = 1000;
 
 std::vector<std::string> podziel(const std::string& t, char znak) {
     std::vector<std::string> czesci;
@@ -79,14 +77,11 @@ std::vector<double> czytaj_rozmiary(const std::string& tekst) {
     if (przedzial.size() == 3) {
         const double od = rozmiar(przedzial[0]), do_ = rozmiar(przedzial[1]),
                      krok = rozmiar(przedzial[2]);
-        if (krok <= 0 || do_ < od)
-            throw std::invalid_argument("przedział rozmiarów wymaga OD <= DO i KROK > 0: " + tekst);
-        // A step that divides the range to within rounding reaches its end.
-        const double kroki = std::floor((do_ - od) / krok + 1e-9);
-        if (kroki >= najwiecej_rozmiarow)
-            throw std::invalid_argument("zbyt wiele rozmiarów: " + tekst);
-        for (int i = 0; i <= static_cast<int>(kroki); ++i)
-            r.push_back(zaokraglij(od + i * krok, 4));
+        try {
+            r = rozmiary_przedzialu(od, do_, krok);
+        } catch (const std::invalid_argument& b) {
+            throw std::invalid_argument(std::string(b.what()) + ": " + tekst);
+        }
     } else if (przedzial.size() == 1) {
         for (const std::string& t : podziel(tekst, ','))
             r.push_back(rozmiar(t));
@@ -121,21 +116,10 @@ template <class F> auto sprawdz(F czytaj) {
     };
 }
 
-// Each kind and technology at each size; the user pile at its own section only.
 std::vector<KandydatStudium> kandydaci(const OpcjeStudiumCalc& o, const Projekt& p) {
     const auto rodzaje = o.rodzaje.empty() ? kandydaci_list(p) : czytaj_rodzaje(o.rodzaje);
-    if (o.rozmiary.empty()) return rodzaje;
-    const auto rozmiary = czytaj_rozmiary(o.rozmiary);
-    std::vector<KandydatStudium> k;
-    for (const KandydatStudium& r : rodzaje) {
-        if (r.rodzaj == pal_uzytkownika) {
-            k.push_back(r);
-            continue;
-        }
-        for (double d : rozmiary)
-            k.push_back({r.rodzaj, r.technologia, d, std::nullopt});
-    }
-    return k;
+    return kandydaci_rozmiarow(rodzaje, o.rozmiary.empty() ? std::vector<double>{}
+                                                           : czytaj_rozmiary(o.rozmiary));
 }
 
 std::string_view nazwa_statusu(StatusKandydata s) {
@@ -150,20 +134,6 @@ std::string_view nazwa_statusu(StatusKandydata s) {
         break;
     }
     return "cancelled";
-}
-
-std::string_view status_tekstem(StatusKandydata s) {
-    switch (s) {
-    case StatusKandydata::ok:
-        return "ok";
-    case StatusKandydata::odrzucony:
-        return "odrzucony";
-    case StatusKandydata::brak_dlugosci:
-        return "brak długości";
-    case StatusKandydata::przerwany:
-        break;
-    }
-    return "przerwany";
 }
 
 std::string kod_pala(const KandydatStudium& k) {
@@ -269,7 +239,7 @@ void drukuj_tabele(const std::vector<WynikKandydata>& wyniki, bool grupa, int do
                                z_wiersza(w, &WierszOutput::Nwgr, dokladnosc)});
         c.insert(c.end(), {liczba(w.wykorzystanie_Nt, 3), liczba(w.wykorzystanie_Nw, 3),
                            liczba(w.objetosc, 3), liczba(w.metry_pali, 2),
-                           std::string(status_tekstem(w.status)),
+                           std::string(tekst_statusu(w.status)),
                            w.werdykt ? w.werdykt->tekst : std::string()});
         wiersze.push_back(std::move(c));
     }

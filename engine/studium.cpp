@@ -9,6 +9,7 @@
 #include "model/walidacja.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
@@ -25,25 +26,6 @@ std::optional<double> jako_liczba(const std::string& tekst, Separator sep) {
     } catch (const BladKonwersji&) {
         return std::nullopt;
     }
-}
-
-// The project with the candidate's pile, as the window makes it when the user picks another
-// kind or technology and types another size: another pile takes its row of the table; the
-// project's own pile keeps the row it carries.
-Projekt projekt_kandydata(const Projekt& p, const TablicaWspolczynnikow& t,
-                          const KandydatStudium& k) {
-    Projekt q = p;
-    const bool inny_pal = k.rodzaj != p.PILE_TYPE || k.technologia != technologia_tablicy(p);
-    q.PILE_TYPE = k.rodzaj;
-    q.PILE_TECHNOLOGY = k.technologia;
-    if (inny_pal) przyjmij_wiersz_tablicy(q, t);
-    // Every digit of the number, read back by na_liczbe whatever the separator.
-    if (k.rozmiar) q.PILE_DIAMETER = liczba_do_pliku_pelna(*k.rozmiar);
-    if (k.rozmiar_podstawy) {
-        q.PILE_WITH_EXPANDED_BASE = 1;
-        q.PILE_EXPANDED_DIAMETER = liczba_do_pliku_pelna(*k.rozmiar_podstawy);
-    }
-    return q;
 }
 
 std::optional<double> rozmiar_projektu(const Projekt& q, Separator sep) {
@@ -100,6 +82,32 @@ KandydatStudium kandydat_projektu(const Projekt& p) {
     return {p.PILE_TYPE, p.PILE_TECHNOLOGY, std::nullopt, std::nullopt};
 }
 
+Projekt projekt_kandydata(const Projekt& p, const TablicaWspolczynnikow& t,
+                          const KandydatStudium& k) {
+    Projekt q = p;
+    const bool inny_pal = k.rodzaj != p.PILE_TYPE || k.technologia != technologia_tablicy(p);
+    q.PILE_TYPE = k.rodzaj;
+    q.PILE_TECHNOLOGY = k.technologia;
+    if (inny_pal) przyjmij_wiersz_tablicy(q, t);
+    // Every digit of the number, read back by na_liczbe whatever the separator.
+    if (k.rozmiar) q.PILE_DIAMETER = liczba_do_pliku_pelna(*k.rozmiar);
+    if (k.rozmiar_podstawy) {
+        q.PILE_WITH_EXPANDED_BASE = 1;
+        q.PILE_EXPANDED_DIAMETER = liczba_do_pliku_pelna(*k.rozmiar_podstawy);
+    }
+    return q;
+}
+
+std::optional<std::string> brak_wspolczynnikow(const Projekt& p, const TablicaWspolczynnikow& t,
+                                               Separator sep, const KandydatStudium& k) {
+    Projekt q = projekt_kandydata(p, t, k);
+    // The layers' coefficients are derived for this pile, as its run derives them.
+    wyprowadz_parametry(q, t, sep);
+    const auto braki = brakujace_komorki(q, sep);
+    if (braki.empty()) return std::nullopt;
+    return "Brak współczynników technologicznych: " + opis_komorek(braki) + ".";
+}
+
 std::vector<KandydatStudium> kandydaci_list(const Projekt& p) {
     std::vector<KandydatStudium> k;
     if (p.PILE_TYPE == pal_uzytkownika)
@@ -108,6 +116,32 @@ std::vector<KandydatStudium> kandydaci_list(const Projekt& p) {
     for (const RodzajTechnologia& r : pozycje_tablicy())
         k.push_back({r.rodzaj, r.technologia, std::nullopt, std::nullopt});
     return k;
+}
+
+std::vector<KandydatStudium> kandydaci_rozmiarow(const std::vector<KandydatStudium>& rodzaje,
+                                                 const std::vector<double>& rozmiary) {
+    if (rozmiary.empty()) return rodzaje;
+    std::vector<KandydatStudium> k;
+    for (const KandydatStudium& r : rodzaje) {
+        if (r.rodzaj == pal_uzytkownika) {
+            k.push_back(r);
+            continue;
+        }
+        for (double d : rozmiary)
+            k.push_back({r.rodzaj, r.technologia, d, std::nullopt});
+    }
+    return k;
+}
+
+std::vector<double> rozmiary_przedzialu(double od, double do_, double krok) {
+    if (!(krok > 0) || !(do_ >= od))
+        throw std::invalid_argument("przedział rozmiarów wymaga OD <= DO i KROK > 0");
+    const double kroki = std::floor((do_ - od) / krok + 1e-9);
+    if (kroki >= najwiecej_rozmiarow) throw std::invalid_argument("zbyt wiele rozmiarów");
+    std::vector<double> r;
+    for (int i = 0; i <= static_cast<int>(kroki); ++i)
+        r.push_back(zaokraglij(od + i * krok, 4));
+    return r;
 }
 
 void ustaw_wymagania(Projekt& p, std::optional<double> Nt, std::optional<double> Nw) {
@@ -151,6 +185,7 @@ WynikKandydata oblicz_kandydata(const Projekt& p, const TablicaWspolczynnikow& t
     }
     if (!walidacja.poprawny) return odrzucony(std::move(w), std::move(walidacja.komunikaty));
     w.komunikaty = o.ostrzezenia;
+    w.krzywa.assign(o.Output.begin(), o.Output.end());
     if (o.brak_wymaganej_dlugosci) {
         w.status = StatusKandydata::brak_dlugosci;
         return w;

@@ -47,6 +47,19 @@ struct KandydatStudium {
 // The project's own pile, at its own size.
 KandydatStudium kandydat_projektu(const Projekt& p);
 
+// The project with the candidate's pile, as the window makes it when the user picks another
+// kind or technology and types another size: another pile takes its row of `t`; the project's
+// own pile keeps the row it carries.
+Projekt projekt_kandydata(const Projekt& p, const TablicaWspolczynnikow& t,
+                          const KandydatStudium& k);
+
+// Why the candidate cannot be computed over the project's layers for want of coefficients: the
+// cells of its row that the layers need and that are empty. Nothing when none is missing (the
+// user pile's coefficients are its own: its completeness is the calculation's to judge).
+// Throws BladKonwersji.
+std::optional<std::string> brak_wspolczynnikow(const Projekt& p, const TablicaWspolczynnikow& t,
+                                               Separator sep, const KandydatStudium& k);
+
 // Every kind and technology the pile lists offer, in list order; the user pile (its eight
 // technologies) only when the project's pile is one, since only then has it a section and
 // coefficients of its own.
@@ -71,6 +84,9 @@ struct WynikKandydata {
     // Status ok: the results row of the shortest qualifying length (Lc, Z, Nt, Nw, Ntgr,
     // Nwgr, the conditions), and what follows from it.
     std::optional<WierszOutput> wiersz;
+    // A computed pile (ok, brak_dlugosci): the results row of every length the run computed,
+    // shortest first, for capacity against length.
+    std::vector<WierszOutput> krzywa;
     std::optional<Werdykt> werdykt; // only when the norm analysis is on
     // Required over carried (Ntgr, Nwgr; for a single pile these equal Nt, Nw), to 0.001; only
     // for a required direction.
@@ -92,6 +108,18 @@ struct OpcjeStudium {
     const std::atomic<bool>* przerwij = nullptr;
     std::function<void(std::size_t gotowe, std::size_t wszystkie)> postep;
 };
+
+// Each kind and technology at each size (none: at the project's); the user pile at its own
+// section only.
+std::vector<KandydatStudium> kandydaci_rozmiarow(const std::vector<KandydatStudium>& rodzaje,
+                                                 const std::vector<double>& rozmiary);
+
+// A study of more sizes than this is a typing error, not a question.
+constexpr std::size_t najwiecej_rozmiarow = 1000;
+// The sizes from `od` to `do_` (both included) every `krok` (m), each rounded to 0.0001; a step
+// that divides the range to within rounding reaches its end. Throws std::invalid_argument
+// unless od <= do_ and krok > 0, and for more than najwiecej_rozmiarow sizes.
+std::vector<double> rozmiary_przedzialu(double od, double do_, double krok);
 
 // Makes the given capacities the project's requirements (scope "length for a required
 // capacity"), replacing both of its own. A study of the project's own requirements needs no

@@ -64,6 +64,8 @@ constexpr int wysokosc_uwagi_grupy = 32;
 constexpr int wysokosc_ramki_warunkow = 176 + wiersze_wykorzystania;
 constexpr int y_ramki_porownania = 410 + wiersze_wykorzystania;
 constexpr int y_ramki_wynikow = 484 + wiersze_wykorzystania;
+// The results frame's third row of buttons: the pile study.
+constexpr int wiersz_doboru = 32;
 
 // A page of fixed content that scrolls when the window is smaller than the content.
 QScrollArea* przewijana(QWidget* strona) {
@@ -337,6 +339,9 @@ void OknoGlowne::buduj_menu() {
     edycja->addAction(cofnij);
     edycja->addAction(ponow);
 
+    auto* wyniki = menuBar()->addMenu("&Wyniki");
+    wyniki->addAction("&Dobór pala ...", this, &OknoGlowne::otworz_dobor);
+
     auto* ustawienia = menuBar()->addMenu("&Ustawienia");
     ustawienia->addAction("&Ustawienia programu", this, &OknoGlowne::otworz_ustawienia);
     ustawienia->addAction("&Współczynniki technologiczne", this,
@@ -419,8 +424,9 @@ QWidget* OknoGlowne::buduj_dane() {
                           "Tworzy kolejną warstwę", 10, 220 + d, 180, 24);
     auto* usun = przycisk(g, "przycisk_usun_warstwe", "Usuń warstwę", "Usuwa bieżącą warstwę", 194,
                           220 + d, 110, 24);
-    auto* wstaw = przycisk(g, "przycisk_wstaw_warstwe", "Wstaw pomiędzy warstwami",
-                           "Wstawia dodatkową warstwę pomiędzy istniejącymi", 308, 220 + d, 180, 24);
+    auto* wstaw =
+        przycisk(g, "przycisk_wstaw_warstwe", "Wstaw pomiędzy warstwami",
+                 "Wstawia dodatkową warstwę pomiędzy istniejącymi", 308, 220 + d, 180, 24);
     for (QPushButton* b : {nowa, usun, wstaw})
         b->setFocusPolicy(Qt::ClickFocus);
     connect(nowa, &QPushButton::clicked, this, &OknoGlowne::nowa_warstwa);
@@ -640,7 +646,7 @@ QWidget* OknoGlowne::buduj_obliczenia() {
 
 QWidget* OknoGlowne::buduj_wyniki() {
     auto* strona = new QWidget;
-    strona->setMinimumSize(strona_danych + QSize(0, wiersze_wykorzystania));
+    strona->setMinimumSize(strona_danych + QSize(0, wiersze_wykorzystania + wiersz_doboru));
     strona_wynikow_ = strona;
     auto* tabela = ramka(strona, " Tabela wyników ", 4, 4, 527, 222);
     DBGrid3 = new QTableView(tabela);
@@ -736,7 +742,7 @@ QWidget* OknoGlowne::buduj_wyniki() {
         przycisk(ramka_porownania_, "przycisk_szczegoly", "Szczegóły", {}, 440, 26, 78, 24);
     connect(szczegoly, &QPushButton::clicked, this, &OknoGlowne::pokaz_fundament_zastepczy);
 
-    ramka_wynikow_ = ramka(strona, " Wyniki ", 4, y_ramki_wynikow, 527, 92);
+    ramka_wynikow_ = ramka(strona, " Wyniki ", 4, y_ramki_wynikow, 527, 92 + wiersz_doboru);
     struct Przycisk {
         const char* nazwa;
         const char* tekst;
@@ -762,6 +768,10 @@ QWidget* OknoGlowne::buduj_wyniki() {
                            przyciski[i].podpowiedz, 10 + (i % 3) * 170, 22 + (i / 3) * 32, 165, 28);
         connect(b, &QPushButton::clicked, this, przyciski[i].polecenie);
     }
+    auto* dobor =
+        przycisk(ramka_wynikow_, "przycisk_dobor_pala", "Dobór pala",
+                 "Porównanie rodzajów, technologii i rozmiarów pali", 10, 22 + 2 * 32, 165, 28);
+    connect(dobor, &QPushButton::clicked, this, &OknoGlowne::otworz_dobor);
     return strona;
 }
 
@@ -775,7 +785,8 @@ void OknoGlowne::uloz_wyniki(bool uwagi_grupy) {
     ramka_warunkow_->resize(ramka_warunkow_->width(), wysokosc_ramki_warunkow + przesuniecie);
     ramka_porownania_->move(ramka_porownania_->x(), y_ramki_porownania + przesuniecie);
     ramka_wynikow_->move(ramka_wynikow_->x(), y_ramki_wynikow + przesuniecie);
-    strona_wynikow_->setMinimumSize(strona_danych + QSize(0, wiersze_wykorzystania + przesuniecie));
+    strona_wynikow_->setMinimumSize(strona_danych +
+                                    QSize(0, wiersze_wykorzystania + wiersz_doboru + przesuniecie));
 }
 
 QWidget* OknoGlowne::buduj_strone_rysunku(const char* tytul, const char* nazwa, QLabel*& obraz) {

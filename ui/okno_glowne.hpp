@@ -50,6 +50,7 @@ class DialogWynikiSzczegolowe;
 class DialogZapisWynikow;
 class ModelWarstw;
 class ModelWynikow;
+class OknoDoboru;
 class OknoNiepelneDane;
 class SiatkaWarstw;
 
@@ -182,6 +183,12 @@ class OknoGlowne : public QMainWindow {
     const Obliczenia* wyniki_do_raportu();
     // The results rows a saved project carries: none while they are out of date.
     std::vector<WynikDlugosci> wyniki_projektu() const;
+
+    // The window "Dobór pala" (okno_glowne_dobor.cpp), made at its first use; it follows the
+    // inputs. A variant it gives becomes the project in one undo step, then is computed.
+    void otworz_dobor();
+    void przyjmij_wariant(const Projekt& p);
+    OknoDoboru* dobor_ = nullptr;
 
     void buduj_okna_pomocnicze();
     void zapamietaj_okna();

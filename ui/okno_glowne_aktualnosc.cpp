@@ -4,6 +4,7 @@
 #include "model/pal.hpp"
 #include "ui/dialog_fundament_zastepczy.hpp"
 #include "ui/dialog_wyniki_szczegolowe.hpp"
+#include "ui/okno_doboru.hpp"
 #include "ui/okno_glowne.hpp"
 
 #include <QAbstractItemView>
@@ -35,6 +36,7 @@ bool OknoGlowne::wyniki_aktualne() const {
 void OknoGlowne::odswiez_aktualnosc() {
     zapisz_w_historii();
     odswiez_tytul();
+    if (dobor_) dobor_->ustaw_dane(projekt_, tablica_, sep_);
     const bool nieaktualne = run_ && !wyniki_aktualne();
     if (nieaktualne == wyniki_nieaktualne_) return;
     wyniki_nieaktualne_ = nieaktualne;

@@ -74,6 +74,14 @@ void OknoGlowne::przywroc_dane(const Projekt& p) {
     odswiez_aktualnosc();
 }
 
+void OknoGlowne::przyjmij_wariant(const Projekt& p) {
+    const Projekt przed = projekt_;
+    przywroc_dane(p);
+    if (projekt_ == przed) return;
+    historia_->push(
+        new ZmianaDanych([this](const Projekt& x) { przywroc_dane(x); }, przed, projekt_, nullptr));
+}
+
 void OknoGlowne::wyczysc_historie() {
     historia_->clear();
     zapamietany_ = projekt_;

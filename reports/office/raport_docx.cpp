@@ -26,6 +26,7 @@
 #include "files/plik.hpp"
 #include "model/pal.hpp"
 #include "reports/office/pakiet.hpp"
+#include "reports/office/raport_studium.hpp"
 #include "reports/office/stopka_docx.hpp"
 #include "reports/office/xml.hpp"
 #include "reports/tresc_raportu.hpp"
@@ -727,6 +728,163 @@ void zapisz_do_DOCX(const std::filesystem::path& plik, const Obliczenia& o,
     const auto czesci = dokument_DOCX(o, r, szablony, rysunki, postep);
     zapisz_pakiet(plik, czesci, data_pliku);
     if (postep) postep(1000);
+}
+
+namespace {
+
+// The pile study: a document of its own, landscape A4, written whole.
+
+constexpr const char* typy_studium =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>
+)";
+
+constexpr const char* relacje_pakietu_studium =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>
+)";
+
+constexpr const char* relacje_dokumentu_studium =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"></Relationships>
+)";
+
+// A paragraph of one run: `punkty` the size in points, bold or not, red or not; numbers to the
+// right.
+pugi::xml_node akapit_studium(pugi::xml_node rodzic, const std::string& tekst, double punkty,
+                              bool pogrubiony = false, bool czerwony = false,
+                              bool do_prawej = false) {
+    pugi::xml_node p = rodzic.append_child("w:p");
+    pugi::xml_node pPr = p.append_child("w:pPr");
+    pugi::xml_node odstep = pPr.append_child("w:spacing");
+    odstep.append_attribute("w:before") = "0";
+    odstep.append_attribute("w:after") = "40";
+    if (do_prawej) pPr.append_child("w:jc").append_attribute("w:val") = "right";
+    pugi::xml_node r = p.append_child("w:r");
+    pugi::xml_node rPr = r.append_child("w:rPr");
+    pugi::xml_node czcionka = rPr.append_child("w:rFonts");
+    for (const char* a : {"w:ascii", "w:hAnsi", "w:cs"})
+        czcionka.append_attribute(a) = "Arial";
+    if (pogrubiony) rPr.append_child("w:b");
+    if (czerwony) rPr.append_child("w:color").append_attribute("w:val") = "FF0000";
+    const std::string rozmiar = std::to_string(std::lround(punkty * 2));
+    rPr.append_child("w:sz").append_attribute("w:val") = rozmiar.c_str();
+    pugi::xml_node t = r.append_child("w:t");
+    t.append_attribute("xml:space") = "preserve";
+    t.text().set(tekst_dla_xml(tekst).c_str());
+    return p;
+}
+
+void tabela_studium_docx(pugi::xml_node body, const TabelaStudium& t) {
+    pugi::xml_node tbl = body.append_child("w:tbl");
+    pugi::xml_node tblPr = tbl.append_child("w:tblPr");
+    pugi::xml_node szer = tblPr.append_child("w:tblW");
+    szer.append_attribute("w:w") = "5000";
+    szer.append_attribute("w:type") = "pct";
+    pugi::xml_node ramki = tblPr.append_child("w:tblBorders");
+    for (const char* b : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+        pugi::xml_node x = ramki.append_child(b);
+        x.append_attribute("w:val") = "single";
+        x.append_attribute("w:sz") = "4";
+        x.append_attribute("w:space") = "0";
+        x.append_attribute("w:color") = "000000";
+    }
+    pugi::xml_node marg = tblPr.append_child("w:tblCellMar");
+    for (const char* b : {"w:left", "w:right"}) {
+        pugi::xml_node x = marg.append_child(b);
+        x.append_attribute("w:w") = "50";
+        x.append_attribute("w:type") = "dxa";
+    }
+    const auto wiersz = [&](bool naglowek) {
+        pugi::xml_node tr = tbl.append_child("w:tr");
+        if (naglowek) tr.append_child("w:trPr").append_child("w:tblHeader");
+        return tr;
+    };
+    const auto komorka = [&](pugi::xml_node tr, const std::string& tekst, bool pogrubiony,
+                             bool czerwony, bool do_prawej) {
+        pugi::xml_node tc = tr.append_child("w:tc");
+        if (pogrubiony) {
+            pugi::xml_node cien = tc.append_child("w:tcPr").append_child("w:shd");
+            cien.append_attribute("w:val") = "clear";
+            cien.append_attribute("w:color") = "auto";
+            cien.append_attribute("w:fill") = "D9E2F3";
+        }
+        akapit_studium(tc, tekst, 8, pogrubiony, czerwony, do_prawej);
+    };
+    pugi::xml_node tr = wiersz(true);
+    for (const std::string& n : t.naglowki)
+        komorka(tr, n, true, false, false);
+    for (const WierszStudium& w : t.wiersze) {
+        tr = wiersz(false);
+        for (std::size_t k = 0; k < w.komorki.size(); ++k)
+            komorka(tr, w.komorki[k].tekst, false, w.czerwony, t.liczbowe[k]);
+    }
+}
+
+std::vector<CzescPakietu> dokument_studium(const std::vector<std::string>& opis,
+                                           const TabelaStudium& t,
+                                           const std::optional<Rysunek>& wykres) {
+    pugi::xml_document d;
+    auto deklaracja = d.append_child(pugi::node_declaration);
+    deklaracja.append_attribute("version") = "1.0";
+    deklaracja.append_attribute("encoding") = "UTF-8";
+    deklaracja.append_attribute("standalone") = "yes";
+    pugi::xml_node dokument = d.append_child("w:document");
+    dokument.append_attribute("xmlns:w") =
+        "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+    pugi::xml_node body = dokument.append_child("w:body");
+    for (std::size_t i = 0; i < opis.size(); ++i)
+        akapit_studium(body, opis[i], i == 0 ? 14 : 10, i == 0);
+    tabela_studium_docx(body, t);
+    for (const std::string& u : uwagi_studium(t))
+        akapit_studium(body, u, 8);
+
+    std::vector<CzescPakietu> czesci = {{czesc_typow, typy_studium},
+                                        {"_rels/.rels", relacje_pakietu_studium},
+                                        {czesc_relacji, relacje_dokumentu_studium}};
+    std::vector<Rysunek> rysunki;
+    if (wykres) rysunki.push_back(*wykres);
+    std::vector<Osadzony> osadzone;
+    if (!rysunki.empty()) {
+        pugi::xml_document relacje, typy;
+        czytaj_czesc(relacje, relacje_dokumentu_studium, czesc_relacji);
+        czytaj_czesc(typy, typy_studium, czesc_typow);
+        osadzone = nazwij_rysunki(rysunki, czesci, relacje.document_element(), dokument);
+        zarejestruj_rysunki(relacje.document_element(), typy.document_element(), osadzone);
+        czesci[0].tresc = tekst_czesci(typy);
+        czesci[2].tresc = tekst_czesci(relacje);
+        for (const auto& [atrybut, wartosc] : przestrzenie_rysunku)
+            dokument.append_attribute(atrybut) = wartosc;
+        for (Osadzony& o : osadzone) {
+            // The chart no wider than the text between the margins of the page below.
+            o.skala = std::min(1.0, (29.7 - 2 * 1.5 - 0.2) / o.rysunek->szerokosc_cm);
+            pugi::xml_node p = body.append_child("w:p");
+            wstaw_obraz(p.append_child("w:r"), o);
+        }
+    }
+    // Landscape A4, 1.5 cm margins.
+    pugi::xml_node sekcja = body.append_child("w:sectPr");
+    pugi::xml_node rozmiar = sekcja.append_child("w:pgSz");
+    rozmiar.append_attribute("w:w") = "16838";
+    rozmiar.append_attribute("w:h") = "11906";
+    rozmiar.append_attribute("w:orient") = "landscape";
+    pugi::xml_node m = sekcja.append_child("w:pgMar");
+    for (const char* b : {"w:top", "w:right", "w:bottom", "w:left"})
+        m.append_attribute(b) = "850";
+    for (const char* b : {"w:header", "w:footer", "w:gutter"})
+        m.append_attribute(b) = "0";
+    czesci.push_back({czesc_dokumentu, tekst_czesci(d)});
+    for (const Osadzony& x : osadzone)
+        czesci.push_back({x.czesc, x.rysunek->png});
+    return czesci;
+}
+
+} // namespace
+
+void zapisz_studium_DOCX(const std::filesystem::path& plik, const std::vector<std::string>& opis,
+                         const TabelaStudium& t, const std::optional<Rysunek>& wykres,
+                         std::optional<std::chrono::year_month_day> data_pliku) {
+    zapisz_pakiet(plik, dokument_studium(opis, t, wykres), data_pliku);
 }
 
 std::filesystem::path nazwa_pliku_DOCX(const std::filesystem::path& wybrana) {

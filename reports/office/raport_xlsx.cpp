@@ -7,6 +7,7 @@
 
 #include "engine/tabela.hpp"
 #include "reports/office/pakiet.hpp"
+#include "reports/office/raport_studium.hpp"
 #include "reports/office/xml.hpp"
 #include "reports/tresc_raportu.hpp"
 
@@ -113,6 +114,8 @@ class Arkusz {
         scalone_.push_back(adres(w1, k1) + ":" + adres(w2, k2));
     }
     void wysokosc(int w, double punkty) { wysokosci_[w] = punkty; }
+    // The sheet's drawing part, by its relationship Id.
+    void rysunek(std::string relacja) { rysunek_ = std::move(relacja); }
 
     static std::string adres(int w, int k) {
         std::string kolumna;
@@ -127,6 +130,7 @@ class Arkusz {
     std::map<int, std::map<int, Komorka>> komorki_;
     std::map<int, double> wysokosci_;
     std::vector<std::string> scalone_;
+    std::string rysunek_;
 };
 
 // The shortest text that reads back as the same double, independent of any locale. A value
@@ -198,6 +202,7 @@ std::string Arkusz::xml(std::span<const double> szerokosci) const {
     strona.append_attribute("orientation") = "landscape";
     strona.append_attribute("fitToWidth") = "1";
     strona.append_attribute("fitToHeight") = "0";
+    if (!rysunek_.empty()) ws.append_child("drawing").append_attribute("r:id") = rysunek_.c_str();
     return tekst_czesci(d);
 }
 
@@ -444,6 +449,117 @@ std::vector<CzescPakietu> skoroszyt(const Obliczenia& o, const ParametryRaportu&
             {"xl/worksheets/sheet1.xml", a.xml(szerokosci)}};
 }
 
+// The pile study ---------------------------------------------------------------------------
+
+constexpr const char* typy_studium_xml =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Default Extension="png" ContentType="image/png"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/><Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/><Override PartName="/xl/drawings/drawing1.xml" ContentType="application/vnd.openxmlformats-officedocument.drawing+xml"/></Types>
+)";
+
+constexpr const char* skoroszyt_studium_xml =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Dobór pala" sheetId="1" r:id="rId1"/></sheets></workbook>
+)";
+
+constexpr const char* relacje_arkusza_studium_xml =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing" Target="../drawings/drawing1.xml"/></Relationships>
+)";
+
+constexpr const char* relacje_rysunku_studium_xml =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="../media/wykres1.png"/></Relationships>
+)";
+
+// Text inside an attribute's quotes.
+std::string tekst_atrybutu(std::string_view t) {
+    std::string w;
+    for (char z : tekst_dla_xml(t)) {
+        switch (z) {
+        case '&':
+            w += "&amp;";
+            break;
+        case '<':
+            w += "&lt;";
+            break;
+        case '>':
+            w += "&gt;";
+            break;
+        case '"':
+            w += "&quot;";
+            break;
+        default:
+            w += z;
+        }
+    }
+    return w;
+}
+
+// The chart anchored at the top left of cell (wiersz, kolumna), at its printed size.
+std::string rysunek_studium_xml(const Rysunek& r, int wiersz, int kolumna) {
+    const auto emu = [](double cm) { return std::to_string(std::llround(cm * 360000)); };
+    return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<xdr:wsDr xmlns:xdr="http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><xdr:oneCellAnchor><xdr:from><xdr:col>)" +
+           std::to_string(kolumna - 1) + "</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>" +
+           std::to_string(wiersz - 1) +
+           R"(</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:ext cx=")" + emu(r.szerokosc_cm) +
+           "\" cy=\"" + emu(r.wysokosc_cm) +
+           R"("/><xdr:pic><xdr:nvPicPr><xdr:cNvPr id="2" name="wykres1.png" descr=")" +
+           tekst_atrybutu(r.opis) +
+           R"("/><xdr:cNvPicPr><a:picLocks noChangeAspect="1"/></xdr:cNvPicPr></xdr:nvPicPr><xdr:blipFill><a:blip r:embed="rId1"/><a:stretch><a:fillRect/></a:stretch></xdr:blipFill><xdr:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx=")" +
+           emu(r.szerokosc_cm) + "\" cy=\"" + emu(r.wysokosc_cm) +
+           R"("/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic><xdr:clientData/></xdr:oneCellAnchor></xdr:wsDr>
+)";
+}
+
+std::vector<CzescPakietu> skoroszyt_studium(const std::vector<std::string>& opis,
+                                            const TabelaStudium& t,
+                                            const std::optional<Rysunek>& wykres) {
+    Arkusz a;
+    int w = 1;
+    for (std::size_t i = 0; i < opis.size(); ++i)
+        a.tekst(w++, 1, opis[i], i == 0 ? tytul_raportu : domyslny);
+    ++w;
+    for (std::size_t k = 0; k < t.naglowki.size(); ++k)
+        a.tekst(w, static_cast<int>(k) + 1, t.naglowki[k], naglowek);
+    ++w;
+    for (const WierszStudium& r : t.wiersze) {
+        for (std::size_t k = 0; k < r.komorki.size(); ++k) {
+            const KomorkaStudium& c = r.komorki[k];
+            const int styl = r.czerwony ? tekst_czerwony : tekst_w_ramce;
+            if (c.liczba)
+                a.liczba(w, static_cast<int>(k) + 1, *c.liczba, styl);
+            else
+                a.tekst(w, static_cast<int>(k) + 1, c.tekst, styl);
+        }
+        ++w;
+    }
+    const auto uwagi = uwagi_studium(t);
+    if (!uwagi.empty()) ++w;
+    for (const std::string& u : uwagi)
+        a.tekst(w++, 1, u, domyslny);
+    std::vector<double> szerokosci(t.naglowki.size(), 10);
+    szerokosci[0] = 30;
+    szerokosci[1] = 22;
+    szerokosci[szerokosci.size() - 2] = 30;
+    szerokosci.back() = 14;
+    std::vector<CzescPakietu> czesci = {{"[Content_Types].xml", content_types_xml},
+                                        {"_rels/.rels", rels_xml},
+                                        {"xl/workbook.xml", skoroszyt_studium_xml},
+                                        {"xl/_rels/workbook.xml.rels", workbook_rels_xml},
+                                        {"xl/styles.xml", styles_xml}};
+    if (wykres) {
+        a.rysunek("rId1");
+        czesci[0].tresc = typy_studium_xml;
+        czesci.push_back({"xl/worksheets/_rels/sheet1.xml.rels", relacje_arkusza_studium_xml});
+        czesci.push_back({"xl/drawings/drawing1.xml", rysunek_studium_xml(*wykres, w + 1, 1)});
+        czesci.push_back({"xl/drawings/_rels/drawing1.xml.rels", relacje_rysunku_studium_xml});
+        czesci.push_back({"xl/media/wykres1.png", wykres->png});
+    }
+    czesci.push_back({"xl/worksheets/sheet1.xml", a.xml(szerokosci)});
+    return czesci;
+}
+
 } // namespace
 
 void zapisz_do_XLSX(const std::filesystem::path& plik, const Obliczenia& o,
@@ -452,6 +568,12 @@ void zapisz_do_XLSX(const std::filesystem::path& plik, const Obliczenia& o,
                     std::optional<std::chrono::year_month_day> data_pliku) {
     zapisz_pakiet(plik, skoroszyt(o, r, postep), data_pliku);
     if (postep) postep(1000);
+}
+
+void zapisz_studium_XLSX(const std::filesystem::path& plik, const std::vector<std::string>& opis,
+                         const TabelaStudium& t, const std::optional<Rysunek>& wykres,
+                         std::optional<std::chrono::year_month_day> data_pliku) {
+    zapisz_pakiet(plik, skoroszyt_studium(opis, t, wykres), data_pliku);
 }
 
 std::filesystem::path nazwa_pliku_XLSX(const std::filesystem::path& wybrana) {

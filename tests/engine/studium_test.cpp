@@ -260,6 +260,40 @@ TEST(Studium, PostepIPrzerwanie) {
     EXPECT_TRUE(gotowe.empty());
 }
 
+// Capacity against length: every length of the candidate's own run, the one found among them;
+// a pile that reaches no length still has its curve, a refused one none.
+TEST(Studium, KrzywaNosnosciKazdejDlugosci) {
+    const Projekt p = jednego_pala();
+    const WynikKandydata w = studium(p, tablica(), sep, {kandydat_projektu(p)}).front();
+    ASSERT_EQ(w.status, StatusKandydata::ok);
+    const Obliczenia o = uruchom(p);
+    ASSERT_EQ(w.krzywa.size(), o.Output.size());
+    ASSERT_GT(w.krzywa.size(), 1u);
+    std::size_t znaleziona = 0;
+    for (std::size_t i = 0; i < w.krzywa.size(); ++i) {
+        EXPECT_EQ(kolumny_wiersza(w.krzywa[i]), kolumny_wiersza(o.Output[i]));
+        if (kolumny_wiersza(w.krzywa[i]) == kolumny_wiersza(*w.wiersz)) ++znaleziona;
+    }
+    EXPECT_EQ(znaleziona, 1u);
+
+    EXPECT_FALSE(
+        studium(jednego_pala(1e5), tablica(), sep, {{2, 1, 0.4, bez}}).front().krzywa.empty());
+    EXPECT_TRUE(studium(p, tablica(), sep, {{2, 1, 0.0, bez}}).front().krzywa.empty());
+}
+
+// The piles whose table row lacks a coefficient the layers need are known before any run.
+TEST(Studium, BrakWspolczynnikowKandydata) {
+    const Projekt p = jednego_pala();
+    EXPECT_FALSE(brak_wspolczynnikow(p, tablica(), sep, kandydat_projektu(p)));
+    EXPECT_FALSE(brak_wspolczynnikow(p, tablica(), sep, {2, 2, bez, bez}));
+    // The layer's class as its run derives it (medium sand), not as the file left it.
+    EXPECT_EQ(brak_wspolczynnikow(p, tablica(), sep, {5, 4, bez, bez}),
+              "Brak współczynników technologicznych: pozostałe grunty niespoiste, ID = 0,67 ÷ "
+              "0,20: Sp, Ss, Sw.");
+    EXPECT_EQ(studium(p, tablica(), sep, {{5, 4, bez, bez}}).front().status,
+              StatusKandydata::odrzucony);
+}
+
 TEST(Studium, WymagaNosnosci) {
     Projekt p = projekt_testowy();
     ASSERT_TRUE(komunikat_wymagan(p));

@@ -1,0 +1,184 @@
+#include "graphics/wykres_studium.hpp"
+
+#include "graphics/geometria.hpp"
+#include "graphics/przekroj.hpp"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vireno {
+
+KrzywaStudium krzywa_studium(const QString& opis, const std::vector<WierszOutput>& krzywa,
+                             const std::optional<WierszOutput>& znaleziony, bool sciskanie) {
+    const auto sila = [&](const WierszOutput& w) -> Real { return sciskanie ? w.Ntgr : w.Nwgr; };
+    KrzywaStudium k{opis, {}, std::nullopt};
+    for (const WierszOutput& w : krzywa)
+        if (const Real n = sila(w)) k.punkty.emplace_back(w.Z, *n);
+    if (znaleziony)
+        if (const Real n = sila(*znaleziony)) k.znaleziona = std::pair(znaleziony->Z, *n);
+    return k;
+}
+
+QColor kolor_krzywej(std::size_t i) {
+    static constexpr std::array<QRgb, 12> kolory{
+        0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x9467bd, 0x8c564b,
+        0xe377c2, 0x17becf, 0x7f7f7f, 0xbcbd22, 0x393b79, 0x637939,
+    };
+    return QColor(kolory[i % kolory.size()]);
+}
+
+namespace {
+
+// The legend: as many columns as its widest entry allows, rows below each other.
+struct UkladLegendy {
+    int kolumny = 1, wiersze = 0, szerokosc_kolumny = 0, wysokosc = 0;
+};
+
+constexpr int dlugosc_probki = 24;
+
+UkladLegendy uklad_legendy(const QFontMetrics& fm, const std::vector<KrzywaStudium>& krzywe,
+                           int szerokosc) {
+    UkladLegendy u;
+    if (krzywe.empty()) return u;
+    int najszerszy = 0;
+    for (const KrzywaStudium& k : krzywe)
+        najszerszy = std::max(najszerszy, fm.horizontalAdvance(k.opis));
+    u.szerokosc_kolumny = dlugosc_probki + fm.height() / 2 + najszerszy + fm.height();
+    u.kolumny = std::clamp(szerokosc / std::max(u.szerokosc_kolumny, 1), 1,
+                           static_cast<int>(krzywe.size()));
+    u.wiersze = (static_cast<int>(krzywe.size()) + u.kolumny - 1) / u.kolumny;
+    u.wysokosc = u.wiersze * fm.height() + fm.height() / 2;
+    return u;
+}
+
+double najwieksza_sila(const std::vector<KrzywaStudium>& krzywe, std::optional<double> wymagane) {
+    double m = wymagane.value_or(0);
+    for (const KrzywaStudium& k : krzywe)
+        for (const auto& [z, n] : k.punkty)
+            m = std::max(m, n);
+    return m;
+}
+
+} // namespace
+
+void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& input,
+                          const std::vector<KrzywaStudium>& krzywe, std::optional<double> wymagane,
+                          bool sciskanie, Separator sep) {
+    p.save();
+    p.fillRect(obszar, Qt::white);
+    const QFontMetrics fm = p.fontMetrics();
+    const int h = fm.height();
+    const int margines = h / 2;
+    const double D = input.empty() ? 0 : input.back().H.value_or(0);
+    if (!(D > 0)) {
+        p.restore();
+        return;
+    }
+    const UkladLegendy legenda = uklad_legendy(fm, krzywe, obszar.width() - 2 * margines);
+    const int y_gora = obszar.top() + 2 * h + margines;
+    const int y_dol = obszar.bottom() - legenda.wysokosc - h - margines;
+    const int szerokosc_glebokosci = fm.horizontalAdvance(QStringLiteral("000"));
+    const int x_profilu = obszar.left() + margines + szerokosc_glebokosci + margines / 2;
+    const int szerokosc_profilu = std::max(2 * h, obszar.width() / 12);
+    const int x0 = x_profilu + szerokosc_profilu + margines;
+    const int x1 = obszar.right() - margines - fm.horizontalAdvance(QStringLiteral("0000"));
+    if (y_dol <= y_gora || x1 <= x0) {
+        p.restore();
+        return;
+    }
+    const double k = (y_dol - y_gora) / D;
+    const double m = najwieksza_sila(krzywe, wymagane);
+    const double sx = m > 0 ? (x1 - x0) / (m * 1.05) : 1;
+    const auto y = [&](double z) { return y_gora + z * k; };
+    const auto x = [&](double n) { return x0 + n * sx; };
+
+    UkladPrzekroju u;
+    u.k = k;
+    u.y0 = y_gora;
+    u.x_lewy = x_profilu;
+    u.x_prawy = x_profilu + szerokosc_profilu;
+    rysuj_pasy(p, input, u);
+
+    // Depth grid and its labels left of the profile.
+    p.setPen(QPen(QColor(210, 210, 210), 1));
+    const int krok_z = krok_siatki(k, 2.0 * h);
+    std::vector<int> glebokosci = glebokosci_siatki(0, D, krok_z);
+    glebokosci.insert(glebokosci.begin(), 0);
+    for (int z : glebokosci) {
+        const int yz = static_cast<int>(std::lround(y(z)));
+        p.setPen(QPen(QColor(210, 210, 210), 1));
+        p.drawLine(x0, yz, x1, yz);
+        p.setPen(Qt::black);
+        p.drawText(QRect(obszar.left(), yz - h / 2, x_profilu - obszar.left() - margines / 2, h),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(z));
+    }
+
+    // Axes: depth down from the surface, force along the top.
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(x0, y_gora, x0, y_dol);
+    p.drawLine(x0, y_gora, x1, y_gora);
+    const long long krok_n =
+        krok_podzialki(m, sx, fm.horizontalAdvance(QString::number(static_cast<long long>(m))) + h);
+    for (long long n : podzialki(m * 1.05, krok_n)) {
+        const int xn = static_cast<int>(std::lround(x(static_cast<double>(n))));
+        p.drawLine(xn, y_gora - margines / 2, xn, y_gora);
+        p.drawText(QRect(xn - 50 * h, y_gora - margines / 2 - h, 100 * h, h), Qt::AlignCenter,
+                   QString::number(n));
+    }
+    p.drawText(QRect(obszar.left() + margines, obszar.top() + margines / 2,
+                     obszar.width() - 2 * margines, h),
+               Qt::AlignRight | Qt::AlignVCenter,
+               sciskanie ? QStringLiteral("Nt [kN]") : QStringLiteral("Nw [kN]"));
+    p.drawText(QRect(obszar.left() + margines, obszar.top() + margines / 2, x0, h),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("z [m]"));
+
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (std::size_t i = 0; i < krzywe.size(); ++i) {
+        const KrzywaStudium& c = krzywe[i];
+        QPolygonF linia;
+        for (const auto& [z, n] : c.punkty)
+            linia << QPointF(x(n), y(z));
+        p.setPen(QPen(kolor_krzywej(i), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(linia);
+        if (c.znaleziona) {
+            p.setBrush(kolor_krzywej(i));
+            p.drawEllipse(QPointF(x(c.znaleziona->second), y(c.znaleziona->first)), 4, 4);
+        }
+    }
+    if (wymagane) {
+        const double xw = x(*wymagane);
+        p.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        p.drawLine(QPointF(xw, y_gora), QPointF(xw, y_dol));
+        const QString tekst = QString::fromUtf8(sciskanie ? "Nt = " : "Nw = ") +
+                              QString::fromStdString(liczba_na_tekst(2, *wymagane, sep)) +
+                              QStringLiteral(" kN");
+        const int w = fm.horizontalAdvance(tekst);
+        const int xt = xw + margines + w <= x1 + fm.horizontalAdvance(QStringLiteral("0000"))
+                           ? static_cast<int>(xw) + margines / 2
+                           : static_cast<int>(xw) - margines / 2 - w;
+        p.setPen(Qt::black);
+        p.drawText(QRect(xt, y_dol + 2, w, h), Qt::AlignLeft | Qt::AlignVCenter, tekst);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    const int y_legendy = y_dol + h + margines;
+    for (std::size_t i = 0; i < krzywe.size(); ++i) {
+        const int kol = static_cast<int>(i) % legenda.kolumny;
+        const int wiersz = static_cast<int>(i) / legenda.kolumny;
+        const int xl = obszar.left() + margines + kol * legenda.szerokosc_kolumny;
+        const int yl = y_legendy + wiersz * h;
+        p.setPen(QPen(kolor_krzywej(i), 3));
+        p.drawLine(xl, yl + h / 2, xl + dlugosc_probki, yl + h / 2);
+        p.setPen(Qt::black);
+        p.drawText(QRect(xl + dlugosc_probki + h / 2, yl, legenda.szerokosc_kolumny, h),
+                   Qt::AlignLeft | Qt::AlignVCenter, krzywe[i].opis);
+    }
+    p.restore();
+}
+
+} // namespace vireno
