@@ -33,9 +33,11 @@ QColor kolor_krzywej(std::size_t i) {
 
 namespace {
 
-// The legend: as many columns as its widest entry allows, rows below each other.
+// The legend: entries down each column, then across, in as many columns (each as wide as its
+// widest entry) as the width allows.
 struct UkladLegendy {
-    int kolumny = 1, wiersze = 0, szerokosc_kolumny = 0, wysokosc = 0;
+    int wiersze = 0, wysokosc = 0;
+    std::vector<int> x_kolumn; // left edge of each column, from the legend's left
 };
 
 constexpr int dlugosc_probki = 24;
@@ -43,24 +45,42 @@ constexpr int dlugosc_probki = 24;
 UkladLegendy uklad_legendy(const QFontMetrics& fm, const std::vector<KrzywaStudium>& krzywe,
                            int szerokosc) {
     UkladLegendy u;
-    if (krzywe.empty()) return u;
-    int najszerszy = 0;
-    for (const KrzywaStudium& k : krzywe)
-        najszerszy = std::max(najszerszy, fm.horizontalAdvance(k.opis));
-    u.szerokosc_kolumny = dlugosc_probki + fm.height() / 2 + najszerszy + fm.height();
-    u.kolumny = std::clamp(szerokosc / std::max(u.szerokosc_kolumny, 1), 1,
-                           static_cast<int>(krzywe.size()));
-    u.wiersze = (static_cast<int>(krzywe.size()) + u.kolumny - 1) / u.kolumny;
+    const int n = static_cast<int>(krzywe.size());
+    if (n == 0) return u;
+    const int odstep = fm.height();
+    for (int kolumny = n; kolumny >= 1; --kolumny) {
+        const int wiersze = (n + kolumny - 1) / kolumny;
+        std::vector<int> x;
+        int razem = 0;
+        for (int k = 0; k * wiersze < n; ++k) {
+            int najszerszy = 0;
+            for (int i = k * wiersze; i < std::min(n, (k + 1) * wiersze); ++i)
+                najszerszy = std::max(
+                    najszerszy, fm.horizontalAdvance(krzywe[static_cast<std::size_t>(i)].opis));
+            x.push_back(razem);
+            razem += dlugosc_probki + fm.height() / 2 + najszerszy + odstep;
+        }
+        if (razem - odstep <= szerokosc || kolumny == 1) {
+            u.wiersze = wiersze;
+            u.x_kolumn = std::move(x);
+            break;
+        }
+    }
     u.wysokosc = u.wiersze * fm.height() + fm.height() / 2;
     return u;
 }
 
-double najwieksza_sila(const std::vector<KrzywaStudium>& krzywe, std::optional<double> wymagane) {
-    double m = wymagane.value_or(0);
+// The forces the chart spans: from the least (0, or a negative capacity where negative skin
+// friction outweighs the pile) to the greatest, the requirement among them.
+std::pair<double, double> zakres_sil(const std::vector<KrzywaStudium>& krzywe,
+                                     std::optional<double> wymagane) {
+    double od = 0, m = wymagane.value_or(0);
     for (const KrzywaStudium& k : krzywe)
-        for (const auto& [z, n] : k.punkty)
+        for (const auto& [z, n] : k.punkty) {
+            od = std::min(od, n);
             m = std::max(m, n);
-    return m;
+        }
+    return {od, m};
 }
 
 } // namespace
@@ -91,10 +111,12 @@ void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& i
         return;
     }
     const double k = (y_dol - y_gora) / D;
-    const double m = najwieksza_sila(krzywe, wymagane);
-    const double sx = m > 0 ? (x1 - x0) / (m * 1.05) : 1;
+    const auto [n_min, m] = zakres_sil(krzywe, wymagane);
+    const double sx = m - n_min > 0 ? (x1 - x0) / ((m - n_min) * 1.05) : 1;
     const auto y = [&](double z) { return y_gora + z * k; };
-    const auto x = [&](double n) { return x0 + n * sx; };
+    const auto x = [&](double n) { return x0 + (n - n_min) * sx; };
+    // The depth axis stands at zero force.
+    const int x_osi = static_cast<int>(std::lround(x(0)));
 
     UkladPrzekroju u;
     u.k = k;
@@ -119,7 +141,7 @@ void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& i
 
     // Axes: depth down from the surface, force along the top.
     p.setPen(QPen(Qt::black, 1));
-    p.drawLine(x0, y_gora, x0, y_dol);
+    p.drawLine(x_osi, y_gora, x_osi, y_dol);
     p.drawLine(x0, y_gora, x1, y_gora);
     const long long krok_n =
         krok_podzialki(m, sx, fm.horizontalAdvance(QString::number(static_cast<long long>(m))) + h);
@@ -168,15 +190,16 @@ void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& i
 
     const int y_legendy = y_dol + h + margines;
     for (std::size_t i = 0; i < krzywe.size(); ++i) {
-        const int kol = static_cast<int>(i) % legenda.kolumny;
-        const int wiersz = static_cast<int>(i) / legenda.kolumny;
-        const int xl = obszar.left() + margines + kol * legenda.szerokosc_kolumny;
+        const int kol = static_cast<int>(i) / legenda.wiersze;
+        const int wiersz = static_cast<int>(i) % legenda.wiersze;
+        const int xl = obszar.left() + margines + legenda.x_kolumn[static_cast<std::size_t>(kol)];
         const int yl = y_legendy + wiersz * h;
         p.setPen(QPen(kolor_krzywej(i), 3));
         p.drawLine(xl, yl + h / 2, xl + dlugosc_probki, yl + h / 2);
         p.setPen(Qt::black);
-        p.drawText(QRect(xl + dlugosc_probki + h / 2, yl, legenda.szerokosc_kolumny, h),
-                   Qt::AlignLeft | Qt::AlignVCenter, krzywe[i].opis);
+        const int xt = xl + dlugosc_probki + h / 2;
+        p.drawText(QRect(xt, yl, obszar.right() - xt, h), Qt::AlignLeft | Qt::AlignVCenter,
+                   krzywe[i].opis);
     }
     p.restore();
 }

@@ -199,6 +199,7 @@ OknoDoboru::OknoDoboru(PolaczeniaDoboru polaczenia, int dokladnosc, QWidget* rod
 
     auto* wiersz_obliczen = new QHBoxLayout;
     przycisk_oblicz_ = przycisk(lewa, "przycisk_oblicz_studium", "Oblicz");
+    przycisk_oblicz_->setDefault(true);
     przycisk_przerwij_ = przycisk(lewa, "przycisk_przerwij_studium", "Przerwij");
     wiersz_obliczen->addWidget(przycisk_oblicz_);
     wiersz_obliczen->addWidget(przycisk_przerwij_);
@@ -271,7 +272,7 @@ OknoDoboru::OknoDoboru(PolaczeniaDoboru polaczenia, int dokladnosc, QWidget* rod
     glowny->addWidget(podzial, 1);
     glowny->addLayout(dol);
     setMinimumSize(760, 480);
-    resize(1040, 620);
+    resize(1000, 580);
     stan_przyciskow();
 }
 
@@ -510,12 +511,21 @@ void OknoDoboru::pokaz_wyniki() {
         naglowki << z_utf8(n);
     model_->setHorizontalHeaderLabels(naglowki);
     std::vector<KrzywaStudium> krzywe;
+    // The legend names the kind only when the curves are of several kinds.
+    const bool jeden_rodzaj =
+        std::all_of(wyniki_.begin(), wyniki_.end(), [&](const WynikKandydata& w) {
+            return w.kandydat.rodzaj == wyniki_.front().kandydat.rodzaj;
+        });
     for (std::size_t i = 0; i < t.wiersze.size(); ++i) {
         const WierszStudium& w = t.wiersze[i];
         const WynikKandydata& wynik = wyniki_[i];
         std::optional<QColor> kolor;
         if (!wynik.krzywa.empty()) {
             QString opis = nazwa_kandydata(wynik.kandydat);
+            const QString technologia =
+                z_utf8(std::string(tekst_technologii(wynik.kandydat.technologia)));
+            if (jeden_rodzaj && !technologia.isEmpty() && opis.endsWith(technologia))
+                opis = technologia;
             if (wynik.rozmiar)
                 opis += QStringLiteral(", D = ") + z_utf8(liczba_na_tekst(3, *wynik.rozmiar, sep_));
             kolor = kolor_krzywej(krzywe.size());
