@@ -98,8 +98,10 @@ void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& i
         p.restore();
         return;
     }
-    const UkladLegendy legenda = uklad_legendy(fm, krzywe, obszar.width() - 2 * margines);
+    UkladLegendy legenda = uklad_legendy(fm, krzywe, obszar.width() - 2 * margines);
     const int y_gora = obszar.top() + 2 * h + margines;
+    // Too low for both: the chart without its legend (the table's colours still tell the piles).
+    if (obszar.bottom() - legenda.wysokosc - h - margines - y_gora < 4 * h) legenda = {};
     const int y_dol = obszar.bottom() - legenda.wysokosc - h - margines;
     const int szerokosc_glebokosci = fm.horizontalAdvance(QStringLiteral("000"));
     const int x_profilu = obszar.left() + margines + szerokosc_glebokosci + margines / 2;
@@ -189,7 +191,7 @@ void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& i
     p.setRenderHint(QPainter::Antialiasing, false);
 
     const int y_legendy = y_dol + h + margines;
-    for (std::size_t i = 0; i < krzywe.size(); ++i) {
+    for (std::size_t i = 0; legenda.wiersze > 0 && i < krzywe.size(); ++i) {
         const int kol = static_cast<int>(i) / legenda.wiersze;
         const int wiersz = static_cast<int>(i) % legenda.wiersze;
         const int xl = obszar.left() + margines + legenda.x_kolumn[static_cast<std::size_t>(kol)];

@@ -248,7 +248,7 @@ OknoDoboru::OknoDoboru(PolaczeniaDoboru polaczenia, int dokladnosc, QWidget* rod
     podzial->setStretchFactor(0, 0);
     podzial->setStretchFactor(1, 1);
     lewa->setMinimumWidth(260);
-    lewa->setMaximumWidth(420);
+    lewa->setMaximumWidth(360);
 
     auto* dol = new QHBoxLayout;
     przycisk_przyjmij_ = przycisk(this, "przycisk_przyjmij_wariant", "Przyjmij wariant");
