@@ -4,6 +4,7 @@
 #include "model/parametry.hpp"
 #include "ui/dialog_pal_uzytkownika.hpp"
 #include "ui/dialog_podstawa.hpp"
+#include "ui/okno_doboru.hpp"
 #include "ui/okno_glowne.hpp"
 #include "ui/siatka_warstw.hpp"
 
@@ -85,6 +86,8 @@ void OknoGlowne::przyjmij_wariant(const Projekt& p) {
 void OknoGlowne::wyczysc_historie() {
     historia_->clear();
     zapamietany_ = projekt_;
+    // Another project (opened, new): the study window follows it.
+    if (dobor_) dobor_->ustaw_dane(projekt_, tablica_, sep_);
 }
 
 } // namespace vireno

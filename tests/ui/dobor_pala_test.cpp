@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <functional>
 #include <set>
 
 namespace vireno::testy {
@@ -200,13 +201,22 @@ TEST_F(DoborPalaTest, PrzerwanieIZamkniecieZatrzymujaStudium) {
 }
 
 TEST_F(DoborPalaTest, ZmianaDanychUsuwaWyniki) {
-    studium("800", "");
-    ASSERT_FALSE(dobor_->wyniki().empty());
-    wpisz(kontrolka<QLineEdit>("Edit11"), "Inny tytul");
-    EXPECT_TRUE(dobor_->wyniki().empty());
-    EXPECT_EQ(tabela()->model()->rowCount(), 0);
-    EXPECT_EQ(w_oknie<QLabel>("stan_studium")->text(), QString::fromUtf8(komunikat_nieaktualnych));
-    EXPECT_FALSE(w_oknie<QPushButton>("przycisk_eksport_docx")->isEnabled());
+    const std::pair<const char*, std::function<void()>> zmiany[] = {
+        {"pole projektu", [&] { wpisz(kontrolka<QLineEdit>("Edit11"), "Inny tytul"); }},
+        {"inny projekt",
+         [&] { ASSERT_TRUE(okno_->otworz_projekt(przyklad("grupa_tarcie_negatywne.vrn"))); }},
+    };
+    for (const auto& [opis, zmien] : zmiany) {
+        SCOPED_TRACE(opis);
+        studium("800", "");
+        ASSERT_FALSE(dobor_->wyniki().empty());
+        zmien();
+        EXPECT_TRUE(dobor_->wyniki().empty());
+        EXPECT_EQ(tabela()->model()->rowCount(), 0);
+        EXPECT_EQ(w_oknie<QLabel>("stan_studium")->text(),
+                  QString::fromUtf8(komunikat_nieaktualnych));
+        EXPECT_FALSE(w_oknie<QPushButton>("przycisk_eksport_docx")->isEnabled());
+    }
 }
 
 TEST_F(DoborPalaTest, EksportWordIExcel) {

@@ -55,7 +55,7 @@ TEST_F(OknoTest, OknoOtwieraSieWysrodkowaneIZmieniaRozmiarITytul) {
     QStringList menu;
     for (QAction* a : okno_->menuBar()->actions())
         menu << a->text();
-    EXPECT_EQ(menu, QStringList({"&Plik", "&Edycja", "&Ustawienia", "P&omoc"}));
+    EXPECT_EQ(menu, QStringList({"&Plik", "&Edycja", "&Wyniki", "&Ustawienia", "P&omoc"}));
 }
 
 TEST_F(OknoTest, ProjektZWierszaPolecenOtwieranyPoPokazaniuOkna) {
