@@ -287,9 +287,14 @@ std::optional<ParametryRaportu> parametry_raportu(const Opcje& o, const Obliczen
 // Every output a run may write, under its option: a new output is one more line here.
 std::vector<PlikPrzebiegu> pliki_wyjsciowe(const Opcje& o) {
     return {
-        {"--txt", o.txt},          {"--autocad", o.autocad}, {"--docx", o.office.docx},
-        {"--xlsx", o.office.xlsx}, {"--pdf", o.pdf.plik},    {"--png-profile", o.png.profil},
-        {"--png-nt", o.png.nt},    {"--png-nw", o.png.nw},
+        {"--txt", o.txt},
+        {"--autocad", o.autocad},
+        {"--docx", o.office.docx},
+        {"--xlsx", o.office.xlsx},
+        {"--pdf", o.pdf.plik},
+        {"--png-profile", o.png.profil},
+        {"--png-nt", o.png.nt},
+        {"--png-nw", o.png.nw},
         {"--save-project", o.projekt_wyjsciowy},
     };
 }
@@ -329,10 +334,12 @@ int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Projekt& p, const
     }
     const KodowanieTekstu kodowanie = kodowanie_raportu(o);
     const std::vector<Rysunek> rysunki_word = rysunki_raportu(o, rysunki, run, r, dokladnosc, sep);
+    if (zadany_raport_office(o.office) && !rysunki.office)
+        throw std::logic_error("Raporty Word i Excel zapisuje program vireno-calc-grafika.");
     ZapisPrzebiegu zapis(o.wyjscia);
     if (r) {
         if (!o.txt.empty()) zapisz_do_TXT(o.txt, run, *r, kodowanie);
-        zapisz_raporty_office(o.office, run, *r, rysunki_word);
+        if (zadany_raport_office(o.office)) rysunki.office(o.office, run, *r, rysunki_word);
         if (!o.pdf.plik.empty()) rysunki.pdf(o.pdf, run, r->zakres, dokladnosc, sep);
     }
     if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, wejscie(run), sep);
@@ -567,7 +574,7 @@ int main(int argc, char** argv) {
         return blad_pliku;
     }
     const Rysunki rysunki = vireno::rysunki();
-    if (!rysunki.pdf && zadane_rysunki(o.pdf, o.png, o.office)) {
+    if (!rysunki.pdf && dla_programu_rysunkow(o.pdf, o.png, o.office)) {
         przekaz_programowi_rysunkow(argv);
         return blad_pliku;
     }
