@@ -53,7 +53,7 @@ void zapisz_pdf(const OpcjePdf& o, const Obliczenia& run, PrzedzialDlugosci zakr
         pdf.otworz();
         std::string blad;
         const bool wydrukowany = drukuj_raport(
-            pdf, {run, dokladnosc, sep}, w,
+            pdf, {run, dokladnosc, sep, o.nazwa_firmy}, w,
             [&](const QString&, const QString& tekst) { blad = tekst.toStdString(); });
         if (!wydrukowany) throw BladPliku("Nie można zapisać pliku ", o.plik, ": " + blad);
         zapisany = pdf.zamknij();

@@ -19,6 +19,7 @@ struct OpcjePdf {
     std::string plik;                   // --pdf
     std::vector<int> czesci;            // --parts: numbers of PRINT_1 … PRINT_5; none: all
     std::optional<std::string> dlugosc; // --length: unset, the last computed length
+    std::string nazwa_firmy;            // COMPANY_NAME of --settings
     std::optional<std::chrono::year_month_day> data; // --date, which the file's dates say too
 };
 

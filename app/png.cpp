@@ -34,11 +34,11 @@ void zapisz_obraz(const QImage& obraz, const std::string& plik) {
                    std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
 }
 
-QImage obraz_przekroju(const TabelaInput& input, Separator sep) {
+QImage obraz_przekroju(const WejscieObliczen& w, Separator sep) {
     QImage obraz(szerokosc_obrazu, wysokosc_obrazu, QImage::Format_RGB32);
     obraz.fill(Qt::white);
     QPainter p(&obraz);
-    rysuj_przekroj(p, input, true, sep);
+    rysuj_przekroj(p, w.projekt.Input, true, sep, nullptr, w.rzedna_terenu);
     return obraz;
 }
 
@@ -70,7 +70,7 @@ void zapisz_png(const OpcjePng& o, const Obliczenia& run, int dokladnosc, Separa
     if (o.profil.empty() && o.nt.empty() && o.nw.empty()) return;
     const auto app = aplikacja_bez_ekranu();
 
-    if (!o.profil.empty()) zapisz_obraz(obraz_przekroju(p.Input, sep), o.profil);
+    if (!o.profil.empty()) zapisz_obraz(obraz_przekroju(wejscie(run), sep), o.profil);
     if (o.nt.empty() && o.nw.empty()) return;
     const Wykresy wykresy(p.Input, dane_wykresu(run, dokladnosc, sep));
     if (!o.nt.empty()) zapisz_obraz(wykresy.obraz_Nt(), o.nt);

@@ -8,6 +8,7 @@
 #include "app/calc_pdf.hpp"
 #include "app/calc_pliki.hpp"
 #include "app/calc_rysunki.hpp"
+#include "app/calc_studium.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
 #include "engine/wyniki_pliku.hpp"
@@ -65,6 +66,7 @@ struct Opcje {
     std::string data; // the run's date, RRRR-MM-DD; empty: today
     OpcjeOffice office;
     OpcjePdf pdf;
+    OpcjeStudiumCalc studium;
     std::vector<PlikPrzebiegu> wejscia; // the files named on the command line, as given
     std::vector<PlikPrzebiegu> wyjscia;
 };
@@ -299,7 +301,7 @@ std::optional<ParametryRaportu> parametry_raportu(const Opcje& o, const Obliczen
             std::cout << k << '\n';
         return std::nullopt;
     }
-    return ParametryRaportu{{na_liczbe(od, sep), na_liczbe(do_, sep)}, dokladnosc, sep};
+    return ParametryRaportu{{na_liczbe(od, sep), na_liczbe(do_, sep)}, dokladnosc, sep, {}};
 }
 
 // Every output a run may write, under its option: a new output is one more line here.
@@ -356,9 +358,12 @@ int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Projekt& p, const
         throw std::logic_error("Raporty Word i Excel zapisuje program vireno-calc-grafika.");
     ZapisPrzebiegu zapis(o.wyjscia);
     if (r) {
+        r->nazwa_firmy = o.ustawienia.empty() ? std::string() : Ustawienia(o.ustawienia).nazwa_firmy();
         if (!o.txt.empty()) zapisz_do_TXT(o.txt, run, *r, kodowanie);
         if (zadany_raport_office(o.office)) rysunki.office(o.office, run, *r, rysunki_word);
-        if (!o.pdf.plik.empty()) rysunki.pdf(o.pdf, run, r->zakres, dokladnosc, sep);
+        OpcjePdf pdf = o.pdf;
+        pdf.nazwa_firmy = r->nazwa_firmy;
+        if (!pdf.plik.empty()) rysunki.pdf(pdf, run, r->zakres, dokladnosc, sep);
     }
     if (!o.autocad.empty()) zapisz_skrypt_autocad(o.autocad, wejscie(run), sep);
     if (rysunki.png) rysunki.png(o.png, run, dokladnosc, sep);
@@ -449,6 +454,13 @@ int uruchom(const Opcje& o, const Rysunki& rysunki) {
     }
 
     const std::string_view zrodlo = wybierz_wspolczynniki(o, p, tablica);
+    if (o.studium.wlaczone) {
+        // Another pile takes its row from a table even when the project carries its own.
+        if (o.wspolczynniki.empty() && zrodlo == "project")
+            tablica = wczytaj_tablice(tablica_dostarczona());
+        return uruchom_studium(o.studium, std::move(p), tablica, sep, start.dokladnosc, o.json,
+                               ostrzezenia);
+    }
 
     // As opening the calculation tab: the completeness check, then the derivation.
     const std::vector<std::string> braki = sprawdz_kompletnosc(p);
@@ -580,6 +592,7 @@ int main(int argc, char** argv) {
     dodaj_opcje_png(app, o.png);
     dodaj_opcje_office(app, o.office);
     dodaj_opcje_pdf(app, o.pdf);
+    dodaj_opcje_studium(app, o.studium);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -589,6 +602,10 @@ int main(int argc, char** argv) {
     if (!o.data.empty()) o.pdf.data = o.office.data = czytaj_date(o.data);
     if ((o.od || o.do_) && !potrzebny_przedzial(o)) {
         std::cerr << "--from i --to dotyczą raportu: podaj plik raportu\n";
+        return blad_pliku;
+    }
+    if (o.studium.wlaczone && !zadane_wyjscia(o, app).empty()) {
+        std::cerr << "--study nie zapisuje plików: raporty twórz bez --study\n";
         return blad_pliku;
     }
     const Rysunki rysunki = vireno::rysunki();

@@ -3,6 +3,7 @@
 
 #include "../tests/wspolne/tablica_programu.hpp"
 #include "engine/obliczenia.hpp"
+#include "engine/studium.hpp"
 #include "files/projekt_plik.hpp"
 #include "model/liczby.hpp"
 #include "model/pal.hpp"
@@ -97,6 +98,22 @@ void BM_walidacja(benchmark::State& stan) {
         benchmark::DoNotOptimize(waliduj(p, sep));
 }
 BENCHMARK(BM_walidacja);
+
+// The pile study of the group above: every kind and technology at seven sizes (the typed
+// coefficients let each compute), on one thread and on all (argument 0).
+void BM_studium(benchmark::State& stan) {
+    Projekt p = projekt_grupy();
+    ustaw_wymagania(p, 1500, std::nullopt);
+    std::vector<KandydatStudium> kandydaci;
+    for (const KandydatStudium& k : kandydaci_list(p))
+        for (double d : {0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6})
+            kandydaci.push_back({k.rodzaj, k.technologia, d, std::nullopt});
+    const OpcjeStudium opcje{static_cast<unsigned>(stan.range(0)), nullptr, {}};
+    for (auto _ : stan)
+        benchmark::DoNotOptimize(studium(p, testy::tablica_programu(), sep, kandydaci, opcje));
+    stan.counters["kandydaci"] = static_cast<double>(kandydaci.size());
+}
+BENCHMARK(BM_studium)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void rejestruj_przyklady() {
     const std::filesystem::path katalog(VIRENO_EXAMPLES);

@@ -158,7 +158,8 @@ class WyjatkiZmiennoprzecinkowe {
 
 std::shared_ptr<const WejscieObliczen>
 utworz_wejscie(const Projekt& p, Separator sep,
-               std::optional<std::chrono::year_month_day> data_obliczen) {
+               std::optional<std::chrono::year_month_day> data_obliczen,
+               const TablicaWspolczynnikow* tablica) {
     auto w = std::make_shared<WejscieObliczen>();
     w->projekt = p;
     w->separator = sep;
@@ -180,6 +181,11 @@ utworz_wejscie(const Projekt& p, Separator sep,
     w->rozstaw_grupy = jesli(grupa, p.PILE_GROUP_DISTANCE);
     w->dlugosc_grupy = jesli(grupa, p.PILE_GROUP_LENGTH);
     w->szerokosc_grupy = jesli(grupa, p.PILE_GROUP_WIDTH);
+    const bool wymagana = p.RESULTS_SCOPE == 3;
+    w->wymagane_Nt = jesli(wymagana && p.RESULTS_MIN_NT_REQUIRED, p.RESULTS_MIN_NT_REQUIRED_VALUE);
+    w->wymagane_Nw = jesli(wymagana && p.RESULTS_MIN_NW_REQUIRED, p.RESULTS_MIN_NW_REQUIRED_VALUE);
+    if (const PozycjaTablicy* pozycja = pozycja_tablicy(p, tablica))
+        w->zrodlo_wspolczynnikow = pozycja->zrodlo;
     return w;
 }
 
@@ -253,7 +259,7 @@ WynikWalidacji oblicz(Obliczenia& o, const Projekt& p, const TablicaWspolczynnik
     if (!walidacja.poprawny) return walidacja;
 
     // The stages read the run's own copy, so the run and everything shown from it agree.
-    auto kopia = utworz_wejscie(p, sep, data_obliczen);
+    auto kopia = utworz_wejscie(p, sep, data_obliczen, &t);
     const GeometriaPala g = geometria_pala(kopia->projekt, sep);
     if (!geometria_skonczona(g)) return {false, {komunikat_geometrii(p.PILE_TYPE)}, {}};
     o.srednica = g.srednica;

@@ -56,6 +56,12 @@ struct WejscieObliczen {
     std::optional<double> rozstaw_grupy;     // PILE_GROUP_DISTANCE, group
     std::optional<double> dlugosc_grupy;     // PILE_GROUP_LENGTH, group
     std::optional<double> szerokosc_grupy;   // PILE_GROUP_WIDTH, group
+    // The required capacities of the scope "length for a required capacity", each with its
+    // box ticked.
+    std::optional<double> wymagane_Nt, wymagane_Nw;
+    // Where the coefficient row the run used (the project's own, else the table's) says its
+    // values come from; nothing when it had no row (the user pile has its own).
+    std::optional<std::string> zrodlo_wspolczynnikow;
 
     // The day the run was made, as its caller knows it: the engine reads no clock, so the
     // same inputs always give the same run. Reports print it; empty, they print no date.
@@ -63,10 +69,12 @@ struct WejscieObliczen {
 };
 
 // Converts the inputs the reports print (each only where its option is on, as the reports
-// read it), with the run's date. Throws BladKonwersji.
+// read it), with the run's date and the source of the coefficient table's row the run uses
+// (none without a table). Throws BladKonwersji.
 std::shared_ptr<const WejscieObliczen>
 utworz_wejscie(const Projekt& p, Separator sep,
-               std::optional<std::chrono::year_month_day> data_obliczen = std::nullopt);
+               std::optional<std::chrono::year_month_day> data_obliczen = std::nullopt,
+               const TablicaWspolczynnikow* tablica = nullptr);
 
 struct Obliczenia {
     // The inputs of this run; empty until a run is computed.

@@ -67,6 +67,10 @@ void zapisz_main(PlikIni& ini, const Projekt& p, Separator sep) {
     ini.zapisz(MAIN, "PROGRAM_VERSION", wersja_do_pliku());
     ini.zapisz(MAIN, "FILE_TITLE", p.FILE_TITLE);
     ini.zapisz(MAIN, "GROUND_LEVEL", dziesietna(p.GROUND_LEVEL, sep));
+    ini.zapisz(MAIN, "OBJECT_NAME", p.OBJECT_NAME);
+    ini.zapisz(MAIN, "PROJECT_NUMBER", p.PROJECT_NUMBER);
+    ini.zapisz(MAIN, "DESIGNER", p.DESIGNER);
+    ini.zapisz(MAIN, "CHECKER", p.CHECKER);
 }
 
 void zapisz_warstwe(PlikIni& ini, const Warstwa& w) {
@@ -312,6 +316,10 @@ class Czytnik {
 void czytaj_main(const Czytnik& c, Projekt& p) {
     c.tekst(MAIN, "FILE_TITLE", p.FILE_TITLE);
     c.dziesietna(MAIN, "GROUND_LEVEL", p.GROUND_LEVEL);
+    c.tekst(MAIN, "OBJECT_NAME", p.OBJECT_NAME);
+    c.tekst(MAIN, "PROJECT_NUMBER", p.PROJECT_NUMBER);
+    c.tekst(MAIN, "DESIGNER", p.DESIGNER);
+    c.tekst(MAIN, "CHECKER", p.CHECKER);
 }
 
 void czytaj_warstwe(const Czytnik& c, int n, Warstwa& w) {

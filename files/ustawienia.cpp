@@ -94,6 +94,25 @@ KodowanieTekstu Ustawienia::kodowanie_tekstu() const {
         .value_or(kodowanie_systemu());
 }
 
+std::string Ustawienia::nazwa_kodowania_tekstu() const {
+    const auto k = kodowanie_z_nazwy(czytaj_tekst(USTAWIENIA, "TEXT_ENCODING"));
+    if (!k) return {};
+    return *k == KodowanieTekstu::utf8 ? "utf-8" : "cp1250";
+}
+
+std::string Ustawienia::nazwa_firmy() const {
+    return czytaj_tekst(USTAWIENIA, "COMPANY_NAME");
+}
+
+void Ustawienia::zapisz_kodowanie_tekstu(std::optional<KodowanieTekstu> k) const {
+    zapisz(USTAWIENIA, "TEXT_ENCODING",
+           !k ? "" : (*k == KodowanieTekstu::utf8 ? "utf-8" : "cp1250"));
+}
+
+void Ustawienia::zapisz_nazwe_firmy(std::string_view nazwa) const {
+    zapisz(USTAWIENIA, "COMPANY_NAME", nazwa);
+}
+
 void Ustawienia::zapisz_precyzje(int dokladnosc) const {
     zapisz(USTAWIENIA, "PRECISION", std::to_string(dokladnosc));
 }

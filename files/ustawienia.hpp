@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,10 @@ class Ustawienia {
     // TEXT_ENCODING of the text report, "utf-8" or "cp1250"; absent or another value: the
     // system's code page.
     KodowanieTekstu kodowanie_tekstu() const;
+    // TEXT_ENCODING as stored: "utf-8", "cp1250", or empty for the system's code page.
+    std::string nazwa_kodowania_tekstu() const;
+    // COMPANY_NAME, the office heading every report's first page; default empty.
+    std::string nazwa_firmy() const;
 
     void zapisz_precyzje(int dokladnosc) const;
     // The field's text in `sep` stored with two decimals and a dot; an empty field as empty.
@@ -60,6 +65,9 @@ class Ustawienia {
     void zapisz_fac_q_t(const std::string& pole, Separator sep) const;
     void zapisz_drukuj(int n, bool wlaczone) const;
     void zapisz_analysis(bool wlaczona) const;
+    // Empty: the system's code page.
+    void zapisz_kodowanie_tekstu(std::optional<KodowanieTekstu> k) const;
+    void zapisz_nazwe_firmy(std::string_view nazwa) const;
     void zapisz_autocad() const;
     void zapisz_eksport() const;
     // The folder without a trailing separator.

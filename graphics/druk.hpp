@@ -17,6 +17,7 @@ struct DaneWydruku {
     const Obliczenia& obliczenia;
     int dokladnosc = 2;
     Separator separator = Separator::przecinek;
+    std::string nazwa_firmy; // COMPANY_NAME, heading the first page
 };
 
 // The ticks of the print window (PRINT_1 … PRINT_5) and its three number fields, already

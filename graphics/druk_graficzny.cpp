@@ -113,7 +113,7 @@ void panel_przekroju(QPainter& p, const Strona& s, const DaneStrony& d, double x
         if (d.wykres.poziom_wody)
             m.zarezerwuj(trojkat_wody(uklad_wykresu(s, v, x0), *d.wykres.poziom_wody));
         glebokosci_pala(p, s, d, m);
-        opisz_pasy(p, d.projekt.Input, u, true, true, sep, m);
+        opisz_pasy(p, d.projekt.Input, u, true, true, sep, m, d.wykres.rzedna_terenu);
         rysuj_pal(p, s, v);
     }
     // A chart panel draws its water after its ticks, whose labels come first.
@@ -190,11 +190,12 @@ void panel_wykresu(QPainter& p, const Strona& s, const DaneStrony& d, const Wari
 
     // Texts that say the most claim their places first, around the water triangle.
     if (dw.poziom_wody) m.zarezerwuj(trojkat_wody(u, *dw.poziom_wody));
-    rysuj_opisy_osi(p, u, QString::fromUtf8(w.opis_osi), a, y_head, m);
+    rysuj_opisy_osi(p, u, QString::fromUtf8(w.opis_osi), a, y_head, m,
+                    dw.rzedna_terenu.has_value());
     p.setPen(Qt::black);
     pisz_glebokosc_poziomu(p, m, a - s.x(0.9), d.pion.y_base - s.y(0.15), d.pion.y_base,
                            liczba(2, dw.hz - dw.hf + d.L, dw.sep), u.cienkie);
-    rysuj_siatke(p, u, dw.hz, dw.spag, a, m);
+    rysuj_siatke(p, u, dw.hz, dw.spag, a, m, dw.rzedna_terenu, dw.sep);
     rysuj_osie(p, u, a, y_head);
     rysuj_podzialki(p, u, w.sciskanie ? najwieksza_sila_Nt(dw.Graph) : najwieksza_sila_Nw(dw.Graph),
                     a, skala, y_head, m);

@@ -130,13 +130,17 @@ class CzescTekstowa {
     }
 
     // A table's rows: before each row but the first the page rule at its top, a new page
-    // repeating the heading.
+    // repeating the heading. `po_ostatnim` is what must follow the last row on its page (the
+    // legend).
     template <class Wiersz>
     void wiersze_tabeli(double h_naglowka, const std::function<void(double)>& rysuj_naglowek,
-                        Wiersz&& wiersz) {
+                        double po_ostatnim, Wiersz&& wiersz) {
         std::size_t na_stronie = 0;
-        for (std::size_t i = 0; i < wiersze_.size(); ++i) {
-            if (i > 0 && nowa_strona_przed(i, wiersze_.size(), na_stronie, 0, wysokosc_wiersza)) {
+        const std::size_t n = wiersze_.size();
+        const double ostatni = po_ostatnim > 0 ? wysokosc_wiersza + po_ostatnim : 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i > 0 && nowa_strona_przed(i, n, na_stronie, i + 1 == n ? ostatni : 0,
+                                           wysokosc_wiersza + ostatni)) {
                 nowa_strona();
                 rysuj_naglowek(k_.y());
                 k_.przesun(h_naglowka);
@@ -151,12 +155,14 @@ class CzescTekstowa {
     // A table whose every row is checked with its own height before it is drawn.
     template <class Wysokosc, class Wiersz>
     void wiersze_wysokie(const std::function<void(double)>& rysuj_naglowek, Wysokosc&& wysokosc,
-                         Wiersz&& wiersz) {
+                         double po_ostatnim, Wiersz&& wiersz) {
         std::size_t na_stronie = 0;
-        for (std::size_t i = 0; i < wiersze_.size(); ++i) {
+        const std::size_t n = wiersze_.size();
+        for (std::size_t i = 0; i < n; ++i) {
             const double h = wysokosc(wiersze_[i]);
-            const double nastepny = i + 1 < wiersze_.size() ? wysokosc(wiersze_[i + 1]) : 0;
-            if (nowa_strona_przed(i, wiersze_.size(), na_stronie, h, h + nastepny)) {
+            const double nastepny = i + 1 < n ? wysokosc(wiersze_[i + 1]) + po_ostatnim : 0;
+            const double wlasna = i + 1 == n ? h + po_ostatnim : h;
+            if (nowa_strona_przed(i, n, na_stronie, wlasna, h + nastepny)) {
                 nowa_strona();
                 rysuj_naglowek(k_.y());
                 k_.przesun(wysokosc_naglowka_wynikow);
@@ -182,38 +188,69 @@ class CzescTekstowa {
     }
 
     // How far below the heading the first two rows of 0.6 cm reach, checked at their tops.
-    double pierwsze_wiersze_stale() const { return wiersze_.size() > 1 ? wysokosc_wiersza : 0; }
+    // A short table keeps its legend (`po_ostatnim`) there too.
+    double pierwsze_wiersze_stale(double po_ostatnim) const {
+        const double ostatni = po_ostatnim > 0 ? wysokosc_wiersza + po_ostatnim : 0;
+        if (wiersze_.size() <= 1) return ostatni;
+        return wysokosc_wiersza + (wiersze_.size() == 2 ? ostatni : 0);
+    }
 
     // The same for rows checked over their own heights.
-    template <class Wysokosc> double pierwsze_wiersze_wysokie(Wysokosc&& wysokosc) const {
-        double h = 0;
+    template <class Wysokosc>
+    double pierwsze_wiersze_wysokie(Wysokosc&& wysokosc, double po_ostatnim) const {
+        double h = wiersze_.size() <= 2 ? po_ostatnim : 0;
         for (std::size_t i = 0; i < std::min<std::size_t>(2, wiersze_.size()); ++i)
             h += wysokosc(wiersze_[i]);
         return h;
     }
 
     // 1.-3. Title -----------------------------------------------------------------------------
+    // The office above the title, who the calculation is for below it.
     void tytul() {
+        if (!dane_.nazwa_firmy.empty()) tekst(3, 2.95, q(dane_.nazwa_firmy), true);
         pas(3.7, "TYTUŁ OBLICZEŃ");
         m().setFont(tahoma(9));
         m().setPen(Qt::black);
         pisz_zawijany(m(), s_, 3.5, 4.5, 19.5, 5.5, q(p_.FILE_TITLE));
-        pas(5.7, "PARAMETRY OBLICZEŃ");
+        const auto metryka = metryka_projektu(p_);
+        const auto pozycja = [&](double x, double x_wartosci, double y, const QString& etykieta,
+                                 const QString& wartosc, double x_konca) {
+            tekst(x, y, etykieta);
+            m().drawText(s_.prostokat(x_wartosci, y, x_konca, y + 0.45),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         m().fontMetrics().elidedText(wartosc, Qt::ElideRight,
+                                                      s_.wciecie(x_konca - x_wartosci)));
+        };
+        const double y = 5.55;
+        pozycja(3.5, 5.8, y, q(metryka[0].etykieta), q(metryka[0].wartosc), 19.5);
+        pozycja(3.5, 5.8, y + 0.4, q(metryka[1].etykieta), q(metryka[1].wartosc), 11.3);
+        pozycja(11.5, 13.8, y + 0.4, q(metryka[2].etykieta), q(metryka[2].wartosc), 19.5);
+        if (const std::string data = tekst_daty_obliczen(w_); !data.empty())
+            pozycja(3.5, 5.8, y + 0.8, QString::fromUtf8("Data obliczeń:"), q(data), 11.3);
+        pozycja(11.5, 13.8, y + 0.8, q(metryka[3].etykieta), q(metryka[3].wartosc), 19.5);
+        pas(5.7 + przesuniecie_metryki, "PARAMETRY OBLICZEŃ");
     }
 
+    // How far the identity block moves everything below the title: two table rows.
+    static constexpr double przesuniecie_metryki = 2 * wysokosc_wiersza;
+
     // 5.-6. Parameters ----------------------------------------------------------------------
+    // Narrow coefficient columns make room for Sp, Ss and Sw beside the soil's values.
     static const std::vector<Kolumna>& kolumny_gruntow() {
         static const std::vector<Kolumna> k{
-            {3, 4, {"Nr"}},
-            {4, 8.5, {"Nazwa gruntu"}},
-            {8.5, 9.875, {"Z", "[m ppt]"}},
-            {9.875, 11.25, {"ID/IL", "[-]"}},
-            {11.25, 12.625, {"", "[kN/m3]"}},
-            {12.625, 14, {"", "[kN/m3]"}},
-            {14, 15.375, {"", "[-]"}},
-            {15.375, 16.75, {"q", "[kPa]"}},
-            {16.75, 18.125, {"t", "[kPa]"}},
-            {18.125, 19.5, {"tn", "[kPa]"}},
+            {3, 3.6, {"Nr"}},
+            {3.6, 7.7, {"Nazwa gruntu"}},
+            {7.7, 8.9, {"Z", "[m ppt]"}},
+            {8.9, 10.0, {"ID/IL", "[-]"}},
+            {10.0, 11.2, {"", "[kN/m3]"}},
+            {11.2, 12.4, {"", "[kN/m3]"}},
+            {12.4, 13.4, {"", "[-]"}},
+            {13.4, 14.7, {"q", "[kPa]"}},
+            {14.7, 15.8, {"t", "[kPa]"}},
+            {15.8, 16.8, {"tn", "[kPa]"}},
+            {16.8, 17.7, {"Sp", "[-]"}},
+            {17.7, 18.6, {"Ss", "[-]"}},
+            {18.6, 19.5, {"Sw", "[-]"}},
         };
         return k;
     }
@@ -221,28 +258,31 @@ class CzescTekstowa {
     void naglowek_gruntow(double y) {
         naglowek(y, wysokosc_naglowka_gruntow, kolumny_gruntow());
         // The three unit weights: the letter gamma, then a prime or a small m after it.
+        const auto& k = kolumny_gruntow();
         const auto gamma = [&](double x1, double x2, Qt::Alignment wyrownanie) {
             m().setFont(symbol(10));
             m().drawText(s_.prostokat(x1, y, x2, y + 0.5),
                          wyrownanie | Qt::AlignVCenter | Qt::TextSingleLine, litera_gamma());
         };
-        gamma(11.25, 12.625, Qt::AlignHCenter);
-        gamma(12.625, 13.43, Qt::AlignRight);
-        gamma(14, 14.73, Qt::AlignRight);
+        const auto srodek = [&](std::size_t i) { return (k[i].x1 + k[i].x2) / 2; };
+        gamma(k[4].x1, k[4].x2, Qt::AlignHCenter);
+        gamma(k[5].x1, srodek(5) + 0.15, Qt::AlignRight);
+        gamma(k[6].x1, srodek(6) + 0.05, Qt::AlignRight);
         m().setFont(tahoma(9));
-        m().drawText(s_.prostokat(13.45, y, 14, y + 0.5),
+        m().drawText(s_.prostokat(srodek(5) + 0.17, y, k[5].x2, y + 0.5),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QStringLiteral("'"));
         m().setFont(tahoma(7));
-        m().drawText(s_.prostokat(14.75, y + 0.2, 15.375, y + 0.5),
+        m().drawText(s_.prostokat(srodek(6) + 0.07, y + 0.2, k[6].x2, y + 0.5),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QStringLiteral("m"));
     }
 
     void grunty() {
-        tekst(3.5, 6.5, QStringLiteral("1."));
-        tekst(4.1, 6.5, QString::fromUtf8("Charakterystyka podłoża gruntowego:"));
-        k_.ustaw(7);
+        const double y = przesuniecie_metryki;
+        tekst(3.5, 6.5 + y, QStringLiteral("1."));
+        tekst(4.1, 6.5 + y, QString::fromUtf8("Charakterystyka podłoża gruntowego:"));
+        k_.ustaw(7 + y);
         naglowek_gruntow(k_.y());
-        k_.ustaw(8);
+        k_.ustaw(8 + y);
         const bool tarcie = p_.NEGATIVE_FRICTION == 1;
         const auto& kol = kolumny_gruntow();
         std::size_t na_stronie = 0;
@@ -264,10 +304,12 @@ class CzescTekstowa {
                      oznacz(liczba(1, w.Gamma), w.ZmianaGamma),
                      oznacz(liczba(1, w.Gamma_p), w.ZmianaGamma_p), liczba(2, w.Gm),
                      oznacz(liczba(1, w.Q), w.ZmianaQ), oznacz(liczba(1, w.T), w.ZmianaT),
-                     tarcie ? oznacz(liczba(1, w.Tn), w.ZmianaTn) : liczba(1, 0.0)},
+                     tarcie ? oznacz(liczba(1, w.Tn), w.ZmianaTn) : liczba(1, 0.0),
+                     oznacz(liczba(2, w.Sp), w.ZmianaSp), oznacz(liczba(2, w.Ss), w.ZmianaSs),
+                     oznacz(liczba(2, w.Sw), w.ZmianaSw)},
                     Qt::black);
-            komorka_lewa(m(), s_, s_.prostokat(4, y, 8.5, y + wysokosc_wiersza), q(w.Nazwa),
-                         s_.wciecie(0.3));
+            komorka_lewa(m(), s_, s_.prostokat(kol[1].x1, y, kol[1].x2, y + wysokosc_wiersza),
+                         q(w.Nazwa), s_.wciecie(0.15));
             k_.przesun(wysokosc_wiersza);
         }
     }
@@ -304,7 +346,7 @@ class CzescTekstowa {
         l.push_back({QString::fromUtf8("Długość pala w zwieńczeniu:"),
                      liczba(2, w_.dlugosc_w_zwienczeniu) + " m"});
         l.push_back({QString::fromUtf8("Rzędna spodu zwieńczenia pala:"),
-                     liczba(2, w_.rzedna_zwienczenia) + " m ppt"});
+                     q(glebokosc_z_rzedna(w_, w_.rzedna_zwienczenia, sep))});
         l.push_back(
             {QString::fromUtf8("Oparcie fundamentu na palach:"), q(fraza_fundamentu(p_, sep))});
         l.push_back({QString::fromUtf8("Współczynnik materiałowy dla tn:"),
@@ -319,7 +361,29 @@ class CzescTekstowa {
         return {{QString::fromUtf8("Liczba pali w grupie:"), q(p_.PILE_GROUP_NO)},
                 {QString::fromUtf8("Rozstaw osiowy pali:"), metry(w_.rozstaw_grupy)},
                 {QString::fromUtf8("Długość grupy pali:"), metry(w_.dlugosc_grupy)},
-                {QString::fromUtf8("Szerokość grupy pali:"), metry(w_.szerokosc_grupy)}};
+                {QString::fromUtf8("Szerokość grupy pali:"), metry(w_.szerokosc_grupy)},
+                {QString::fromUtf8("Obrys grupy pali:"),
+                 q(tekst_obrysu(obrys_grupy(o_), dane_.separator))}};
+    }
+
+    // A parameter line, its number (when given) and its value, which wraps under itself
+    // when it is longer than its column.
+    void linia_parametru(double x_etykiety, const Parametr& l, const QString& numer = {}) {
+        m().setFont(tahoma(9));
+        const QRect r = s_.prostokat(10, 0, 19.5, 0);
+        const QRect potrzebny = m().fontMetrics().boundingRect(
+            QRect(0, 0, r.width(), 100000), Qt::AlignLeft | Qt::TextWordWrap, l.wartosc);
+        const int linie =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(potrzebny.height()) /
+                                                     m().fontMetrics().lineSpacing())));
+        const double h = 0.45 * linie;
+        k_.przesun(0.45);
+        sprawdz(h);
+        if (!numer.isEmpty()) tekst(3.5, k_.y(), numer);
+        tekst(x_etykiety, k_.y(), l.etykieta);
+        m().setPen(Qt::black);
+        pisz_zawijany(m(), s_, 10, k_.y(), 19.5, k_.y() + h + 0.1, l.wartosc);
+        k_.przesun(h - 0.45);
     }
 
     void parametry() {
@@ -330,20 +394,16 @@ class CzescTekstowa {
             tekst(4.1, k_.y(), q(przypis_przyjetych));
         }
         int nr = 1;
-        for (const Parametr& l : linie_parametrow()) {
-            k_.przesun(0.45);
-            sprawdz();
-            tekst(3.5, k_.y(), QString::number(++nr) + '.');
-            tekst(4.1, k_.y(), l.etykieta);
-            tekst(10, k_.y(), l.wartosc);
-        }
+        const auto numerowana = [&](const Parametr& l) {
+            linia_parametru(4.1, l, QString::number(++nr) + '.');
+        };
+        for (const Parametr& l : linie_parametrow())
+            numerowana(l);
         if (grupa_)
-            for (const Parametr& l : linie_grupy()) {
-                k_.przesun(0.45);
-                sprawdz();
-                tekst(4.5, k_.y(), l.etykieta);
-                tekst(10, k_.y(), l.wartosc);
-            }
+            for (const Parametr& l : linie_grupy())
+                linia_parametru(4.5, l);
+        for (const LiniaParametru& l : linie_zalozen(o_, dane_.separator))
+            numerowana({q(l.etykieta), q(l.wartosc)});
         ostrzezenia();
     }
 
@@ -361,39 +421,75 @@ class CzescTekstowa {
     }
 
     // 7.-8. Capacities ------------------------------------------------------------------------
+    // The base depth and, with a ground level, its level close the table; a group's table
+    // narrows its columns to keep them on the page.
     std::vector<Kolumna> kolumny_nosnosci() const {
-        std::vector<Kolumna> k{
-            {3, 3.7, {"Nr"}},
-            {3.7, 5.4, {"Długość", "całkowita", "pala", "Lc [m]"}},
-            {5.4, 7.1, {"Długość", "pala w", "gruncie", "Lg [m]"}},
-            {7.1, 8.8, {"Nośność", "podstawy", "pala", "Np [kN]"}},
-            {8.8, 10.5, {"Nośność", "pobocznicy", "pala", "Ns [kN]"}},
-            {10.5, 12.2, {"Tarcie", "negatywne", "gruntu", "Tn [kN]"}},
-            {12.2, 14, {"Nośność na", "wciskanie", "Nt [kN]"}, true},
-            {14, 15.8, {"Nośność na", "wyciąganie", "Nw [kN]"}, true},
+        struct Opis {
+            double szerokosc;
+            std::vector<const char*> linie;
+            bool pod_pasmem = false;
+        };
+        const bool rzedne = w_.rzedna_terenu.has_value();
+        const double s = grupa_ ? (rzedne ? 1.39 : 1.49) : 1.7;
+        std::vector<Opis> opisy{
+            {0.6, {"Nr"}},
+            {s, {"Długość", "całkowita", "pala", "Lc [m]"}},
+            {s, {"Długość", "pala w", "gruncie", "Lg [m]"}},
+            {s, {"Nośność", "podstawy", "pala", "Np [kN]"}},
+            {s, {"Nośność", "pobocznicy", "pala", "Ns [kN]"}},
+            {s, {"Tarcie", "negatywne", "gruntu", "Tn [kN]"}},
+            {s, {"Nośność na", "wciskanie", "Nt [kN]"}, true},
+            {s, {"Nośność na", "wyciąganie", "Nw [kN]"}, true},
         };
         if (grupa_) {
-            k.push_back({15.8, 17.6, {"Nośność na", "wciskanie", "Ntgr [kN]"}, true});
-            k.push_back({17.6, 19.4, {"Nośność na", "wyciąganie", "Nwgr [kN]"}, true});
+            opisy.push_back({s, {"Nośność na", "wciskanie", "Ntgr [kN]"}, true});
+            opisy.push_back({s, {"Nośność na", "wyciąganie", "Nwgr [kN]"}, true});
+        }
+        opisy.push_back({s, {"Głębokość", "podstawy", "pala", "Z [m ppt]"}});
+        if (rzedne) opisy.push_back({s, {"Rzędna", "podstawy", "pala", "[m npm]"}});
+        std::vector<Kolumna> k;
+        double x = 3;
+        for (Opis& o : opisy) {
+            k.push_back({x, x + o.szerokosc, std::move(o.linie), o.pod_pasmem});
+            x += o.szerokosc;
         }
         return k;
     }
 
     void naglowek_nosnosci(double y) {
-        std::vector<Pasmo> pasma{{12.2, 15.8, "Pal pojedynczy"}};
-        if (grupa_) pasma.push_back({15.8, 19.4, "Grupa pali"});
-        naglowek(y, wysokosc_naglowka_wynikow, kolumny_nosnosci(), pasma);
+        const auto k = kolumny_nosnosci();
+        std::vector<Pasmo> pasma{{k[6].x1, k[7].x2, "Pal pojedynczy"}};
+        if (grupa_) pasma.push_back({k[8].x1, k[9].x2, "Grupa pali"});
+        naglowek(y, wysokosc_naglowka_wynikow, k, pasma);
     }
+
+    // A note below a table, on the page of its last row when it fits.
+    void notka(const QString& t, const QColor& kolor = Qt::black) {
+        k_.przesun(0.45);
+        sprawdz(0.45);
+        m().setFont(tahoma(9));
+        m().setPen(kolor);
+        pisz_cm(m(), s_, 3.5, k_.y(), t);
+    }
+
+    // True when the table has one.
+    bool legenda(TabelaWynikow t) {
+        if (!z_legenda(t, p_)) return false;
+        notka(q(legenda_czerwieni(t)), kolor_czerwony());
+        return true;
+    }
+    // The room a table's legend takes below its last row: a note's gap and line.
+    double miejsce_legendy(TabelaWynikow t) const { return z_legenda(t, p_) ? 2 * 0.45 : 0; }
 
     void wyniki() {
         k_.przesun(1);
         sprawdz();
         pas(k_.y(), "WYNIKI OBLICZEŃ");
         const auto rysuj_naglowek = [this](double y) { naglowek_nosnosci(y); };
-        podpis_tabeli("Wyniki nośności pala", rysuj_naglowek, pierwsze_wiersze_stale());
+        podpis_tabeli("Wyniki nośności pala", rysuj_naglowek, pierwsze_wiersze_stale(0));
         const auto kol = kolumny_nosnosci();
         const int d = dane_.dokladnosc;
-        wiersze_tabeli(wysokosc_naglowka_wynikow, rysuj_naglowek,
+        wiersze_tabeli(wysokosc_naglowka_wynikow, rysuj_naglowek, 0,
                        [&](std::size_t nr, const WierszOutput& w, double y) {
                            std::vector<QString> v{QString::number(nr), liczba(2, w.Lc),
                                                   liczba(2, w.L),      liczba(d, w.Np),
@@ -403,6 +499,8 @@ class CzescTekstowa {
                                v.push_back(liczba(d, w.Ntgr));
                                v.push_back(liczba(d, w.Nwgr));
                            }
+                           v.push_back(liczba(2, w.Z));
+                           if (const auto r = rzedna(w_, wartosc(w.Z))) v.push_back(liczba(2, *r));
                            komorki(y, wysokosc_wiersza, kol, v,
                                    dlugosc_niepoprawna(w) ? kolor_czerwony() : QColor(Qt::black));
                        });
@@ -411,11 +509,15 @@ class CzescTekstowa {
         sprawdz(0.5);
         tekst(3.5, k_.y(), q(wz.Nt));
         tekst(11, k_.y(), q(wz.Nw));
-        if (!grupa_) return;
-        k_.przesun(0.5);
-        sprawdz(0.5);
-        tekst(3.5, k_.y(), q(wz.Ntgr));
-        tekst(11, k_.y(), q(wz.Nwgr));
+        if (grupa_) {
+            k_.przesun(0.5);
+            sprawdz(0.5);
+            tekst(3.5, k_.y(), q(wz.Ntgr));
+            tekst(11, k_.y(), q(wz.Nwgr));
+        }
+        legenda(TabelaWynikow::nosnosc);
+        for (const std::string& l : linie_wykorzystania(o_, dane_.separator))
+            notka(q(l));
     }
 
     // 9. Norm conditions ----------------------------------------------------------------------
@@ -454,13 +556,15 @@ class CzescTekstowa {
         const auto wysokosc = [](const WierszOutput& w) {
             return wysokosc_wiersza_uwag(wartosc(w.Warunek), wartosc(w.Warunek2));
         };
+        const double legenda_ = miejsce_legendy(TabelaWynikow::analiza);
         podpis_tabeli("Wyniki analizy warunków normowych nośności pala", rysuj_naglowek,
-                      pierwsze_wiersze_wysokie(wysokosc));
-        wiersze_wysokie(rysuj_naglowek, wysokosc,
+                      pierwsze_wiersze_wysokie(wysokosc, legenda_));
+        wiersze_wysokie(rysuj_naglowek, wysokosc, legenda_,
                         [&](std::size_t nr, const WierszOutput& w, double y, double h) {
                             wiersz_uwag(nr, w, y, h, w.Uwaga, wartosc(w.Warunek) <= 0, w.Uwaga2,
                                         wartosc(w.Warunek2) <= 0);
                         });
+        legenda(TabelaWynikow::analiza);
     }
 
     // 10. Replacement foundation ---------------------------------------------------------------
@@ -502,10 +606,11 @@ class CzescTekstowa {
                 y, wysokosc_naglowka_wynikow, kolumny_fundamentu(),
                 {{7.1, 13.25, "Nośność na wciskanie"}, {13.25, 19.4, "Nośność na wyciąganie"}});
         };
+        const double legenda_ = miejsce_legendy(TabelaWynikow::fundament_zastepczy);
         podpis_tabeli("Wyniki nośności fundamentu zastępczego", rysuj_naglowek,
-                      pierwsze_wiersze_stale());
+                      pierwsze_wiersze_stale(legenda_));
         const int d = dane_.dokladnosc;
-        wiersze_tabeli(wysokosc_naglowka_wynikow, rysuj_naglowek,
+        wiersze_tabeli(wysokosc_naglowka_wynikow, rysuj_naglowek, legenda_,
                        [&](std::size_t nr, const WierszOutput& w, double y) {
                            komorki(y, wysokosc_wiersza, kolumny_fundamentu(),
                                    {QString::number(nr), liczba(2, w.Lc), liczba(2, w.L),
@@ -513,7 +618,8 @@ class CzescTekstowa {
                                     liczba(d, w.Nwgr), liczba(d, w.NNwgr), liczba(d, w.NwFz)},
                                    wartosc(w.Warunek3) != 0 ? kolor_czerwony() : QColor(Qt::black));
                        });
-        k_.przesun(0.25);
+        // Below the legend's line, or the table's gap.
+        k_.przesun(legenda(TabelaWynikow::fundament_zastepczy) ? 0.5 : 0.25);
         bool pierwsza = true;
         for (const Parametr& l : linie_obrysu()) {
             if (!pierwsza) k_.przesun(0.5);
@@ -534,13 +640,15 @@ class CzescTekstowa {
             naglowek_uwag(y, "Warunek nośności na wciskanie", "Warunek nośności na wyciąganie");
         };
         const auto wysokosc = [](const WierszOutput&) { return wysokosc_wiersza_grupy; };
+        const double legenda_grupy = miejsce_legendy(TabelaWynikow::analiza_grupy);
         podpis_tabeli("Wyniki analizy nośności grupy pali oraz fundamentu zastępczego",
-                      naglowek_grupy, pierwsze_wiersze_wysokie(wysokosc));
-        wiersze_wysokie(naglowek_grupy, wysokosc,
+                      naglowek_grupy, pierwsze_wiersze_wysokie(wysokosc, legenda_grupy));
+        wiersze_wysokie(naglowek_grupy, wysokosc, legenda_grupy,
                         [&](std::size_t nr, const WierszOutput& w, double y, double h) {
                             wiersz_uwag(nr, w, y, h, w.Uwaga4, wartosc(w.Warunek4) == 1, w.Uwaga5,
                                         wartosc(w.Warunek5) == 1);
                         });
+        legenda(TabelaWynikow::analiza_grupy);
     }
 
     Drukarka& d_;

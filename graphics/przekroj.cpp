@@ -29,6 +29,14 @@ QString tekst(const std::string& t) {
     return QString::fromStdString(t);
 }
 
+// A depth, and with a ground level its level in brackets.
+QString glebokosc(double z, Separator sep, std::optional<double> rzedna_terenu) {
+    std::string t = liczba_na_tekst(2, z, sep);
+    if (rzedna_terenu)
+        t += " (" + liczba_na_tekst(2, zaokraglij_001(*rzedna_terenu - z), sep) + ")";
+    return tekst(t);
+}
+
 QString opis_warstwy(const Warstwa& w, Separator sep) {
     const char* wskaznik = grupa_gruntu(w.Nazwa) <= 4 ? ", ID = " : ", IL = ";
     return tekst(w.Nazwa + wskaznik + liczba_na_tekst(2, wartosc(w.IDIL), sep));
@@ -118,10 +126,10 @@ std::vector<OpisWarstwy> rozmiesc_opisy(std::span<const PasWarstwy> pasy,
 }
 
 void opisz_pasy(QPainter& p, const TabelaInput& input, const UkladPrzekroju& u, bool opisy,
-                bool nazwy, Separator sep, MapaNapisow& m) {
+                bool nazwy, Separator sep, MapaNapisow& m, std::optional<double> rzedna_terenu) {
     if (!opisy && !nazwy) return;
     p.setPen(Qt::black);
-    if (opisy) pisz_staly(p, m, u.x_glebokosci, u.y_zera, tekst(liczba_na_tekst(2, 0.0, sep)));
+    if (opisy) pisz_staly(p, m, u.x_glebokosci, u.y_zera, glebokosc(0.0, sep, rzedna_terenu));
 
     const QFontMetrics fm = p.fontMetrics();
     struct Teksty {
@@ -130,7 +138,7 @@ void opisz_pasy(QPainter& p, const TabelaInput& input, const UkladPrzekroju& u, 
     std::vector<Teksty> teksty;
     std::vector<SzerokosciOpisu> szerokosci;
     for (const Warstwa& w : input) {
-        Teksty t{tekst(liczba_na_tekst(2, wartosc(w.H), sep)),
+        Teksty t{glebokosc(wartosc(w.H), sep, rzedna_terenu),
                  opisy ? QString::number(w.Nr) : QString(),
                  nazwy ? opis_warstwy(w, sep) : QString()};
         SzerokosciOpisu s;
@@ -169,7 +177,7 @@ MapaNapisow mapa_przekroju() {
 }
 
 bool rysuj_przekroj(QPainter& p, const TabelaInput& input, bool etykiety, Separator sep,
-                    MapaNapisow* napisy) {
+                    MapaNapisow* napisy, std::optional<double> rzedna_terenu) {
     if (!(skala_pionowa(input, 0) > 0)) return false;
 
     p.save();
@@ -193,7 +201,7 @@ bool rysuj_przekroj(QPainter& p, const TabelaInput& input, bool etykiety, Separa
     u.odnosnik = 12;
     MapaNapisow wlasna = mapa_przekroju();
     rysuj_pasy(p, input, u);
-    opisz_pasy(p, input, u, true, etykiety, sep, napisy ? *napisy : wlasna);
+    opisz_pasy(p, input, u, true, etykiety, sep, napisy ? *napisy : wlasna, rzedna_terenu);
     p.restore();
     return true;
 }

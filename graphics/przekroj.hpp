@@ -27,8 +27,10 @@ MapaNapisow mapa_przekroju();
 
 // Draws the profile. Returns false, leaving the picture as it was, when the last layer's
 // bottom is not below the surface. The boxes of its texts go to `napisy` when given.
+// With a ground level, each depth has its level above datum beside it in brackets.
 bool rysuj_przekroj(QPainter& p, const TabelaInput& input, bool etykiety, Separator sep,
-                    MapaNapisow* napisy = nullptr);
+                    MapaNapisow* napisy = nullptr,
+                    std::optional<double> rzedna_terenu = std::nullopt);
 
 // Where the bands lie on their device (picture pixels, or printer device units of a panel).
 struct UkladPrzekroju {
@@ -71,6 +73,7 @@ std::vector<OpisWarstwy> rozmiesc_opisy(std::span<const PasWarstwy> pasy,
 // The bands' texts in the painter's font, laid out by rozmiesc_opisy: with `opisy` the surface
 // and each bottom depth and layer number, with `nazwy` also the soil name and its ID or IL.
 void opisz_pasy(QPainter& p, const TabelaInput& input, const UkladPrzekroju& u, bool opisy,
-                bool nazwy, Separator sep, MapaNapisow& m);
+                bool nazwy, Separator sep, MapaNapisow& m,
+                std::optional<double> rzedna_terenu = std::nullopt);
 
 } // namespace vireno

@@ -259,7 +259,16 @@ void komorka_naglowka(QPainter& p, const Strona& s, const QRect& r, const QStrin
 }
 
 void napis(QPainter& p, const Strona& s, const QRect& r, const QString& tekst) {
-    p.drawText(zmniejszony(r, s.wciecie(0.01)), Qt::AlignCenter | Qt::TextSingleLine, tekst);
+    const QRect pole = zmniejszony(r, s.wciecie(0.01));
+    // A caption wider than its narrow column is set smaller rather than cut.
+    p.save();
+    QFont f = p.font();
+    while (f.pointSizeF() > 5 && p.fontMetrics().horizontalAdvance(tekst) > pole.width()) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        p.setFont(f);
+    }
+    p.drawText(pole, Qt::AlignCenter | Qt::TextSingleLine, tekst);
+    p.restore();
 }
 
 void pisz_cm(QPainter& p, const Strona& s, double x, double y, const QString& tekst) {

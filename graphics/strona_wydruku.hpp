@@ -159,7 +159,8 @@ void komorka_lewa(QPainter& p, const Strona& s, const QRect& r, const QString& t
 // column headings.
 void komorka_naglowka(QPainter& p, const Strona& s, const QRect& r, const QString& tekst = {});
 
-// Text on one line centred in the rectangle shrunk by 0.01 cm, no outline.
+// Text on one line centred in the rectangle shrunk by 0.01 cm, no outline; set smaller when
+// it would not fit.
 void napis(QPainter& p, const Strona& s, const QRect& r, const QString& tekst);
 
 // Text with its top left corner at (x, y) cm, transparent background.

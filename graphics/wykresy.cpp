@@ -149,11 +149,12 @@ void rysuj_wykres(QPainter& p, const DaneWykresu& d, const Wariant& w, MapaNapis
     // Texts that say the most claim their places first, around the water triangle.
     m.zarezerwuj(kolumna_podstawy(y_head));
     if (d.poziom_wody) m.zarezerwuj(trojkat_wody(u, *d.poziom_wody));
-    rysuj_opisy_osi(p, u, QString::fromUtf8(w.opis_osi), w.x0, y_head, m);
+    rysuj_opisy_osi(p, u, QString::fromUtf8(w.opis_osi), w.x0, y_head, m,
+                    d.rzedna_terenu.has_value());
     rysuj_legende(p, u, m);
     rysuj_zwienczenie(p, y_top, y_head);
     rysuj_glebokosci_glowicy(p, d, y_top, y_head, m);
-    rysuj_siatke(p, u, d.hz, d.spag, w.x0, m);
+    rysuj_siatke(p, u, d.hz, d.spag, w.x0, m, d.rzedna_terenu, d.sep);
     rysuj_osie(p, u, w.x0, y_head);
     rysuj_podzialki(p, u, w.sciskanie ? najwieksza_sila_Nt(d.Graph) : najwieksza_sila_Nw(d.Graph),
                     w.x0, w.s, y_head, m);
@@ -325,7 +326,7 @@ void rysuj_podzialki(QPainter& p, const UkladWykresu& u, double m, int x0, doubl
 }
 
 void rysuj_siatke(QPainter& p, const UkladWykresu& u, double hz, double spag, int x0,
-                  MapaNapisow& m) {
+                  MapaNapisow& m, std::optional<double> rzedna_terenu, Separator sep) {
     const QFontMetrics fm = p.fontMetrics();
     const int h = fm.height();
     const int krok = krok_siatki(u.k, 2 * h);
@@ -334,7 +335,10 @@ void rysuj_siatke(QPainter& p, const UkladWykresu& u, double hz, double spag, in
         p.setPen(QPen(kolor_siatki, u.cienkie, Qt::DashLine));
         p.drawLine(x0, y, u.x_konca_osi_sil, y);
         p.setPen(Qt::black);
-        pisz_wolny(p, m, x0 + u.odsuniecie_siatki, y - h, QString::number(z));
+        QString opis = QString::number(z);
+        if (rzedna_terenu)
+            opis += " (" + liczba(2, zaokraglij_001(*rzedna_terenu - z), sep) + ")";
+        pisz_wolny(p, m, x0 + u.odsuniecie_siatki, y - h, opis);
     }
 }
 
@@ -399,9 +403,10 @@ void rysuj_znaczniki(QPainter& p, const UkladWykresu& u, std::span<const WierszO
 }
 
 void rysuj_opisy_osi(QPainter& p, const UkladWykresu& u, const QString& opis_sily, int x0,
-                     int y_head, MapaNapisow& m) {
+                     int y_head, MapaNapisow& m, bool rzedne) {
     p.setPen(Qt::black);
-    pisz_staly(p, m, x0 + u.x_opisu_z_od_osi, u.y_opisu_z, QStringLiteral("z [m]"));
+    pisz_staly(p, m, x0 + u.x_opisu_z_od_osi, u.y_opisu_z,
+               rzedne ? QStringLiteral("z [m] (m npm)") : QStringLiteral("z [m]"));
     // Whole within the chart's room, and across the force axis when the water triangle is in
     // the way.
     const int x = std::min(u.x_opisu_sily,
@@ -421,6 +426,7 @@ DaneWykresu dane_wykresu(const Obliczenia& o, int dokladnosc, Separator sep) {
     d.hz = w.rzedna_zwienczenia;
     d.hf = w.dlugosc_w_zwienczeniu;
     d.poziom_wody = w.poziom_wody;
+    d.rzedna_terenu = w.rzedna_terenu;
     d.grupa = w.projekt.PILE_GROUP == 1;
     d.dokladnosc = dokladnosc;
     d.sep = sep;

@@ -31,6 +31,7 @@ struct DaneWykresu {
     double hz = 0;                        // PILE_HEAD_Z, cap underside
     double hf = 0;                        // PILE_HEAD_IN_FOUNDATION, pile length in the cap
     std::optional<double> poziom_wody;    // GROUND_WATER_Z when the project has water
+    std::optional<double> rzedna_terenu;  // GROUND_LEVEL when given: levels beside depths
     bool grupa = false;
     int dokladnosc = 2;
     Separator sep = Separator::przecinek;
@@ -78,9 +79,11 @@ void rysuj_osie(QPainter& p, const UkladWykresu& u, int x0, int y_head);
 void rysuj_podzialki(QPainter& p, const UkladWykresu& u, double m, int x0, double s, int y_head,
                      MapaNapisow& napisy);
 // A grid line across the chart at every whole step of depth below the cap underside, the step
-// (1, 2, 5, 10 m, ...) by the scale, labelled beside the depth axis.
+// (1, 2, 5, 10 m, ...) by the scale, labelled beside the depth axis; with a ground level also
+// with its level in brackets, a second scale.
 void rysuj_siatke(QPainter& p, const UkladWykresu& u, double hz, double spag, int x0,
-                  MapaNapisow& m);
+                  MapaNapisow& m, std::optional<double> rzedna_terenu = std::nullopt,
+                  Separator sep = Separator::przecinek);
 // The dotted growth curve and its values; `sciskanie` adds the step to Nt2 at P = 2. A value
 // that would end past x_konca_wartosci goes below its point on the left, or beside it; a
 // value with no free room is left out.
@@ -93,8 +96,9 @@ void zarezerwuj_znaczniki(MapaNapisow& m, const UkladWykresu& u,
 // the depth axis.
 void rysuj_znaczniki(QPainter& p, const UkladWykresu& u, std::span<const WierszOutput> output,
                      bool sciskanie, bool kolory_werdyktu, int x0, double s);
+// `rzedne`: the depth axis carries levels too, and its caption says so.
 void rysuj_opisy_osi(QPainter& p, const UkladWykresu& u, const QString& opis_sily, int x0,
-                     int y_head, MapaNapisow& m);
+                     int y_head, MapaNapisow& m, bool rzedne = false);
 // The square outline of a result marker around (x, y).
 void rysuj_kwadrat(QPainter& p, const UkladWykresu& u, int x, int y, const QColor& kolor);
 // A depth at a level line (a pile head or base): on its place above the line, else below it,

@@ -172,12 +172,17 @@ void przyjmij_wiersz_tablicy(Projekt& p, const TablicaWspolczynnikow& tablica) {
     p.wspolczynniki_projektu = w ? std::optional<PozycjaTablicy>(*w) : std::nullopt;
 }
 
+const PozycjaTablicy* pozycja_tablicy(const Projekt& p, const TablicaWspolczynnikow* tablica) {
+    if (p.PILE_TYPE == pal_uzytkownika) return nullptr;
+    if (const PozycjaTablicy* w = wiersz_projektu(p)) return w;
+    return tablica ? tablica->znajdz(p.PILE_TYPE, technologia_tablicy(p)) : nullptr;
+}
+
 WspolczynnikiTechnologiczne wspolczynniki_technologiczne(const Projekt& p,
                                                          const TablicaWspolczynnikow& tablica,
                                                          int grupa, double idil, Separator sep) {
     if (p.PILE_TYPE == pal_uzytkownika) return uzytkownika(p, grupa, idil, sep);
-    const PozycjaTablicy* pozycja = wiersz_projektu(p);
-    if (!pozycja) pozycja = tablica.znajdz(p.PILE_TYPE, technologia_tablicy(p));
+    const PozycjaTablicy* pozycja = pozycja_tablicy(p, &tablica);
     if (!pozycja) return {};
     return pozycja->klasy[static_cast<std::size_t>(klasa_tablicy(grupa, idil))];
 }

@@ -63,6 +63,9 @@ bool wspolczynniki_wlasne(const Projekt& p);
 // The project computes from now on with `tablica`'s row of its kind and technology; none when
 // the table holds no such position (the user pile, no kind or technology chosen).
 void przyjmij_wiersz_tablicy(Projekt& p, const TablicaWspolczynnikow& tablica);
+// The coefficient row a run of the project uses: its own (wiersz_projektu), else `tablica`'s
+// row of its kind and technology; null for the user pile and when neither holds one.
+const PozycjaTablicy* pozycja_tablicy(const Projekt& p, const TablicaWspolczynnikow* tablica);
 
 // Coefficients of a layer of the given soil group and state value, unrounded: the user pile's
 // own table, every other kind's project row (wiersz_projektu), else its row of `tablica`.

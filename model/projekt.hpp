@@ -57,6 +57,11 @@ struct SekcjaObca {
 struct Projekt {
     std::string FILE_TITLE;
     std::string GROUND_LEVEL;
+    // Who and what the calculation is for; every report prints them for the checker.
+    std::string OBJECT_NAME;
+    std::string PROJECT_NUMBER;
+    std::string DESIGNER;
+    std::string CHECKER;
 
     std::optional<int> RECENT_SOIL_LAYER = 0;
     std::string RECENT_SOIL_LAYER_NO;

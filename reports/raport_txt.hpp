@@ -22,6 +22,7 @@ struct ParametryRaportu {
     PrzedzialDlugosci zakres;                   // total pile lengths that passed sprawdz_przedzial
     int dokladnosc = 2;                         // decimals of the capacities (setting PRECISION)
     Separator separator = Separator::przecinek; // of the numbers written
+    std::string nazwa_firmy;                    // COMPANY_NAME, heading the first page
 };
 
 // The report's lines (UTF-8, without line ends), from the run and the inputs it was computed

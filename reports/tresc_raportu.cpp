@@ -198,11 +198,144 @@ std::string numer_strony(int strona, int stron) {
     return "Strona " + std::to_string(strona) + " z " + std::to_string(stron);
 }
 
+std::vector<LiniaParametru> metryka_projektu(const Projekt& p) {
+    return {{"Obiekt:", p.OBJECT_NAME},
+            {"Nr projektu:", p.PROJECT_NUMBER},
+            {"Projektant:", p.DESIGNER},
+            {"Sprawdzający:", p.CHECKER}};
+}
+
+std::string zrodlo_wspolczynnikow(const WejscieObliczen& w) {
+    const Projekt& p = w.projekt;
+    const auto wpisane = [](const Warstwa& x) {
+        return przyjeta(x.ZmianaSp) && przyjeta(x.ZmianaSs) && przyjeta(x.ZmianaSw);
+    };
+    const auto czesc = [](const Warstwa& x) {
+        return przyjeta(x.ZmianaSp) || przyjeta(x.ZmianaSs) || przyjeta(x.ZmianaSw);
+    };
+    if (p.PILE_TYPE == pal_uzytkownika || std::all_of(p.Input.begin(), p.Input.end(), wpisane))
+        return std::string(wpisane_przez_projektanta);
+    std::string zrodlo = !w.zrodlo_wspolczynnikow ? "brak tablicy współczynników"
+                         : w.zrodlo_wspolczynnikow->empty()
+                             ? "tablica współczynników bez podanego źródła"
+                             : *w.zrodlo_wspolczynnikow;
+    if (std::any_of(p.Input.begin(), p.Input.end(), czesc))
+        zrodlo += "; oznaczone * – " + std::string(wpisane_przez_projektanta);
+    return zrodlo;
+}
+
+std::optional<double> rzedna(const WejscieObliczen& w, double z) {
+    if (!w.rzedna_terenu) return std::nullopt;
+    return zaokraglij_001(*w.rzedna_terenu - z);
+}
+
+std::string glebokosc_z_rzedna(const WejscieObliczen& w, double z, Separator sep) {
+    std::string t = liczba_na_tekst(2, z, sep) + " m ppt";
+    if (const auto r = rzedna(w, z)) t += " (" + liczba_na_tekst(2, *r, sep) + " m npm)";
+    return t;
+}
+
+namespace {
+
+std::string poziom_interpolacji(const Obliczenia& o, Separator sep) {
+    switch (wejscie(o).projekt.PILE_INTERPOLATION_LEVEL.value_or(0)) {
+    case 1:
+        return "wspólny, " + glebokosc_z_rzedna(wejscie(o), o.poziom_interpolacji, sep);
+    case 2:
+        return "spąg każdej nienośnej warstwy gruntu";
+    case 3:
+        return "przyjęty, " + glebokosc_z_rzedna(wejscie(o), o.poziom_interpolacji, sep);
+    default:
+        return "-";
+    }
+}
+
+std::string wymagana(const std::optional<double>& x, Separator sep) {
+    return x ? liczba_na_tekst(2, *x, sep) + " kN" : "nie określono";
+}
+
+} // namespace
+
+std::vector<LiniaParametru> linie_zalozen(const Obliczenia& o, Separator sep) {
+    const WejscieObliczen& w = wejscie(o);
+    const bool grupa = w.projekt.PILE_GROUP == 1;
+    return {
+        {"Rzędna terenu:",
+         w.rzedna_terenu ? liczba_na_tekst(2, *w.rzedna_terenu, sep) + " m npm" : "nie podano"},
+        {std::string(etykieta_zrodla), zrodlo_wspolczynnikow(w)},
+        {"Współczynnik m:", liczba_na_tekst(2, o.wsp_m, sep)},
+        {"Poziom interpolacji oporów q i t:", poziom_interpolacji(o, sep)},
+        {"Analiza warunków normowych:",
+         w.projekt.RESULTS_LOAD_CAPACITY_ANALYSIS ? "włączona" : "wyłączona"},
+        {grupa ? "Wymagana nośność Ntgr:" : "Wymagana nośność Nt:", wymagana(w.wymagane_Nt, sep)},
+        {grupa ? "Wymagana nośność Nwgr:" : "Wymagana nośność Nw:", wymagana(w.wymagane_Nw, sep)},
+    };
+}
+
+std::string tekst_obrysu(const ObrysGrupy& g, Separator sep) {
+    return "L = " + liczba_na_tekst(2, g.L, sep) + " m, P = " + liczba_na_tekst(2, g.P, sep) +
+           " m2";
+}
+
+std::vector<std::string> linie_wykorzystania(const WejscieObliczen& w, const WierszOutput& r,
+                                             Separator sep) {
+    const bool grupa = w.projekt.PILE_GROUP == 1;
+    std::vector<std::string> linie;
+    const auto linia = [&](const std::optional<double>& wymagana_, const Real& nosnosc,
+                           const char* symbol) {
+        const double n = wartosc(nosnosc);
+        if (!wymagana_ || !(n > 0)) return;
+        linie.push_back("Wykorzystanie nośności: " + liczba_na_tekst(2, *wymagana_, sep) +
+                        " kN / " + liczba_na_tekst(2, n, sep) + " kN = " +
+                        liczba_na_tekst(1, *wymagana_ / n * 100, sep) + " % (" + symbol + ")");
+    };
+    linia(w.wymagane_Nt, r.Ntgr, grupa ? "Ntgr" : "Nt");
+    linia(w.wymagane_Nw, r.Nwgr, grupa ? "Nwgr" : "Nw");
+    return linie;
+}
+
+std::vector<std::string> linie_wykorzystania(const Obliczenia& o, Separator sep) {
+    const auto wiersze = o.Output.widoczne();
+    if (wiersze.empty()) return {};
+    return linie_wykorzystania(wejscie(o), wiersze.back(), sep);
+}
+
+std::string znaczenie_czerwieni(TabelaWynikow t) {
+    switch (t) {
+    case TabelaWynikow::nosnosc:
+        return "długość pala niepoprawna według analizy warunków normowych";
+    case TabelaWynikow::analiza:
+        return "warunek normowy niespełniony";
+    case TabelaWynikow::fundament_zastepczy:
+        return "nośność grupy pali przekracza nośność fundamentu zastępczego";
+    case TabelaWynikow::analiza_grupy:
+        return "warunek nośności grupy pali niespełniony";
+    }
+    return {};
+}
+
+std::string legenda_czerwieni(TabelaWynikow t) {
+    return "Kolor czerwony: " + znaczenie_czerwieni(t) + ".";
+}
+
+bool z_legenda(TabelaWynikow t, const Projekt& p) {
+    switch (t) {
+    case TabelaWynikow::nosnosc:
+    case TabelaWynikow::analiza:
+        return p.RESULTS_LOAD_CAPACITY_ANALYSIS;
+    case TabelaWynikow::fundament_zastepczy:
+    case TabelaWynikow::analiza_grupy:
+        return p.PILE_GROUP == 1;
+    }
+    return false;
+}
+
 bool sa_przyjete(const Projekt& p) {
     const bool tarcie = p.NEGATIVE_FRICTION == 1;
     return std::any_of(p.Input.begin(), p.Input.end(), [&](const Warstwa& w) {
         return przyjeta(w.ZmianaGamma) || przyjeta(w.ZmianaGamma_p) || przyjeta(w.ZmianaQ) ||
-               przyjeta(w.ZmianaT) || (tarcie && przyjeta(w.ZmianaTn));
+               przyjeta(w.ZmianaT) || (tarcie && przyjeta(w.ZmianaTn)) || przyjeta(w.ZmianaSp) ||
+               przyjeta(w.ZmianaSs) || przyjeta(w.ZmianaSw);
     });
 }
 

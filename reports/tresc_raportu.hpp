@@ -107,6 +107,50 @@ inline std::string tekst_wartosci(double x) {
     return liczba_do_pliku(x);
 }
 
+// What the checker signs -----------------------------------------------------------------------
+
+// "Obiekt:", "Nr projektu:", "Projektant:", "Sprawdzający:" with the inputs as typed (empty
+// ones too: the place stays visible on the page that is signed).
+std::vector<LiniaParametru> metryka_projektu(const Projekt& p);
+
+// Where the layers' Sp, Ss, Sw come from: the table row's source text, or
+// wpisane_przez_projektanta when the designer typed every one of them (the user pile's own
+// coefficients too); a table row combined with typed values names both.
+inline constexpr std::string_view wpisane_przez_projektanta = "wartości wpisane przez projektanta";
+inline constexpr std::string_view etykieta_zrodla = "Źródło współczynników Sp, Ss, Sw:";
+std::string zrodlo_wspolczynnikow(const WejscieObliczen& w);
+
+// The level above datum of a depth: ground level − z, rounded to 0.01; nothing without a
+// ground level.
+std::optional<double> rzedna(const WejscieObliczen& w, double z);
+// The depth with two decimals, " m ppt", and with a ground level " (" + its level + " m npm)".
+std::string glebokosc_z_rzedna(const WejscieObliczen& w, double z, Separator sep);
+
+// What the numbers depend on beyond the soil table and the pile: the ground level, the
+// coefficients' source, m, the interpolation level, the norm analysis and the required
+// capacities, as labels and values (two decimals, `sep`).
+std::vector<LiniaParametru> linie_zalozen(const Obliczenia& o, Separator sep);
+// The outline of the group as a value: "L = … m, P = … m2".
+std::string tekst_obrysu(const ObrysGrupy& g, Separator sep);
+
+// The share of the capacity the required capacity uses, for the length shown: one line per
+// required capacity ("Wykorzystanie nośności: 800,00 kN / 802,33 kN = 99,7 % (Nt)"), none
+// without a requirement or a positive capacity. The capacity compared is the one the scope
+// compares (Ntgr and Nwgr, for a single pile equal to Nt and Nw).
+std::vector<std::string> linie_wykorzystania(const WejscieObliczen& w, const WierszOutput& r,
+                                             Separator sep);
+// The same for the length a report shows: the last visible row.
+std::vector<std::string> linie_wykorzystania(const Obliczenia& o, Separator sep);
+
+// What red means in each results table. A table that can hold a red row prints its legend
+// (whether a row is red or not, so that black reads as checked): the capacity and analysis
+// tables when the norm analysis ran, the group's tables always.
+enum class TabelaWynikow { nosnosc, analiza, fundament_zastepczy, analiza_grupy };
+std::string znaczenie_czerwieni(TabelaWynikow t);
+// "Kolor czerwony: " and the meaning.
+std::string legenda_czerwieni(TabelaWynikow t);
+bool z_legenda(TabelaWynikow t, const Projekt& p);
+
 // Document control --------------------------------------------------------------------------
 
 // The run's date as the reports print it, "dd.mm.rrrr"; empty when the run has none.

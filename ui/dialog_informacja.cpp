@@ -2,18 +2,14 @@
 
 #include "files/wersja.hpp"
 
-#include <QDesktopServices>
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace vireno {
-
-const char* const adres_producenta = "https://vireno.example.org";
 
 namespace {
 
@@ -74,7 +70,6 @@ DialogInformacja::DialogInformacja(QWidget* rodzic)
     setObjectName("DialogInformacja");
     setWindowTitle(QString::fromUtf8("Informacja o programie"));
     setFixedSize(574, 333);
-    otworz_adres = [](const QString& adres) { QDesktopServices::openUrl(QUrl(adres)); };
 
     auto* obraz = new QLabel;
     obraz->setObjectName("ikona");
@@ -94,8 +89,11 @@ DialogInformacja::DialogInformacja(QWidget* rodzic)
     opis->setObjectName("opis");
     opis->setWordWrap(true);
 
-    auto* autor = new Odnosnik("autor", QString::fromUtf8("Zespół programu Vireno"),
-                               [this] { otworz_adres(adres_producenta); });
+    auto* autor = new QLabel(QString::fromUtf8("Zespół programu Vireno"));
+    autor->setObjectName("autor");
+    QFont pogrubiona = autor->font();
+    pogrubiona.setBold(true);
+    autor->setFont(pogrubiona);
     auto* instrukcja =
         new Odnosnik("instrukcja", QString::fromUtf8("Wyświetl instrukcję użytkowania"), [this] {
             if (otworz_instrukcje) otworz_instrukcje();

@@ -4,6 +4,8 @@
 #include "ui/filtry_klawiszy.hpp"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vireno {
 
@@ -89,6 +92,19 @@ DialogUstawienia::DialogUstawienia(const Ustawienia& ustawienia, Separator sep, 
         "nośnej oraz warunków geotechnicznych pod podstawą pala"));
     analiza_->setObjectName("ANALYSIS");
 
+    auto* raporty = new QGroupBox(QString::fromUtf8(" Raporty "));
+    auto* formularz = new QFormLayout(raporty);
+    firma_ = new QLineEdit;
+    firma_->setObjectName("COMPANY_NAME");
+    formularz->addRow(QString::fromUtf8("Nazwa biura (nagłówek raportów):"), firma_);
+    kodowanie_ = new QComboBox;
+    kodowanie_->setObjectName("TEXT_ENCODING");
+    // The item's data is the key's value; the system's code page stores nothing.
+    kodowanie_->addItem(QString::fromUtf8("systemowe"), QString());
+    kodowanie_->addItem(QStringLiteral("UTF-8"), QStringLiteral("utf-8"));
+    kodowanie_->addItem(QStringLiteral("Windows-1250"), QStringLiteral("cp1250"));
+    formularz->addRow(QString::fromUtf8("Kodowanie raportu tekstowego:"), kodowanie_);
+
     auto* zapisz = new QPushButton(QString::fromUtf8("Zapisz domyślne ustawienia"));
     zapisz->setObjectName("zapisz_ustawienia");
     zapisz->setDefault(true);
@@ -99,6 +115,7 @@ DialogUstawienia::DialogUstawienia(const Ustawienia& ustawienia, Separator sep, 
     uklad->addWidget(grunt);
     uklad->addWidget(wydruk);
     uklad->addWidget(analiza_);
+    uklad->addWidget(raporty);
     uklad->addStretch();
     uklad->addWidget(zapisz);
     // Fixed border: as large as the captions need.
@@ -131,6 +148,9 @@ void DialogUstawienia::wczytaj() {
         drukuj_[i]->setChecked(ustawienia_.drukuj(static_cast<int>(i) + 1));
     }
     analiza_->setChecked(ustawienia_.analysis() == 1);
+    firma_->setText(QString::fromStdString(ustawienia_.nazwa_firmy()));
+    kodowanie_->setCurrentIndex(std::max(
+        0, kodowanie_->findData(QString::fromStdString(ustawienia_.nazwa_kodowania_tekstu()))));
 }
 
 void DialogUstawienia::zapisz() {
@@ -146,6 +166,9 @@ void DialogUstawienia::zapisz() {
         for (std::size_t i = 0; i < drukuj_.size(); ++i)
             ustawienia_.zapisz_drukuj(static_cast<int>(i) + 1, nowe.drukuj[i]);
         ustawienia_.zapisz_analysis(nowe.analiza);
+        ustawienia_.zapisz_nazwe_firmy(firma_->text().toStdString());
+        ustawienia_.zapisz_kodowanie_tekstu(
+            kodowanie_z_nazwy(kodowanie_->currentData().toString().toStdString()));
         if (zastosuj_dokladnosc) zastosuj_dokladnosc(nowe.dokladnosc);
         nowe.wsp_q_t = na_liczbe(pole, sep_);
     } catch (const std::runtime_error& b) { // BladKonwersji or BladPliku: the window stays

@@ -1,6 +1,7 @@
 #pragma once
 // The settings window "Ustawienia": display precision of capacities, default material factor,
-// default print scope and the default of the norm-condition analysis, kept in setup.ini.
+// default print scope, the default of the norm-condition analysis, the office heading the
+// reports and the text report's encoding, kept in setup.ini.
 //
 // Use from the main window (menu "Ustawienia programu"):
 //   DialogUstawienia d(ustawienia, sep, this);   // once, kept while running; not modal
@@ -20,6 +21,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
@@ -58,6 +60,8 @@ class DialogUstawienia : public QDialog {
     QLineEdit* fac_q_t_ = nullptr;
     std::array<QCheckBox*, liczba_opcji_wydruku> drukuj_{};
     QCheckBox* analiza_ = nullptr;
+    QLineEdit* firma_ = nullptr;
+    QComboBox* kodowanie_ = nullptr;
 };
 
 } // namespace vireno

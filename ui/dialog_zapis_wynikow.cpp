@@ -186,7 +186,8 @@ void DialogZapisWynikow::zapisz() {
             niepelne_dane_->pokaz(komunikaty);
             return;
         }
-        r = ParametryRaportu{{na_liczbe(od, sep_), na_liczbe(do_tekst, sep_)}, d.dokladnosc, sep_};
+        r = ParametryRaportu{
+            {na_liczbe(od, sep_), na_liczbe(do_tekst, sep_)}, d.dokladnosc, sep_, d.nazwa_firmy};
     } catch (const BladKonwersji& b) {
         blad(QString::fromUtf8(b.what()));
         return;

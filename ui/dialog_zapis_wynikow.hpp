@@ -35,6 +35,7 @@ struct DaneRaportu {
     // provider has then said so).
     const Obliczenia* obliczenia = nullptr;
     int dokladnosc = 2;
+    std::string nazwa_firmy; // COMPANY_NAME
 };
 
 enum class FormatWynikow { word, excel, tekst };

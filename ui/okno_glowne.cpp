@@ -53,13 +53,17 @@ constexpr int szerokosc_notatnika = 541;
 constexpr int szerokosc_stron = 449;
 // What a page holds: its frame at (4, 4) and a margin of 4 around it.
 constexpr QSize strona_danych{4 + 527 + 4, 4 + 572 + 4};
+// The rows of the project's identity above the layer table of the "Dane" page.
+constexpr int wiersze_metryki = 48;
+// The lines of the capacity used under the verdict of the "Wyniki" page.
+constexpr int wiersze_wykorzystania = 32;
 constexpr QSize strona_rysunku{4 + 435 + 4, 4 + 570 + 4};
 // Room for one of a group's comparison lines under the verdict: two lines of text.
 constexpr int wysokosc_uwagi_grupy = 32;
 // The results page's frames below the grid, as they stand without those lines.
-constexpr int wysokosc_ramki_warunkow = 176;
-constexpr int y_ramki_porownania = 410;
-constexpr int y_ramki_wynikow = 484;
+constexpr int wysokosc_ramki_warunkow = 176 + wiersze_wykorzystania;
+constexpr int y_ramki_porownania = 410 + wiersze_wykorzystania;
+constexpr int y_ramki_wynikow = 484 + wiersze_wykorzystania;
 
 // A page of fixed content that scrolls when the window is smaller than the content.
 QScrollArea* przewijana(QWidget* strona) {
@@ -309,6 +313,17 @@ void OknoGlowne::buduj_menu() {
     plik->addAction("Za&kończ", this, &OknoGlowne::polecenie_zakoncz);
     pokaz_ostatnie_pliki();
 
+    // Keys of the two commands used most, from any page.
+    const auto skrot = [this](const char* nazwa, const QKeySequence& k, void (OknoGlowne::*f)()) {
+        auto* a = new QAction(this);
+        a->setObjectName(nazwa);
+        a->setShortcut(k);
+        addAction(a);
+        connect(a, &QAction::triggered, this, f);
+    };
+    skrot("klawisz_oblicz", QKeySequence(Qt::Key_F9), &OknoGlowne::oblicz_z_klawiatury);
+    skrot("klawisz_drukuj", QKeySequence("Ctrl+P"), &OknoGlowne::drukuj_wyniki);
+
     auto* edycja = menuBar()->addMenu("&Edycja");
     auto* cofnij = historia_->createUndoAction(this, "Cofnij");
     cofnij->setShortcut(QKeySequence::Undo);
@@ -372,18 +387,28 @@ void OknoGlowne::buduj_pasek(QWidget* pasek) {
 
 QWidget* OknoGlowne::buduj_dane() {
     auto* strona = new QWidget;
-    strona->setMinimumSize(strona_danych);
-    auto* g = ramka(strona, " Parametry podłoża gruntowego ", 4, 4, 527, 572);
+    strona->setMinimumSize(strona_danych + QSize(0, wiersze_metryki));
+    auto* g = ramka(strona, " Parametry podłoża gruntowego ", 4, 4, 527, 572 + wiersze_metryki);
 
     etykieta(g, "Tytuł obliczeń", 10, 24);
     pola_.push_back({pole(g, "Edit11", 100, 22, 415), &Projekt::FILE_TITLE});
     etykieta(g, "Rzędna terenu", 10, 48);
     pola_.push_back({pole(g, "Edit17", 100, 46, 60), &Projekt::GROUND_LEVEL});
     etykieta(g, "m npm", 165, 48);
+    // Who and what the calculation is for: every report prints them for the checker.
+    etykieta(g, "Nr projektu", 215, 48);
+    pola_.push_back({pole(g, "PROJECT_NUMBER", 300, 46, 215), &Projekt::PROJECT_NUMBER});
+    etykieta(g, "Obiekt", 10, 72);
+    pola_.push_back({pole(g, "OBJECT_NAME", 100, 70, 415), &Projekt::OBJECT_NAME});
+    etykieta(g, "Projektant", 10, 96);
+    pola_.push_back({pole(g, "DESIGNER", 100, 94, 185), &Projekt::DESIGNER});
+    etykieta(g, "Sprawdzający", 300, 96);
+    pola_.push_back({pole(g, "CHECKER", 385, 94, 130), &Projekt::CHECKER});
 
+    const int d = wiersze_metryki;
     DBGrid = new SiatkaWarstw(model_danych_, {true}, sep_, g);
     DBGrid->setObjectName("DBGrid");
-    DBGrid->setGeometry(10, 72, 478, 32 + 111);
+    DBGrid->setGeometry(10, 72 + d, 478, 32 + 111);
     const int szerokosci[] = {37, 150, 62, 62, 62};
     for (int k = 0; k < 5; ++k)
         DBGrid->setColumnWidth(k, szerokosci[k]);
@@ -391,18 +416,18 @@ QWidget* OknoGlowne::buduj_dane() {
     dopasuj_siatke(DBGrid);
 
     auto* nowa = przycisk(g, "przycisk_nowa_warstwa", "Nowa warstwa (strzałka w dół)",
-                          "Tworzy kolejną warstwę", 10, 220, 180, 24);
+                          "Tworzy kolejną warstwę", 10, 220 + d, 180, 24);
     auto* usun = przycisk(g, "przycisk_usun_warstwe", "Usuń warstwę", "Usuwa bieżącą warstwę", 194,
-                          220, 110, 24);
+                          220 + d, 110, 24);
     auto* wstaw = przycisk(g, "przycisk_wstaw_warstwe", "Wstaw pomiędzy warstwami",
-                           "Wstawia dodatkową warstwę pomiędzy istniejącymi", 308, 220, 180, 24);
+                           "Wstawia dodatkową warstwę pomiędzy istniejącymi", 308, 220 + d, 180, 24);
     for (QPushButton* b : {nowa, usun, wstaw})
         b->setFocusPolicy(Qt::ClickFocus);
     connect(nowa, &QPushButton::clicked, this, &OknoGlowne::nowa_warstwa);
     connect(usun, &QPushButton::clicked, this, &OknoGlowne::usun_biezaca_warstwe);
     connect(wstaw, &QPushButton::clicked, this, &OknoGlowne::wstaw_warstwe_przed_biezaca);
 
-    auto* nasyp = ramka(g, " Świeży nasyp gruntowy ", 10, 250, 165, 100);
+    auto* nasyp = ramka(g, " Świeży nasyp gruntowy ", 10, 250 + d, 165, 100);
     auto* r5 = opcja(nasyp, "RadioButton5", "Brak świeżego nasypu", 8, 20, 150);
     auto* r6 = opcja(nasyp, "RadioButton6", "Liczba warstw gruntu", 8, 40, 125);
     pola_.push_back({pole(nasyp, "Edit6", 134, 39, 26), &Projekt::RECENT_SOIL_LAYER_NO});
@@ -410,7 +435,7 @@ QWidget* OknoGlowne::buduj_dane() {
     etykieta(nasyp, "gruntowy", 26, 76);
     wybory_.push_back({grupa_opcji(this, {{r5, 0}, {r6, 1}}), &Projekt::RECENT_SOIL_LAYER});
 
-    auto* tarcie = ramka(g, " Tarcie negatywne gruntu ", 180, 250, 165, 100);
+    auto* tarcie = ramka(g, " Tarcie negatywne gruntu ", 180, 250 + d, 165, 100);
     auto* r9 = opcja(tarcie, "RadioButton9", "Brak tarcia negatywnego", 8, 20, 150);
     auto* r10 = opcja(tarcie, "RadioButton10", "Liczba warstw gruntu", 8, 40, 125);
     pola_.push_back({pole(tarcie, "Edit9", 134, 39, 26), &Projekt::NEGATIVE_FRICTION_NO});
@@ -418,7 +443,7 @@ QWidget* OknoGlowne::buduj_dane() {
     etykieta(tarcie, "negatywnym", 26, 76);
     wybory_.push_back({grupa_opcji(this, {{r9, 0}, {r10, 1}}), &Projekt::NEGATIVE_FRICTION});
 
-    auto* woda = ramka(g, " Woda gruntowa ", 350, 250, 167, 100);
+    auto* woda = ramka(g, " Woda gruntowa ", 350, 250 + d, 167, 100);
     auto* r20 = opcja(woda, "RadioButton20", "Brak wody gruntowej", 8, 20, 150);
     auto* r21 = opcja(woda, "RadioButton21", "Poziom ustabilizowanego", 8, 40, 155);
     etykieta(woda, "zwierciadła wody", 26, 58);
@@ -427,7 +452,7 @@ QWidget* OknoGlowne::buduj_dane() {
     etykieta(woda, "m ppt", 128, 76);
     wybory_.push_back({grupa_opcji(this, {{r20, 0}, {r21, 1}}), &Projekt::GROUND_WATER});
 
-    auto* fundament = ramka(g, " Parametry fundamentu palowego ", 10, 354, 232, 206);
+    auto* fundament = ramka(g, " Parametry fundamentu palowego ", 10, 354 + d, 232, 206);
     auto* r8 = opcja(fundament, "RadioButton8", "Pal pojedynczy", 8, 22, 200);
     auto* r7 = opcja(fundament, "RadioButton7", "Grupa pali", 8, 44, 200);
     grupa_fundamentu_ = grupa_opcji(this, {{r8, 0}, {r7, 1}});
@@ -462,7 +487,7 @@ QWidget* OknoGlowne::buduj_dane() {
     }
     Edit14 = pola_.back().pole;
 
-    auto* pal = ramka(g, " Parametry pala ", 246, 354, 271, 206);
+    auto* pal = ramka(g, " Parametry pala ", 246, 354 + d, 271, 206);
     etykieta(pal, "Rodzaj pala", 8, 18);
     ComboBox1 = new QComboBox(pal);
     ComboBox1->setObjectName("ComboBox1");
@@ -615,7 +640,7 @@ QWidget* OknoGlowne::buduj_obliczenia() {
 
 QWidget* OknoGlowne::buduj_wyniki() {
     auto* strona = new QWidget;
-    strona->setMinimumSize(strona_danych);
+    strona->setMinimumSize(strona_danych + QSize(0, wiersze_wykorzystania));
     strona_wynikow_ = strona;
     auto* tabela = ramka(strona, " Tabela wyników ", 4, 4, 527, 222);
     DBGrid3 = new QTableView(tabela);
@@ -658,26 +683,32 @@ QWidget* OknoGlowne::buduj_wyniki() {
     wzor_Nw_->setObjectName("wzor_Nw");
     wzor_Nwgr_->setObjectName("wzor_Nwgr");
 
+    // Under the verdict, what the length uses of each required capacity (up to two lines),
+    // then a group's comparison lines.
+    const int w = wiersze_wykorzystania;
     ramka_warunkow_ = ramka(strona, " Analiza warunków normowych dla pala wciskanego ", 4, 230, 527,
                             wysokosc_ramki_warunkow);
     werdykt_ = etykieta(ramka_warunkow_, {}, 10, 20, 507, 18);
     werdykt_->setObjectName("werdykt");
     pogrub(werdykt_);
+    wykorzystanie_ = etykieta(ramka_warunkow_, {}, 10, 38, 507, w);
+    wykorzystanie_->setObjectName("wykorzystanie");
+    wykorzystanie_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const char* nazwa : {"werdykt_Uwaga4", "werdykt_Uwaga5"}) {
-        const int y = 38 + static_cast<int>(uwagi_grupy_.size()) * wysokosc_uwagi_grupy;
+        const int y = 38 + w + static_cast<int>(uwagi_grupy_.size()) * wysokosc_uwagi_grupy;
         QLabel* u = etykieta(ramka_warunkow_, {}, 10, y, 507, wysokosc_uwagi_grupy);
         u->setObjectName(nazwa);
         u->hide();
         uwagi_grupy_.push_back(u);
     }
-    auto* zaglebienie = etykieta(ramka_warunkow_, "Zagłębienie pala w warstwie nośnej", 10, 44);
+    auto* zaglebienie = etykieta(ramka_warunkow_, "Zagłębienie pala w warstwie nośnej", 10, 44 + w);
     podkresl(zaglebienie);
-    uwaga_ = etykieta(ramka_warunkow_, {}, 10, 60, 507, 48);
+    uwaga_ = etykieta(ramka_warunkow_, {}, 10, 60 + w, 507, 48);
     uwaga_->setObjectName("Uwaga");
     auto* pod_podstawa =
-        etykieta(ramka_warunkow_, "Warunki geotechniczne pod podstawą pala", 10, 108);
+        etykieta(ramka_warunkow_, "Warunki geotechniczne pod podstawą pala", 10, 108 + w);
     podkresl(pod_podstawa);
-    uwaga2_ = etykieta(ramka_warunkow_, {}, 10, 124, 507, 48);
+    uwaga2_ = etykieta(ramka_warunkow_, {}, 10, 124 + w, 507, 48);
     uwaga2_->setObjectName("Uwaga2");
     for (QLabel* u : {uwaga_, uwaga2_, uwagi_grupy_[0], uwagi_grupy_[1]}) {
         u->setWordWrap(true);
@@ -744,7 +775,7 @@ void OknoGlowne::uloz_wyniki(bool uwagi_grupy) {
     ramka_warunkow_->resize(ramka_warunkow_->width(), wysokosc_ramki_warunkow + przesuniecie);
     ramka_porownania_->move(ramka_porownania_->x(), y_ramki_porownania + przesuniecie);
     ramka_wynikow_->move(ramka_wynikow_->x(), y_ramki_wynikow + przesuniecie);
-    strona_wynikow_->setMinimumSize(strona_danych + QSize(0, przesuniecie));
+    strona_wynikow_->setMinimumSize(strona_danych + QSize(0, wiersze_wykorzystania + przesuniecie));
 }
 
 QWidget* OknoGlowne::buduj_strone_rysunku(const char* tytul, const char* nazwa, QLabel*& obraz) {
@@ -823,6 +854,9 @@ void OknoGlowne::polacz_pola() {
         connect(z.pole, &QCheckBox::toggled, this, &OknoGlowne::zapisz_kontrolki);
 
     connect(Edit14, &QLineEdit::textChanged, this, &OknoGlowne::liczba_pali_zmieniona);
+    // The profile's levels follow the ground level (after zapisz_kontrolki took the text).
+    connect(findChild<QLineEdit*>("Edit17"), &QLineEdit::textChanged, this,
+            &OknoGlowne::rysuj_profil);
     connect(grupa_fundamentu_, &QButtonGroup::idToggled, this, [this](int, bool wlaczony) {
         if (wlaczony) pojedynczy_czy_grupa();
     });

@@ -69,7 +69,7 @@ struct Srodowisko {
 Separator separator_systemu();
 
 // The window opens at its defined size; smaller, down to its minimum, the pages scroll.
-inline constexpr QSize rozmiar_okna{1018, 677};
+inline constexpr QSize rozmiar_okna{1018, 725};
 inline constexpr QSize minimalny_rozmiar_okna{720, 440};
 
 class OknoGlowne : public QMainWindow {
@@ -144,6 +144,9 @@ class OknoGlowne : public QMainWindow {
     void pokaz_roznice_wspolczynnikow();
     void przyjmij_wspolczynniki_tablicy();
     void oblicz_nosnosc();
+    // F9 from any page: the "Obliczenia" page (the completeness check and the derivation its
+    // opening runs), then the compute command when the data are complete.
+    void oblicz_z_klawiatury();
     void pokaz_wyniki();
     void ukryj_wyniki();
     void wiersz_wynikow_zmieniony(int wiersz);
@@ -211,10 +214,12 @@ class OknoGlowne : public QMainWindow {
         QString katalog;    // the setting DIR
         QString propozycja; // the file a save dialog proposes; empty: none, it opens `katalog`
     };
-    // The open and save dialogs; empty: Qt's dialogs (the save dialog confirms overwriting).
-    // Tests set them.
+    // The open and save dialogs; empty: Qt's dialogs. Tests set them.
     std::function<QString(const DialogPliku&)> pytaj_o_plik_do_otwarcia;
     std::function<QString(const DialogPliku&)> pytaj_o_plik_do_zapisu;
+    // The question before a save from the dialog replaces an existing file (the name as it
+    // will be written, ".vrn" appended); empty: a message box. Tests set it.
+    std::function<bool(const QString&)> pytaj_o_zastapienie;
     DialogZapisDanych* dialog_zapis_danych() const { return zapis_danych_; }
     const QString& nazwapliku() const { return nazwapliku_; }
 
@@ -250,6 +255,7 @@ class OknoGlowne : public QMainWindow {
     QString ostatni_oczekujacy_;
     QString pytaj_o_plik(bool do_zapisu, const DialogPliku& d);
     bool zapisz_projekt_do_pliku(bool zapisz_jako);
+    bool czy_zastapic(const QString& plik);
     // Before writing over the file the project came from: when another program has changed it
     // since, its version goes to NAME.bak and the user chooses. The answer: write, write
     // elsewhere, or stop.
@@ -376,6 +382,7 @@ class OknoGlowne : public QMainWindow {
     QLabel *wzor_Nt_ = nullptr, *wzor_Ntgr_ = nullptr, *wzor_Nw_ = nullptr, *wzor_Nwgr_ = nullptr;
     QGroupBox *ramka_warunkow_ = nullptr, *ramka_porownania_ = nullptr, *ramka_wynikow_ = nullptr;
     QLabel *werdykt_ = nullptr, *uwaga_ = nullptr, *uwaga2_ = nullptr, *uwaga3_ = nullptr;
+    QLabel* wykorzystanie_ = nullptr;
     std::vector<QLabel*> uwagi_grupy_; // under the verdict: compression, tension
     QLabel* ostrzezenia_ = nullptr;    // the run's warnings, in the group's frame
     QWidget* strona_wynikow_ = nullptr;

@@ -40,8 +40,8 @@ void OknoGlowne::odswiez_aktualnosc() {
     wyniki_nieaktualne_ = nieaktualne;
     linia_nieaktualnych_->setVisible(nieaktualne);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             DBGrid3, Image2, Image3, werdykt_, uwagi_grupy_[0], uwagi_grupy_[1], uwaga_, uwaga2_,
-             uwaga3_, ostrzezenia_, wzor_Nt_, wzor_Ntgr_, wzor_Nw_, wzor_Nwgr_})
+             DBGrid3, Image2, Image3, werdykt_, wykorzystanie_, uwagi_grupy_[0], uwagi_grupy_[1],
+             uwaga_, uwaga2_, uwaga3_, ostrzezenia_, wzor_Nt_, wzor_Ntgr_, wzor_Nw_, wzor_Nwgr_})
         w->setEnabled(!nieaktualne);
     wyszarz_okno(wyniki_szczegolowe_, !nieaktualne);
     wyszarz_okno(fundament_zastepczy_, !nieaktualne);

@@ -14,7 +14,7 @@ DialogWydruk* OknoGlowne::okno_wydruku() {
     wydruk_->dane = [this]() -> std::optional<DaneWydruku> {
         const Obliczenia* run = wyniki_do_raportu();
         if (!run) return std::nullopt;
-        return DaneWydruku{*run, dokladnosc_, sep_};
+        return DaneWydruku{*run, dokladnosc_, sep_, ustawienia_.nazwa_firmy()};
     };
     wydruk_->plik_projektu = [this] { return nazwapliku_; };
     wydruk_->po_wydruku = [this] {

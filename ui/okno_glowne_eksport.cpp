@@ -17,7 +17,9 @@ void OknoGlowne::buduj_okna_eksportu() {
     const std::filesystem::path szablony =
         QDir(srodowisko_.katalog_zrodlowy).filePath("szablony").toStdString();
     zapis_wynikow_ = new DialogZapisWynikow(sep_, niepelne_dane_, szablony, this);
-    zapis_wynikow_->dane = [this] { return DaneRaportu{wyniki_do_raportu(), dokladnosc_}; };
+    zapis_wynikow_->dane = [this] {
+        return DaneRaportu{wyniki_do_raportu(), dokladnosc_, ustawienia_.nazwa_firmy()};
+    };
     zapis_wynikow_->plik_projektu = [this] { return nazwapliku_; };
     zapis_wynikow_->informacja = [this](const QString& t) { statusBar()->showMessage(t); };
     zapis_wynikow_->kodowanie_tekstu = [this] { return ustawienia_.kodowanie_tekstu(); };

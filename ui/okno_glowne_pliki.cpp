@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <utility>
@@ -112,7 +113,8 @@ QString OknoGlowne::pytaj_o_plik(bool do_zapisu, const DialogPliku& d) {
         return pytaj_o_plik_do_zapisu
                    ? pytaj_o_plik_do_zapisu(d)
                    : QFileDialog::getSaveFileName(
-                         this, d.tytul, d.propozycja.isEmpty() ? d.katalog : d.propozycja, d.filtr);
+                         this, d.tytul, d.propozycja.isEmpty() ? d.katalog : d.propozycja, d.filtr,
+                         nullptr, QFileDialog::DontConfirmOverwrite);
     return pytaj_o_plik_do_otwarcia
                ? pytaj_o_plik_do_otwarcia(d)
                : QFileDialog::getOpenFileName(this, d.tytul, d.katalog, d.filtr);
@@ -147,6 +149,8 @@ bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
                                 propozycja_nazwy(nazwapliku_, nazwa_z_rozszerzeniem)});
         if (wybrany.isEmpty()) return true;
         plik = QString::fromStdString(nazwa_z_rozszerzeniem(sciezka(wybrany)).string());
+        // Asked here and not by the dialog, which knows only the name before ".vrn".
+        if (QFileInfo::exists(plik) && !czy_zastapic(plik)) return true;
     }
     if (plik == nazwapliku_) {
         switch (sprawdz_plik_przed_zapisem(plik)) {
@@ -177,8 +181,19 @@ bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
     stan_pliku_ = zapisany;
     odswiez_tytul();
     usun_autozapis_projektu();
-    if (z_dialogu) zapisz_katalog(nazwapliku_);
+    if (z_dialogu) {
+        zapisz_katalog(nazwapliku_);
+        dodaj_do_ostatnich(nazwapliku_);
+    }
     return true;
+}
+
+bool OknoGlowne::czy_zastapic(const QString& plik) {
+    if (pytaj_o_zastapienie) return pytaj_o_zastapienie(plik);
+    return QMessageBox::question(this, QString::fromUtf8("Zapis danych"),
+                                 "Plik " + QDir::toNativeSeparators(plik) +
+                                     QString::fromUtf8(" już istnieje.\nCzy zastąpić go?")) ==
+           QMessageBox::Yes;
 }
 
 // The file is compared with what the program last read or wrote there. The other program's
@@ -210,7 +225,7 @@ void OknoGlowne::wczytaj_projekt_z_dialogu(bool import) {
     if (plik.isEmpty()) return;
     if (!wczytaj_plik(plik)) return;
     zapisz_katalog(plik);
-    if (!import) dodaj_do_ostatnich(plik);
+    dodaj_do_ostatnich(plik);
 }
 
 bool OknoGlowne::wczytaj_plik(const QString& plik) {

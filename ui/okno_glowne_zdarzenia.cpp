@@ -316,9 +316,16 @@ void OknoGlowne::rysuj_profil() {
     QImage obraz(Image1->size() * skala, QImage::Format_RGB32);
     obraz.setDevicePixelRatio(skala);
     obraz.fill(Qt::white);
+    // The ground level as typed: a text that is no number yet draws depths only.
+    std::optional<double> teren;
+    if (!projekt_.GROUND_LEVEL.empty()) try {
+            teren = na_liczbe(projekt_.GROUND_LEVEL, sep_);
+        } catch (const BladKonwersji&) {
+        }
     {
         QPainter p(&obraz);
-        if (!rysuj_przekroj(p, projekt_.Input, true, sep_) && !profil_.isNull()) return;
+        if (!rysuj_przekroj(p, projekt_.Input, true, sep_, nullptr, teren) && !profil_.isNull())
+            return;
     }
     profil_ = obraz;
     Image1->setPixmap(QPixmap::fromImage(profil_));
@@ -415,6 +422,14 @@ void OknoGlowne::przywroc_wartosci_normowe() {
 }
 
 // Calculation and results ---------------------------------------------------------------
+
+void OknoGlowne::oblicz_z_klawiatury() {
+    if (notatnik_->currentIndex() != zakladka_obliczenia)
+        notatnik_->setCurrentIndex(zakladka_obliczenia);
+    else
+        otworz_obliczenia();
+    if (!DBGrid5->isHidden()) oblicz_nosnosc();
+}
 
 void OknoGlowne::oblicz_nosnosc() {
     DBGrid5->zatwierdz_edycje();
@@ -533,7 +548,8 @@ void OknoGlowne::ukryj_wyniki() {
 void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
     const auto wiersze = model_wynikow_->wiersze();
     if (wiersz < 0 || static_cast<std::size_t>(wiersz) >= wiersze.size()) {
-        for (QLabel* u : {werdykt_, uwaga_, uwaga2_, uwaga3_, uwagi_grupy_[0], uwagi_grupy_[1]})
+        for (QLabel* u : {werdykt_, wykorzystanie_, uwaga_, uwaga2_, uwaga3_, uwagi_grupy_[0],
+                          uwagi_grupy_[1]})
             u->clear();
         if (run_ && run_->brak_wymaganej_dlugosci) {
             const std::string_view brak = komunikat_braku_dlugosci(*run_);
@@ -558,6 +574,10 @@ void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
     };
     werdykt_->setText(QString::fromStdString(v.tekst));
     koloruj(werdykt_, v.kolor);
+    QStringList wykorzystanie;
+    for (const std::string& l : linie_wykorzystania(wejscie(*run_), w, sep_))
+        wykorzystanie << QString::fromStdString(l);
+    wykorzystanie_->setText(wykorzystanie.join('\n'));
     for (std::size_t i = 0; i < uwagi_grupy_.size(); ++i) {
         const bool jest = i < v.uwagi_grupy.size();
         uwagi_grupy_[i]->setText(jest ? QString::fromStdString(v.uwagi_grupy[i].tekst) : QString());

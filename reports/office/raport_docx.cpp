@@ -13,9 +13,11 @@
 // - The paragraph holding "{{wymiar_pala.etykieta}}" is copied once per pile-size line, so
 //   list numbering after it follows the pile.
 // - In a single-pile document the paragraphs holding "{{grupa.…}}" are removed.
-// - The paragraph holding "{{rysunek}}" is copied once per picture, the picture taking the
-//   placeholder's place; without pictures it is removed. The package gets a word/media/ part
-//   per picture, its relationship and the PNG content type.
+// - The paragraph holding "{{rysunek}}" takes the pictures side by side (the profile and the
+//   compression chart), shrunk together to the text's width when wider; the paragraph holding
+//   "{{rysunek_nw}}" takes the last one (the tension chart, beside the analysis). Without the
+//   latter, the first takes them all; a placeholder without pictures is removed. The package
+//   gets a word/media/ part per picture, its relationship and the PNG content type.
 
 #include "reports/office/raport_docx.hpp"
 
@@ -210,6 +212,7 @@ struct Osadzony {
     std::string czesc;   // the media part, e.g. "word/media/rysunek1.png"
     std::string relacja; // the Id of its relationship from the document
     unsigned id = 0;     // of the drawing object, unique in the document
+    double skala = 1;    // of its printed size, to fit the line it shares
 };
 
 // The first name "<przedrostek><n><przyrostek>", n = 1, 2, …, that is not yet taken.
@@ -250,8 +253,8 @@ long long emu(double cm) {
 
 // An inline picture at its printed size, in a run of its own.
 void wstaw_obraz(pugi::xml_node przebieg, const Osadzony& o) {
-    const std::string cx = std::to_string(emu(o.rysunek->szerokosc_cm));
-    const std::string cy = std::to_string(emu(o.rysunek->wysokosc_cm));
+    const std::string cx = std::to_string(emu(o.rysunek->szerokosc_cm * o.skala));
+    const std::string cy = std::to_string(emu(o.rysunek->wysokosc_cm * o.skala));
     const std::string id = std::to_string(o.id);
     const std::string nazwa = o.czesc.substr(o.czesc.rfind('/') + 1);
     const std::string znaczniki =
@@ -287,22 +290,56 @@ pugi::xml_node przebieg_znacznika(pugi::xml_node akapit, std::string_view z) {
     return {};
 }
 
-// One copy of the "{{rysunek}}" paragraph per picture, the picture after the run that held
-// the placeholder; the placeholder itself is emptied.
-void wstaw_rysunki(pugi::xml_node tresc, const std::vector<Osadzony>& osadzone) {
-    const std::string z = znacznik("rysunek");
-    const pugi::xml_node wzor = znajdz(tresc, "w:p", z);
-    if (!wzor) return;
+// Twentieths of a point per centimetre.
+constexpr double twipy_na_cm = 1440 / 2.54;
+
+// The width between the margins of the document's last section (cm); A4 with the templates'
+// margins when they are not given.
+double szerokosc_tekstu_cm(pugi::xml_node tresc) {
+    const pugi::xml_node sekcja = tresc.child("w:body").child("w:sectPr");
+    const pugi::xml_node m = sekcja.child("w:pgMar");
+    const int twipy = sekcja.child("w:pgSz").attribute("w:w").as_int(11906) -
+                      m.attribute("w:left").as_int(1134) - m.attribute("w:right").as_int(1021);
+    return std::max(1, twipy) / twipy_na_cm;
+}
+
+// The pictures side by side in the placeholder's paragraph, after the run that held it, shrunk
+// together when the line is too short for them; the placeholder itself is emptied. Without
+// pictures the paragraph goes.
+void wstaw_w_akapit(pugi::xml_node tresc, std::string_view nazwa, std::span<Osadzony> osadzone,
+                    double szerokosc_cm) {
+    const std::string z = znacznik(nazwa);
+    const pugi::xml_node akapit = znajdz(tresc, "w:p", z);
+    if (!akapit) return;
+    if (osadzone.empty()) {
+        akapit.parent().remove_child(akapit);
+        return;
+    }
+    double razem = 0;
+    for (const Osadzony& o : osadzone)
+        razem += o.rysunek->szerokosc_cm;
+    // A little room for Word's own line end.
+    const double skala = razem > 0 ? std::min(1.0, (szerokosc_cm - 0.2) / razem) : 1.0;
+    pugi::xml_node po = przebieg_znacznika(akapit, z);
+    for (Osadzony& o : osadzone) {
+        o.skala = skala;
+        po = po.parent().insert_child_after("w:r", po);
+        wstaw_obraz(po, o);
+    }
+    zamien(akapit, {{std::string(nazwa), "", {}}});
+}
+
+void wstaw_rysunki(pugi::xml_node tresc, std::vector<Osadzony>& osadzone) {
     if (!osadzone.empty())
         for (const auto& [atrybut, wartosc] : przestrzenie_rysunku)
             if (!tresc.attribute(atrybut)) tresc.append_attribute(atrybut) = wartosc;
-    for (const Osadzony& o : osadzone) {
-        const pugi::xml_node akapit = wzor.parent().insert_copy_before(wzor, wzor);
-        const pugi::xml_node przebieg = przebieg_znacznika(akapit, z);
-        wstaw_obraz(przebieg.parent().insert_child_after("w:r", przebieg), o);
-        zamien(akapit, {{"rysunek", "", {}}});
-    }
-    wzor.parent().remove_child(wzor);
+    const double szerokosc = szerokosc_tekstu_cm(tresc);
+    const bool osobny = osadzone.size() > 1 && znajdz(tresc, "w:p", znacznik("rysunek_nw"));
+    const std::span<Osadzony> wszystkie(osadzone);
+    wstaw_w_akapit(tresc, "rysunek", osobny ? wszystkie.first(wszystkie.size() - 1) : wszystkie,
+                   szerokosc);
+    wstaw_w_akapit(tresc, "rysunek_nw", osobny ? wszystkie.last(1) : std::span<Osadzony>(),
+                   szerokosc);
 }
 
 // The relationship of each picture from the document and the PNG content type.
@@ -396,21 +433,32 @@ Wiersz warstwa(const Tresc& t, const Warstwa& w) {
             {"grunt.Gm", t.liczba(w.Gm, 2), {}},
             {"grunt.Q", oznaczona(w.Q, w.ZmianaQ), {}},
             {"grunt.T", oznaczona(w.T, w.ZmianaT), {}},
-            {"grunt.Tn", oznaczona(w.Tn, w.ZmianaTn, tarcie), {}}};
+            {"grunt.Tn", oznaczona(w.Tn, w.ZmianaTn, tarcie), {}},
+            {"grunt.Sp", t.liczba(w.Sp, 2) + (przyjeta(w.ZmianaSp) ? "*" : ""), {}},
+            {"grunt.Ss", t.liczba(w.Ss, 2) + (przyjeta(w.ZmianaSs) ? "*" : ""), {}},
+            {"grunt.Sw", t.liczba(w.Sw, 2) + (przyjeta(w.ZmianaSw) ? "*" : ""), {}}};
 }
 
 // Title, soil parameters and pile description.
 Wiersz parametry(const Tresc& t) {
     const Projekt& p = t.p_;
+    const auto metryka = metryka_projektu(p);
     Wiersz w = {
+        {"firma", t.r_.nazwa_firmy, {}},
         {"tytul", p.FILE_TITLE, {}},
+        {"obiekt", metryka[0].wartosc, {}},
+        {"nr_projektu", metryka[1].wartosc, {}},
+        {"projektant", metryka[2].wartosc, {}},
+        {"sprawdzajacy", metryka[3].wartosc, {}},
         {"nasyp", fraza_nasypu(p), {}},
         {"tarcie_negatywne", fraza_tarcia_negatywnego(p), {}},
         {"woda", fraza_wody(t.w_, t.r_.separator), {}},
         {"rodzaj_pala", fraza_rodzaju_pala(p), {}},
         {"technologia", fraza_technologii(p), {}},
         {"dlugosc_w_zwienczeniu", t.liczba(t.w_.dlugosc_w_zwienczeniu, 2) + " m", {}},
-        {"rzedna_zwienczenia", t.liczba(t.w_.rzedna_zwienczenia, 2) + " m ppt", {}},
+        {"rzedna_zwienczenia",
+         glebokosc_z_rzedna(t.w_, t.w_.rzedna_zwienczenia, t.r_.separator),
+         {}},
         {"oparcie_fundamentu", fraza_fundamentu(p, t.r_.separator), {}},
         {"wspolczynnik_tn", t.liczba(1.1, 1) + " - dla tarcia negatywnego", {}},
         {"pojedynczy_grupa", fraza_pojedynczy_grupa(p), {}},
@@ -421,7 +469,18 @@ Wiersz parametry(const Tresc& t) {
         w.push_back({"grupa.rozstaw", t.liczba(t.w_.rozstaw_grupy, 2) + " m", {}});
         w.push_back({"grupa.dlugosc", t.liczba(t.w_.dlugosc_grupy, 2) + " m", {}});
         w.push_back({"grupa.szerokosc", t.liczba(t.w_.szerokosc_grupy, 2) + " m", {}});
+        w.push_back(
+            {"grupa.obrys",
+             wartosc_wymiaru(tekst_obrysu(obrys_grupy(t.o_), t.r_.separator), t.r_.separator),
+             {}});
     }
+    return w;
+}
+
+std::vector<Wiersz> zalozenia(const Tresc& t) {
+    std::vector<Wiersz> w;
+    for (const LiniaParametru& l : linie_zalozen(t.o_, t.r_.separator))
+        w.push_back({{"zalozenie.etykieta", l.etykieta, {}}, {"zalozenie.wartosc", l.wartosc, {}}});
     return w;
 }
 
@@ -447,6 +506,8 @@ Wiersz wiersz_nosnosci(const Tresc& t, std::size_t nr, const WierszOutput& w, bo
         r.push_back({"nosnosc.Ntgr", t.nosnosc(w.Ntgr), k});
         r.push_back({"nosnosc.Nwgr", t.nosnosc(w.Nwgr), k});
     }
+    r.push_back({"nosnosc.Z", t.liczba(w.Z, 2), k});
+    if (const auto z = rzedna(t.w_, wartosc(w.Z))) r.push_back({"nosnosc.Rz", t.liczba(*z, 2), k});
     return r;
 }
 
@@ -499,8 +560,41 @@ std::vector<Wiersz> wiersze_tabeli(std::span<const WierszOutput> wybrane, Postep
 
 // The document ------------------------------------------------------------------------------
 
+void usun_akapit(pugi::xml_node tresc, std::string_view nazwa) {
+    if (pugi::xml_node a = znajdz(tresc, "w:p", znacznik(nazwa))) a.parent().remove_child(a);
+}
+
+// The table's last column, in every row and in its grid (the template keeps it last and
+// unmerged).
+void usun_ostatnia_kolumne(pugi::xml_node tresc, std::string_view fragment) {
+    const pugi::xml_node tabela = znajdz(tresc, "w:tbl", fragment);
+    if (!tabela) return;
+    for (pugi::xml_node w : tabela.children("w:tr"))
+        if (pugi::xml_node k = w.last_child(); std::string_view(k.name()) == "w:tc")
+            w.remove_child(k);
+    pugi::xml_node siatka = tabela.child("w:tblGrid");
+    if (pugi::xml_node k = siatka.last_child()) siatka.remove_child(k);
+}
+
+// The legend under a table with a red row; none under a table without.
+void legenda(pugi::xml_node tresc, TabelaWynikow t, const Projekt& p, Wiersz& wartosci) {
+    static constexpr std::array<std::pair<TabelaWynikow, std::string_view>, 4> nazwy{{
+        {TabelaWynikow::nosnosc, "legenda.nosnosc"},
+        {TabelaWynikow::analiza, "legenda.analiza"},
+        {TabelaWynikow::fundament_zastepczy, "legenda.fundament_zastepczy"},
+        {TabelaWynikow::analiza_grupy, "legenda.analiza_grupy"},
+    }};
+    for (const auto& [tabela, nazwa] : nazwy) {
+        if (tabela != t) continue;
+        if (z_legenda(t, p))
+            wartosci.push_back({std::string(nazwa), legenda_czerwieni(t), {}});
+        else
+            usun_akapit(tresc, nazwa);
+    }
+}
+
 void wypelnij(pugi::xml_node tresc, const Tresc& t, std::span<const WierszOutput> wybrane,
-              const std::vector<Osadzony>& rysunki, Postep& postep) {
+              std::vector<Osadzony>& rysunki, Postep& postep) {
     const Projekt& p = t.p_;
     const bool grupa = p.PILE_GROUP == 1;
     const double oczekiwane = t.r_.zakres.do_ - t.r_.zakres.od + 1;
@@ -517,6 +611,15 @@ void wypelnij(pugi::xml_node tresc, const Tresc& t, std::span<const WierszOutput
             a.parent().remove_child(a);
 
     powiel(tresc, "w:p", znacznik("wymiar_pala.etykieta"), wymiary_pala(t));
+    powiel(tresc, "w:p", znacznik("zalozenie.etykieta"), zalozenia(t));
+    // What the run warned of (an impossible layout) stays with the numbers it concerns.
+    std::vector<Wiersz> ostrzezenia;
+    for (const std::string& o : t.o_.ostrzezenia)
+        ostrzezenia.push_back({{"ostrzezenie", o, Kolor::czerwony}});
+    powiel(tresc, "w:p", znacznik("ostrzezenie"), ostrzezenia);
+    if (t.r_.nazwa_firmy.empty()) usun_akapit(tresc, "firma");
+    // Without a ground level there are no levels: the column goes.
+    if (!t.w_.rzedna_terenu) usun_ostatnia_kolumne(tresc, "{{nosnosc.Rz}}");
     if (!grupa)
         while (pugi::xml_node a = znajdz(tresc, "w:p", "{{grupa."))
             a.parent().remove_child(a);
@@ -525,13 +628,21 @@ void wypelnij(pugi::xml_node tresc, const Tresc& t, std::span<const WierszOutput
            wiersze_tabeli(wybrane, postep, oczekiwane, [&](std::size_t nr, const WierszOutput& w) {
                return wiersz_nosnosci(t, nr, w, grupa);
            }));
+    Wiersz pozostale = parametry(t);
+    legenda(tresc, TabelaWynikow::nosnosc, p, pozostale);
+    legenda(tresc, TabelaWynikow::analiza, p, pozostale);
+    std::vector<Wiersz> wykorzystanie;
+    for (std::string& l : linie_wykorzystania(t.o_, t.r_.separator))
+        wykorzystanie.push_back({{"wykorzystanie", std::move(l), {}}});
+    powiel(tresc, "w:p", znacznik("wykorzystanie"), wykorzystanie);
     wstaw_rysunki(tresc, rysunki);
     powiel(tresc, "w:tr", "{{analiza.",
            wiersze_tabeli(wybrane, postep, oczekiwane, [&](std::size_t nr, const WierszOutput& w) {
                return wiersz_analizy(t, nr, w);
            }));
-    Wiersz pozostale = parametry(t);
     if (grupa) {
+        legenda(tresc, TabelaWynikow::fundament_zastepczy, p, pozostale);
+        legenda(tresc, TabelaWynikow::analiza_grupy, p, pozostale);
         powiel(
             tresc, "w:tr", "{{zastepczy.",
             wiersze_tabeli(wybrane, postep, oczekiwane, [&](std::size_t nr, const WierszOutput& w) {

@@ -34,6 +34,9 @@ enum Styl : int {
     licznik_czerwony = 6,
     liczba = 7,
     liczba_czerwona = 8,
+    tekst_czerwony = 9,
+    tekst_w_ramce = 10,
+    firma = 11,
 };
 
 constexpr const char* styles_xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
@@ -57,7 +60,7 @@ constexpr const char* styles_xml = R"(<?xml version="1.0" encoding="UTF-8" stand
 <border><left style="thin"><color rgb="FF000000"/></left><right style="thin"><color rgb="FF000000"/></right><top style="thin"><color rgb="FF000000"/></top><bottom style="thin"><color rgb="FF000000"/></bottom><diagonal/></border>
 </borders>
 <cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>
-<cellXfs count="9">
+<cellXfs count="12">
 <xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>
 <xf numFmtId="0" fontId="1" fillId="0" borderId="0" xfId="0" applyFont="1"/>
 <xf numFmtId="0" fontId="2" fillId="0" borderId="0" xfId="0" applyFont="1"/>
@@ -67,6 +70,9 @@ constexpr const char* styles_xml = R"(<?xml version="1.0" encoding="UTF-8" stand
 <xf numFmtId="1" fontId="5" fillId="0" borderId="1" xfId="0" applyNumberFormat="1" applyFont="1" applyBorder="1" applyAlignment="1"><alignment horizontal="center"/></xf>
 <xf numFmtId="164" fontId="0" fillId="0" borderId="1" xfId="0" applyNumberFormat="1" applyBorder="1"/>
 <xf numFmtId="164" fontId="5" fillId="0" borderId="1" xfId="0" applyNumberFormat="1" applyFont="1" applyBorder="1"/>
+<xf numFmtId="0" fontId="5" fillId="0" borderId="0" xfId="0" applyFont="1"/>
+<xf numFmtId="0" fontId="0" fillId="0" borderId="1" xfId="0" applyBorder="1"/>
+<xf numFmtId="0" fontId="4" fillId="0" borderId="0" xfId="0" applyFont="1"/>
 </cellXfs>
 <cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles>
 </styleSheet>
@@ -288,6 +294,106 @@ class Postep {
     int wartosc_ = 0;
 };
 
+// Below the result tables: what red means, what the length uses of its capacity, and the
+// inputs in full (who the calculation is for, the parameters, the soil table, the base
+// levels). Returns the next free row.
+int legendy(Arkusz& a, int w, const Projekt& p) {
+    for (TabelaWynikow t : {TabelaWynikow::nosnosc, TabelaWynikow::fundament_zastepczy}) {
+        if (z_legenda(t, p))
+            a.tekst(w++, t == TabelaWynikow::nosnosc ? 1 : kolumna_grupy, legenda_czerwieni(t),
+                    tekst_czerwony);
+    }
+    return w;
+}
+
+constexpr int kolumna_etykiety = 1;
+constexpr int kolumna_wartosci = 5;
+
+int dane_obliczen(Arkusz& a, int w, const Obliczenia& o, std::span<const WierszOutput> wybrane,
+                  Separator sep) {
+    const WejscieObliczen& we = wejscie(o);
+    const Projekt& p = we.projekt;
+    const auto linia = [&](const std::string& etykieta, const std::string& wartosc) {
+        a.tekst(w, kolumna_etykiety, etykieta, domyslny);
+        a.tekst(w++, kolumna_wartosci, wartosc, domyslny);
+    };
+    a.tekst(w++, 1, "Dane obliczeń", podpis);
+    for (const LiniaParametru& l : metryka_projektu(p))
+        linia(l.etykieta, l.wartosc);
+    linia("Data obliczeń:", tekst_daty_obliczen(we));
+    ++w;
+    linia("Świeży nasyp gruntowy:", fraza_nasypu(p));
+    linia("Tarcie negatywne gruntu:", fraza_tarcia_negatywnego(p));
+    linia("Woda gruntowa:", fraza_wody(we, sep));
+    linia("Rodzaj pala:", fraza_rodzaju_pala(p));
+    linia("Technologia wykonania pala:", fraza_technologii(p));
+    for (const LiniaParametru& l : linie_wymiarow_pala(o))
+        linia(l.etykieta, l.wartosc);
+    linia("Długość pala w zwieńczeniu:", liczba_na_tekst(2, we.dlugosc_w_zwienczeniu, sep) + " m");
+    linia("Rzędna spodu zwieńczenia pala:", glebokosc_z_rzedna(we, we.rzedna_zwienczenia, sep));
+    linia("Oparcie fundamentu na palach:", fraza_fundamentu(p, sep));
+    linia("Pal pojedynczy/grupa pali:", fraza_pojedynczy_grupa(p));
+    if (p.PILE_GROUP == 1) {
+        const auto metry = [&](std::optional<double> x) {
+            return liczba_na_tekst(2, wartosc(x), sep) + " m";
+        };
+        linia("Liczba pali w grupie:", p.PILE_GROUP_NO);
+        linia("Rozstaw osiowy pali:", metry(we.rozstaw_grupy));
+        linia("Długość grupy pali:", metry(we.dlugosc_grupy));
+        linia("Szerokość grupy pali:", metry(we.szerokosc_grupy));
+        linia("Obrys grupy pali:", tekst_obrysu(obrys_grupy(o), sep));
+    }
+    for (const LiniaParametru& l : linie_zalozen(o, sep))
+        linia(l.etykieta, l.wartosc);
+    // What the run warned of (an impossible layout) stays with the numbers it concerns.
+    for (const std::string& t : o.ostrzezenia)
+        a.tekst(w++, kolumna_etykiety, t, tekst_czerwony);
+
+    ++w;
+    a.tekst(w++, 1, "Charakterystyka podłoża gruntowego", podpis);
+    const char* naglowki_gruntu[] = {
+        "Nr",     "Nazwa gruntu", "",        "Z [m ppt]", "ID/IL [-]", "γ [kN/m3]", "γ' [kN/m3]",
+        "γm [-]", "q [kPa]",      "t [kPa]", "tn [kPa]",  "Sp [-]",    "Ss [-]",    "Sw [-]"};
+    for (int k = 0; k < 14; ++k)
+        a.tekst(w, k + 1, naglowki_gruntu[k], naglowek);
+    a.scal(w, 2, w, 3);
+    ++w;
+    const bool tarcie = p.NEGATIVE_FRICTION == 1;
+    for (const Warstwa& x : p.Input) {
+        a.liczba(w, 1, x.Nr, licznik);
+        a.tekst(w, 2, x.Nazwa, tekst_w_ramce);
+        a.tekst(w, 3, "", tekst_w_ramce);
+        a.scal(w, 2, w, 3);
+        const std::optional<double> pola[] = {
+            x.H,  x.IDIL, x.Gamma, x.Gamma_p,
+            x.Gm, x.Q,    x.T,     tarcie ? x.Tn : std::optional<double>(0.0),
+            x.Sp, x.Ss,   x.Sw};
+        int k = 4;
+        for (const auto& pole : pola)
+            a.liczba(w, k++, zaokraglij_001(wartosc(pole)), liczba);
+        ++w;
+    }
+    if (sa_przyjete(p)) a.tekst(w++, 1, std::string(przypis_przyjetych), domyslny);
+
+    ++w;
+    a.tekst(w++, 1, "Podstawa pala", podpis);
+    const bool rzedne = we.rzedna_terenu.has_value();
+    a.tekst(w, 1, "Nr", naglowek);
+    a.tekst(w, 2, "Lc [m]", naglowek);
+    a.tekst(w, 3, "Z [m ppt]", naglowek);
+    if (rzedne) a.tekst(w, 4, "Rzędna [m npm]", naglowek);
+    ++w;
+    std::size_t nr = 0;
+    for (const WierszOutput& x : wybrane) {
+        a.liczba(w, 1, static_cast<double>(++nr), licznik);
+        a.liczba(w, 2, zaokraglij_001(wartosc(x.Lc)), liczba);
+        a.liczba(w, 3, zaokraglij_001(wartosc(x.Z)), liczba);
+        if (const auto r = rzedna(we, wartosc(x.Z))) a.liczba(w, 4, *r, liczba);
+        ++w;
+    }
+    return w;
+}
+
 std::vector<CzescPakietu> skoroszyt(const Obliczenia& o, const ParametryRaportu& r,
                                     const std::function<void(int)>& postep) {
     const Projekt& p = wejscie(o).projekt;
@@ -300,6 +406,7 @@ std::vector<CzescPakietu> skoroszyt(const Obliczenia& o, const ParametryRaportu&
     Arkusz a;
     szablon(a, grupa);
     a.tekst(2, 1, p.FILE_TITLE, tytul_obliczen);
+    if (!r.nazwa_firmy.empty()) a.tekst(3, 1, r.nazwa_firmy, firma);
 
     int w = pierwszy_wiersz;
     std::size_t nr = 0;
@@ -323,6 +430,10 @@ std::vector<CzescPakietu> skoroszyt(const Obliczenia& o, const ParametryRaportu&
             pasek.wiersz();
         }
     }
+    w = legendy(a, pierwszy_wiersz + static_cast<int>(wybrane.size()) + 1, p);
+    for (const std::string& l : linie_wykorzystania(o, r.separator))
+        a.tekst(w++, 1, l, domyslny);
+    dane_obliczen(a, w + 1, o, wybrane, r.separator);
     static constexpr double szerokosci[] = {5, 10, 10, 10, 10, 10, 11, 11, 11, 11,
                                             3, 5,  10, 10, 11, 11, 11, 11, 11, 11};
     return {{"[Content_Types].xml", content_types_xml},

@@ -49,7 +49,8 @@ std::uint32_t liczba_png(const std::string& png, std::size_t od) {
 }
 
 // The profile and both charts, each a PNG part of its own named from the document, drawn at
-// 300 dots per inch and placed at the size that gives.
+// 300 dots per inch; the tension chart placed at the size that gives, the two sharing a line
+// a little smaller.
 TEST(VirenoCalcOffice, WordZRysunkamiWRozdzielczosciDruku) {
     FolderPolecen f;
     const Wynik w =
@@ -78,9 +79,16 @@ TEST(VirenoCalcOffice, WordZRysunkamiWRozdzielczosciDruku) {
         ASSERT_NE(phys, std::string::npos) << cel;
         EXPECT_EQ(liczba_png(png, phys + 4), 11811u); // dots per metre: 300 per inch
         const double szerokosc_cm = liczba_png(png, 16) / (300 / 2.54);
-        EXPECT_EQ(o.node().child("wp:extent").attribute("cx").as_llong(),
-                  std::llround(szerokosc_cm * 360000));
         EXPECT_GT(szerokosc_cm, 9);
+        // The profile and the compression chart share the text's width: placed smaller.
+        const long long pelna = std::llround(szerokosc_cm * 360000);
+        const long long cx = o.node().child("wp:extent").attribute("cx").as_llong();
+        if (&o == &obrazy[2]) {
+            EXPECT_EQ(cx, pelna);
+        } else {
+            EXPECT_LT(cx, pelna);
+            EXPECT_GT(cx, pelna * 8 / 10);
+        }
     }
 }
 

@@ -19,9 +19,9 @@ TEST(VirenoCalcPlikNiezgodny, OstrzezeniaNaBledachIWJson) {
     zapisz_bajty(f / "p.vrn", tekst);
     const std::vector<std::string> ostrzezenia = {
         "Plik p.vrn, sekcja [GROUND]: LAYERS_NO=3, a plik zawiera też klucze warstwy 4 (od "
-        "wiersza 68); wczytano 3 warstwy, klucze warstwy 4 pominięto.",
+        "wiersza 72); wczytano 3 warstwy, klucze warstwy 4 pominięto.",
         "Plik p.vrn, sekcja [PILE]: klucz PILE_DIAMETER podano więcej niż raz; przyjęto "
-        "wartość z wiersza 97 ('0.40'), pominięto wiersz 137 ('1.20')."};
+        "wartość z wiersza 101 ('0.40'), pominięto wiersz 141 ('1.20')."};
 
     const Wynik json = uruchom(f / "p.vrn" + " --json");
     EXPECT_EQ(json.status, 0);

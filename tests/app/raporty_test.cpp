@@ -36,7 +36,10 @@ Przebieg oblicz_przyklad(const char* nazwa) {
     Przebieg r;
     wczytaj_projekt(przyklad(nazwa), r.p, 0.9, -1, Separator::przecinek);
     wyprowadz_parametry(r.p, testy::tablica_programu(), Separator::przecinek);
-    r.w = oblicz(r.p, testy::tablica_programu(), Separator::przecinek);
+    // The date vireno-calc is given below: the report prints the run's date.
+    r.w = oblicz(r.p, testy::tablica_programu(), Separator::przecinek,
+                 std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{3},
+                                             std::chrono::day{5}});
     return r;
 }
 
@@ -53,13 +56,14 @@ TEST(VirenoCalcRaporty, TxtZPrzedzialuIDomyslnegoZakresu) {
     FolderPolecen folder;
 
     const Wynik w = uruchom(przyklad("grupa_tarcie_negatywne.vrn") + " --txt " + folder / "a.txt" +
-                            " --from 5 --to 9");
+                            " --from 5 --to 9 --date 2026-03-05");
     EXPECT_EQ(w.status, 0);
     EXPECT_NE(w.wyjscie.find("Ntgr"), std::string::npos); // the results are still printed
     EXPECT_EQ(bajty(folder / "a.txt"), plik_raportu(r, 5, 9));
 
     // Without --from and --to: the first and the last computed length.
-    EXPECT_EQ(uruchom(przyklad("grupa_tarcie_negatywne.vrn") + " --txt " + folder / "b.txt").status,
+    EXPECT_EQ(uruchom(przyklad("grupa_tarcie_negatywne.vrn") + " --txt " + folder / "b.txt" +
+                      " --date 2026-03-05").status,
               0);
     EXPECT_EQ(bajty(folder / "b.txt"), plik_raportu(r, granice->od, granice->do_));
 }
@@ -90,7 +94,7 @@ TEST(VirenoCalcRaporty, KodowanieRaportuTekstowego) {
         }
         const std::string opis = (k.ustawienie ? k.ustawienie : "-") + std::string(k.opcja);
         const Wynik w = uruchom(przyklad("pal_pojedynczy.vrn") + ustawienia + " --txt " +
-                                folder / "r.txt --from 3 --to 6" + k.opcja);
+                                folder / "r.txt --from 3 --to 6 --date 2026-03-05" + k.opcja);
         ASSERT_EQ(w.status, 0) << opis;
         const std::string zapisany = bajty(folder / "r.txt");
         const bool utf8 = k.oczekiwane == KodowanieTekstu::utf8;

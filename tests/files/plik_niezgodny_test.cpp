@@ -63,18 +63,18 @@ TEST(PlikNiezgodny, OstrzezeniaCzytanieJakDotadIZapisCzysty) {
          [](auto& plik, auto& czytany) {
              for (auto* w : {&plik, &czytany})
                  (*w)[wiersz(*w, "LAYERS_NO=4") - 1] = "LAYERS_NO=3";
-             // The fourth layer's 20 keys start at line 68; read as today, they are not there.
+             // The fourth layer's 20 keys start at line 72; read as today, they are not there.
              const std::size_t l4 = wiersz(czytany, "LAYER4_KEY=6");
-             EXPECT_EQ(l4, 68u);
+             EXPECT_EQ(l4, 72u);
              czytany.erase(czytany.begin() + static_cast<std::ptrdiff_t>(l4 - 1),
                            czytany.begin() + static_cast<std::ptrdiff_t>(l4 - 1 + 20));
          },
          {"Plik p.vrn, sekcja [GROUND]: LAYERS_NO=3, a plik zawiera też klucze warstwy 4 (od "
-          "wiersza 68); wczytano 3 warstwy, klucze warstwy 4 pominięto."}},
+          "wiersza 72); wczytano 3 warstwy, klucze warstwy 4 pominięto."}},
         {"klucz podany dwa razy: pierwszy się liczy",
          [](auto& plik, auto&) { wstaw(plik, wiersz(plik, "[RESULTS]"), {"PILE_DIAMETER=1.20"}); },
          {"Plik p.vrn, sekcja [PILE]: klucz PILE_DIAMETER podano więcej niż raz; przyjęto "
-          "wartość z wiersza 97 ('0.40'), pominięto wiersz 137 ('1.20')."}},
+          "wartość z wiersza 101 ('0.40'), pominięto wiersz 141 ('1.20')."}},
         {"druga sekcja [PILE], małymi literami, na końcu pliku",
          [](auto& plik, auto& czytany) {
              // Of the second section only the key the first lacks is read.
@@ -84,13 +84,13 @@ TEST(PlikNiezgodny, OstrzezeniaCzytanieJakDotadIZapisCzysty) {
                                       "PILE_GROUP_DISTANCE=9.99", "PILE_DIAMETER=2.00"});
              wstaw(czytany, wiersz(czytany, "[RESULTS]"), {"PILE_GROUP_DISTANCE=9.99"});
          },
-         {"Plik p.vrn: sekcja [PILE] powtórzona w wierszu 185 (pierwsza w wierszu 94); jej "
+         {"Plik p.vrn: sekcja [PILE] powtórzona w wierszu 189 (pierwsza w wierszu 98); jej "
           "klucze dołączono do pierwszej, a z kluczy podanych w obu przyjęto wartości z "
           "pierwszej.",
           "Plik p.vrn, sekcja [PILE]: klucz PILE_DIAMETER podano więcej niż raz; przyjęto "
-          "wartość z wiersza 97 ('0.40'), pominięto wiersze 186 ('1.20'), 189 ('2.00').",
+          "wartość z wiersza 101 ('0.40'), pominięto wiersze 190 ('1.20'), 193 ('2.00').",
           "Plik p.vrn, sekcja [PILE]: klucz PILE_TYPE podano więcej niż raz; przyjęto wartość "
-          "z wiersza 95 ('2'), pominięto wiersz 187 ('5')."}},
+          "z wiersza 99 ('2'), pominięto wiersz 191 ('5')."}},
         {"klucz w cudzej sekcji i klucz przed pierwszą sekcją",
          [](auto& plik, auto& czytany) {
              for (auto* w : {&plik, &czytany})
@@ -100,7 +100,7 @@ TEST(PlikNiezgodny, OstrzezeniaCzytanieJakDotadIZapisCzysty) {
          },
          {"Plik p.vrn, wiersz 1: klucz GROUND_LEVEL stoi przed pierwszą sekcją pliku i nie "
           "został wczytany.",
-          "Plik p.vrn, wiersz 8: klucz PILE_DIAMETER stoi w sekcji [GROUND], a należy do "
+          "Plik p.vrn, wiersz 12: klucz PILE_DIAMETER stoi w sekcji [GROUND], a należy do "
           "sekcji [PILE]; nie został wczytany."}},
         {"sekcja obca: klucze projektu w niej nie są w cudzej sekcji, lecz jej powtórzenie tak",
          [](auto& plik, auto& czytany) {
@@ -108,11 +108,11 @@ TEST(PlikNiezgodny, OstrzezeniaCzytanieJakDotadIZapisCzysty) {
                  w->insert(w->end(), {"[DUBREL]", "PILE_DIAMETER=0.60", "SILA=12,5"});
              plik.insert(plik.end(), {"[Dubrel]", "SILA=13"});
          },
-         {"Plik p.vrn: sekcja [DUBREL] powtórzona w wierszu 189 (pierwsza w wierszu 186); jej "
+         {"Plik p.vrn: sekcja [DUBREL] powtórzona w wierszu 193 (pierwsza w wierszu 190); jej "
           "klucze dołączono do pierwszej, a z kluczy podanych w obu przyjęto wartości z "
           "pierwszej.",
           "Plik p.vrn, sekcja [DUBREL]: klucz SILA podano więcej niż raz; przyjęto wartość z "
-          "wiersza 188 ('12,5'), pominięto wiersz 190 ('13')."}},
+          "wiersza 192 ('12,5'), pominięto wiersz 194 ('13')."}},
     };
     Folder f;
     for (const Przypadek& c : przypadki) {

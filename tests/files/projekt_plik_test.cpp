@@ -19,6 +19,10 @@ Projekt bogaty_projekt(Separator s) {
     Projekt p = nowy_projekt(0.9, 1);
     p.FILE_TITLE = "Most na Wiśle, podpora P2 \"A\"";
     p.GROUND_LEVEL = w_lokalu("112,345", s);
+    p.OBJECT_NAME = "Wiadukt WD-3 nad torami";
+    p.PROJECT_NUMBER = "PW/17/2026";
+    p.DESIGNER = "mgr inż. Żaneta Łoś";
+    p.CHECKER = "dr inż. Ścibor Ćwik";
     p.RECENT_SOIL_LAYER = 1;
     p.RECENT_SOIL_LAYER_NO = "1";
     p.NEGATIVE_FRICTION = 1;
@@ -133,6 +137,8 @@ TEST(ProjektZapis, KolejnoscKluczyGrupyZWynikami) {
     const auto k = klucze(projekt_do_ini(p, {dwa_wiersze().front()}, Separator::przecinek));
     std::vector<std::string> oczekiwane = {"MAIN/PROGRAM_NAME", "MAIN/PROGRAM_VERSION",
                                            "MAIN/FILE_TITLE", "MAIN/GROUND_LEVEL",
+                                           "MAIN/OBJECT_NAME", "MAIN/PROJECT_NUMBER",
+                                           "MAIN/DESIGNER", "MAIN/CHECKER",
                                            "GROUND/LAYERS_NO"};
     for (const char* w :
          {"KEY",     "Z",        "IDIL",       "GAM",     "GAM_P",   "FAC_Q_T", "Q",
@@ -287,6 +293,10 @@ TEST(ProjektOdczyt, ZapisOdczytZapisIdentyczny) {
         EXPECT_EQ(test::bajty_pliku(f / "most2.vrn"), pierwszy);
 
         EXPECT_EQ(q.FILE_TITLE, p.FILE_TITLE);
+        EXPECT_EQ(q.OBJECT_NAME, p.OBJECT_NAME);
+        EXPECT_EQ(q.PROJECT_NUMBER, p.PROJECT_NUMBER);
+        EXPECT_EQ(q.DESIGNER, p.DESIGNER);
+        EXPECT_EQ(q.CHECKER, p.CHECKER);
         EXPECT_EQ(q.PILE_USER_NAME, p.PILE_USER_NAME);
         EXPECT_EQ(q.GROUND_LEVEL, w_lokalu("112,345", s));
         EXPECT_EQ(q.PILE_HEAD_IN_FOUNDATION, w_lokalu("0,15", s));

@@ -262,12 +262,13 @@ TEST(Ustawienia, PlikDostarczanyZProgramem) {
     PlikIni oczekiwany;
     for (const auto& [klucz, wartosc] : {std::pair{"PRECISION", "2"},
                                          {"FAC_Q_T", "0.90"},
-                                         {"PRINT_1", "0"},
+                                         {"PRINT_1", "1"},
                                          {"PRINT_2", "0"},
                                          {"PRINT_3", "0"},
                                          {"PRINT_4", "0"},
-                                         {"PRINT_5", "0"},
-                                         {"ANALYSIS", "1"}})
+                                         {"PRINT_5", "1"},
+                                         {"ANALYSIS", "1"},
+                                         {"COMPANY_NAME", ""}})
         oczekiwany.zapisz("USTAWIENIA", klucz, wartosc);
     EXPECT_EQ(test::bajty_pliku(plik), oczekiwany.bajty());
     for (Separator s : oba_separatory) {

@@ -353,7 +353,8 @@ TEST(DrukRaportu, DataNumeryStronITytulPdf) {
         SCOPED_TRACE(i);
         const std::string& s = w.strony[i];
         EXPECT_TRUE(zawiera(s, "Strona " + std::to_string(i + 1) + " z " + std::to_string(n)));
-        EXPECT_EQ(wystapienia(s, "Data obliczeń: 14.03.2026"), 1u);
+        // In every footer, and in the first page's identity block.
+        EXPECT_EQ(wystapienia(s, "Data obliczeń: 14.03.2026"), i == 0 ? 2u : 1u);
         EXPECT_EQ(wystapienia(s, "Vireno 1.0"), 2u); // header and footer
         EXPECT_FALSE(zawiera(s, "example.org"));
     }
@@ -446,33 +447,33 @@ TEST(DrukTekstu, CzterdziesciWarstwNaDwochStronach) {
     PlikTymczasowy plik(".pdf");
     const Wydruk w = drukuj(p, tekst_calosci(p, false), plik.sciezka());
     ASSERT_GE(w.strony.size(), 2u);
-    // Row 32 (bottom 16,00 m) closes the first page; row 33 opens the second page under the
-    // repeated heading.
+    // Row 30 (bottom 15,00 m) closes the first page, below the project's identity; row 31
+    // opens the second page under the repeated heading.
     const std::string& pierwsza = w.strony[0];
     const std::string& druga = w.strony[1];
-    EXPECT_NE(pierwsza.find("16,00"), std::string::npos);
-    EXPECT_EQ(pierwsza.find("16,50"), std::string::npos);
+    EXPECT_NE(pierwsza.find("15,00"), std::string::npos);
+    EXPECT_EQ(pierwsza.find("15,50"), std::string::npos);
     const auto naglowek = druga.find("Nazwa gruntu");
-    const auto wiersz33 = druga.find("16,50");
+    const auto wiersz31 = druga.find("15,50");
     ASSERT_NE(naglowek, std::string::npos);
-    ASSERT_NE(wiersz33, std::string::npos);
-    EXPECT_LT(naglowek, wiersz33);
+    ASSERT_NE(wiersz31, std::string::npos);
+    EXPECT_LT(naglowek, wiersz31);
     EXPECT_NE(druga.find("20,00"), std::string::npos);
     // A run without a date prints none; the pages are numbered all the same.
     EXPECT_FALSE(zawiera(pierwsza, "Data obliczeń"));
     EXPECT_TRUE(zawiera(pierwsza, "Strona 1 z "));
 }
 
-// 33 layers: the 33rd would open the second page alone, so the 32nd goes with it.
+// 31 layers: the 31st would open the second page alone, so the 30th goes with it.
 TEST(DrukTekstu, OstatniaWarstwaNieSamaNaStronie) {
-    const Przyklad p = z_warstwami(33);
+    const Przyklad p = z_warstwami(31);
     ASSERT_TRUE(p.wynik.walidacja.poprawny) << p.wynik.walidacja.komunikaty.front();
     PlikTymczasowy plik(".pdf");
     const Wydruk w = drukuj(p, tekst_calosci(p, false), plik.sciezka());
     ASSERT_GE(w.strony.size(), 2u);
-    EXPECT_TRUE(zawiera(w.strony[0], "15,50"));
-    EXPECT_FALSE(zawiera(w.strony[0], "16,00"));
-    EXPECT_TRUE(po_kolei(w.strony[1], {"Nazwa gruntu", "16,00", "16,50"}));
+    EXPECT_TRUE(zawiera(w.strony[0], "14,50"));
+    EXPECT_FALSE(zawiera(w.strony[0], "15,00"));
+    EXPECT_TRUE(po_kolei(w.strony[1], {"Nazwa gruntu", "15,00", "15,50"}));
 }
 
 // Red rows: the capacity cells of a row that fails a condition are red, the others black.

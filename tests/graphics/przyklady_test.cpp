@@ -67,7 +67,7 @@ TEST_P(Przyklady, ProfilIWykresyJakWProgramie) {
     QImage profil = bialy_obraz();
     {
         QPainter malarz(&profil);
-        ASSERT_TRUE(rysuj_przekroj(malarz, input, true, sep));
+        ASSERT_TRUE(rysuj_przekroj(malarz, input, true, sep, nullptr, wejscie(run).rzedna_terenu));
     }
     // Every band in its soil's colour, right of the labels.
     const auto pasy = pasy_przekroju(input, dane.k);

@@ -153,11 +153,15 @@ TEST(RaportDOCX, PalPojedynczyPoKolei) {
     const auto nosnosc = dane(d.tabele[1]);
     const auto wiersze = wiersze_raportu(w.o, w.r.zakres);
     ASSERT_EQ(nosnosc.size(), wiersze.size());
-    ASSERT_EQ(nosnosc[0].size(), 8u);
+    // Beside the capacities the base depth and its level, ground level 102,35 − Z.
+    ASSERT_EQ(nosnosc[0].size(), 10u);
     EXPECT_EQ(nosnosc.back()[1].tekst,
               liczba_na_tekst(2, *wiersze.back().Lc, Separator::przecinek));
     EXPECT_EQ(nosnosc.back()[6].tekst,
               liczba_na_tekst(2, *wiersze.back().Nt, Separator::przecinek));
+    EXPECT_EQ(nosnosc.back()[8].tekst, liczba_na_tekst(2, wartosc(wiersze.back().Z), Separator::przecinek));
+    EXPECT_EQ(nosnosc.back()[9].tekst,
+              liczba_na_tekst(2, 102.35 - wartosc(wiersze.back().Z), Separator::przecinek));
     EXPECT_EQ(dane(d.tabele[2]).size(), wiersze.size());
 
     ASSERT_FALSE(postep.empty());
@@ -184,7 +188,7 @@ TEST(RaportDOCX, GrupaZTarciemNegatywnym) {
     ASSERT_EQ(d.tabele.size(), 5u);
     const auto nosnosc = dane(d.tabele[1]);
     ASSERT_FALSE(nosnosc.empty());
-    EXPECT_EQ(nosnosc[0].size(), 10u);
+    EXPECT_EQ(nosnosc[0].size(), 12u);
     // No decimals in the capacities, two in the lengths.
     EXPECT_EQ(nosnosc[0][3].tekst.find(','), std::string::npos);
     EXPECT_NE(nosnosc[0][1].tekst.find(','), std::string::npos);
@@ -199,6 +203,11 @@ TEST(RaportDOCX, PalUzytkownikaZPolemPodstawyWM2) {
     const Dokument d = dokument(f / "u.docx");
     w_kolejnosci(d, {"Obwód trzonu pala:\t", "Pole podstawy stopy pala:\t0,09 m²"});
     EXPECT_FALSE(zawiera(d, " m2"));
+    // Without a ground level the level column goes: ten columns of a group less one.
+    const auto nosnosc = dane(d.tabele[1]);
+    ASSERT_FALSE(nosnosc.empty());
+    EXPECT_EQ(nosnosc[0].size(), 11u);
+    EXPECT_FALSE(zawiera(d, "m npm"));
 }
 
 TEST(RaportDOCX, RuraOtwartaMaWzoryZa2) {
@@ -264,8 +273,9 @@ bool potomek(pugi::xml_node n, const char* nazwa) {
     return false;
 }
 
-// The pictures follow the capacity table and its formulas, each in a paragraph of its own at its
-// printed size, each a word/media/ part of its own that the document names through a
+// The profile and the compression chart follow the capacity table side by side in one
+// paragraph, shrunk together to the text's width; the tension chart follows the analysis at its
+// printed size. Each picture is a word/media/ part of its own that the document names through a
 // relationship; the package declares the PNG content type.
 TEST(RaportDOCX, RysunkiPoTabeliNosnosciJakoCzesciPakietu) {
     const std::vector<Rysunek> rysunki = {
@@ -286,7 +296,8 @@ TEST(RaportDOCX, RysunkiPoTabeliNosnosciJakoCzesciPakietu) {
         EXPECT_TRUE(typy.select_node("/Types/Default[@Extension='png' and "
                                      "@ContentType='image/png']"));
 
-        // The body's order: capacity table, formulas, the pictures, the analysis heading.
+        // The body's order: capacity table, formulas, two pictures in one paragraph, the
+        // analysis heading and table, the last picture.
         std::vector<std::string> porzadek;
         std::vector<pugi::xml_node> obrazy;
         int tabel = 0;
@@ -296,27 +307,34 @@ TEST(RaportDOCX, RysunkiPoTabeliNosnosciJakoCzesciPakietu) {
             if (std::string_view(n.name()) == "w:tbl")
                 porzadek.push_back("tabela " + std::to_string(++tabel));
             else if (potomek(n, "w:drawing")) {
-                porzadek.push_back("rysunek");
-                obrazy.push_back(n);
+                const auto w_akapicie = n.select_nodes(".//wp:inline");
+                porzadek.push_back("rysunki: " + std::to_string(w_akapicie.size()));
+                for (pugi::xpath_node x : w_akapicie)
+                    obrazy.push_back(x.node());
             } else {
                 // A paragraph's text starts with the tabs of its tab stops.
                 for (const char* akapit : {"Nt = m", "Wyniki analizy warunków normowych"})
                     if (t.find(akapit) != std::string::npos) porzadek.emplace_back(akapit);
             }
         }
-        porzadek.resize(std::min<std::size_t>(porzadek.size(), 8));
-        EXPECT_EQ(porzadek, (std::vector<std::string>{
-                                "tabela 1", "tabela 2", "Nt = m", "rysunek", "rysunek", "rysunek",
-                                "Wyniki analizy warunków normowych", "tabela 3"}));
+        porzadek.resize(std::min<std::size_t>(porzadek.size(), 7));
+        EXPECT_EQ(porzadek, (std::vector<std::string>{"tabela 1", "tabela 2", "Nt = m",
+                                                      "rysunki: 2",
+                                                      "Wyniki analizy warunków normowych",
+                                                      "tabela 3", "rysunki: 1"}));
         ASSERT_EQ(obrazy.size(), rysunki.size());
 
+        // A4 between the templates' margins, less a little room for the line's end.
+        const double szerokosc = (11906 - 1134 - 1021) / (1440 / 2.54) - 0.2;
+        const double skala = szerokosc / (rysunki[0].szerokosc_cm + rysunki[1].szerokosc_cm);
+        const double skale[] = {skala, skala, 1.0};
         std::set<std::string> czesci_obrazow;
         for (std::size_t i = 0; i < obrazy.size(); ++i) {
-            const pugi::xml_node inline_ = obrazy[i].select_node(".//wp:inline").node();
+            const pugi::xml_node inline_ = obrazy[i];
             EXPECT_EQ(inline_.child("wp:extent").attribute("cx").as_llong(),
-                      std::llround(rysunki[i].szerokosc_cm * 360000));
+                      std::llround(rysunki[i].szerokosc_cm * skale[i] * 360000));
             EXPECT_EQ(inline_.child("wp:extent").attribute("cy").as_llong(),
-                      std::llround(rysunki[i].wysokosc_cm * 360000));
+                      std::llround(rysunki[i].wysokosc_cm * skale[i] * 360000));
             EXPECT_EQ(std::string(inline_.child("wp:docPr").attribute("descr").value()),
                       rysunki[i].opis);
             const std::string id =

@@ -4,6 +4,8 @@
 #include "reports/raport_txt.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace vireno {
@@ -61,7 +63,10 @@ TEST(RaportTXT, WartosciPrzyjetePrzezProjektanta) {
     ASSERT_FALSE(drugi.empty());
     EXPECT_NE(drugi.find("1234.0*"), std::string::npos) << drugi;
     EXPECT_EQ(drugi.size(), wiersz(bez, p.Input[1].Nazwa.c_str()).size());
-    EXPECT_EQ(wiersz(z, p.Input[0].Nazwa.c_str()).back(), '*'); // tn, the last column
+    // tn of the first layer: its only mark, its row as long as before.
+    const std::string pierwszy = wiersz(z, p.Input[0].Nazwa.c_str());
+    EXPECT_EQ(std::count(pierwszy.begin(), pierwszy.end(), '*'), 1) << pierwszy;
+    EXPECT_EQ(pierwszy.size(), wiersz(bez, p.Input[0].Nazwa.c_str()).size());
     EXPECT_EQ(std::count(z.begin(), z.end(), "     * Wartość przyjęta przez projektanta"), 1);
     EXPECT_EQ(std::count(bez.begin(), bez.end(), "     * Wartość przyjęta przez projektanta"), 0);
     EXPECT_EQ(z.size(), bez.size() + 2);
@@ -122,6 +127,43 @@ TEST(RaportTXT, BladyNieZostawiajaPliku) {
     p.PILE_HEAD_IN_FOUNDATION = "abc";
     p.FILE_TITLE = "Inny tytuł";
     EXPECT_EQ(linie_TXT(o, zakres(3, 6)), przed);
+}
+
+// The office heads the report when the settings name it; the project's identity follows the
+// heading, with the run's date when it has one.
+TEST(RaportTXT, BiuroMetrykaIDataObliczen) {
+    Projekt p = projekt_z_pliku(przyklad("pal_pojedynczy.vrn"));
+    p.OBJECT_NAME = "Hala H-2";
+    p.PROJECT_NUMBER = "17/2026";
+    p.DESIGNER = "Jan Łęcki";
+    Obliczenia o = przebieg(p, 8, false);
+    struct Przypadek {
+        std::string firma;
+        std::optional<std::chrono::year_month_day> data;
+        std::vector<std::string> poczatek;
+    };
+    using namespace std::chrono;
+    const Przypadek przypadki[] = {
+        {"Biuro Projektowe Pale s.c.",
+         year{2026} / 3 / 5,
+         {"Biuro Projektowe Pale s.c.", "Vireno 1.0 - WYDRUK WYNIKÓW", std::string(linia_autora),
+          std::string(20, '_'), "", "  Obiekt:         Hala H-2", "  Nr projektu:    17/2026",
+          "  Projektant:     Jan Łęcki", "  Sprawdzający:   ", "  Data obliczeń:  05.03.2026", "",
+          "", "TYTUŁ OBLICZEŃ"}},
+        {"",
+         std::nullopt,
+         {"Vireno 1.0 - WYDRUK WYNIKÓW", std::string(linia_autora), std::string(20, '_'), "",
+          "  Obiekt:         Hala H-2", "  Nr projektu:    17/2026", "  Projektant:     Jan Łęcki",
+          "  Sprawdzający:   ", "", "", "TYTUŁ OBLICZEŃ"}},
+    };
+    for (const Przypadek& c : przypadki) {
+        o.wejscie = utworz_wejscie(p, Separator::przecinek, c.data);
+        ParametryRaportu r = zakres(3, 6);
+        r.nazwa_firmy = c.firma;
+        auto linie = linie_TXT(o, r);
+        linie.resize(std::min(linie.size(), c.poczatek.size()));
+        EXPECT_EQ(linie, c.poczatek) << c.firma;
+    }
 }
 
 TEST(RaportTXT, RozszerzenieNazwyPliku) {

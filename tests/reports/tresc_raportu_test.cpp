@@ -245,3 +245,121 @@ TEST(Wymiary, LiniePalaWzoryIObrysGrupy) {
 
 } // namespace
 } // namespace vireno
+
+namespace vireno {
+namespace {
+
+// Where the coefficients come from: the table row's source, the designer's own values, or
+// both; a row without a source or a run without a table says so rather than nothing.
+TEST(ZrodloWspolczynnikow, WierszTablicyWartosciWpisaneLubOba) {
+    TablicaWspolczynnikow t;
+    t.znajdz(pal_prefabrykowany, 1)->zrodlo = "PN-83/B-02482, tablica 4";
+    const std::string wpisane(wpisane_przez_projektanta);
+    struct Przypadek {
+        int rodzaj;
+        int technologia;
+        std::vector<int> wpisane_warstwy; // layers whose Sp, Ss and Sw were all typed
+        bool z_tablica;
+        std::string oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {pal_prefabrykowany, 1, {}, true, "PN-83/B-02482, tablica 4"},
+        {pal_prefabrykowany, 1, {1}, true, "PN-83/B-02482, tablica 4; oznaczone * – " + wpisane},
+        {pal_prefabrykowany, 1, {0, 1}, true, wpisane},
+        {pal_prefabrykowany, 2, {}, true, "tablica współczynników bez podanego źródła"},
+        {pal_prefabrykowany, 1, {}, false, "brak tablicy współczynników"},
+        {pal_uzytkownika, 0, {}, true, wpisane},
+    };
+    for (const Przypadek& c : przypadki) {
+        Projekt p;
+        p.PILE_HEAD_Z = p.PILE_HEAD_IN_FOUNDATION = "0";
+        p.PILE_TYPE = c.rodzaj;
+        p.PILE_TECHNOLOGY = c.technologia;
+        p.PILE_USER_CIRCUMFERENCE = p.PILE_USER_BASE_AREA = "1";
+        p.Input.resize(2);
+        for (int n : c.wpisane_warstwy)
+            p.Input[static_cast<std::size_t>(n)].ZmianaSp =
+                p.Input[static_cast<std::size_t>(n)].ZmianaSs =
+                    p.Input[static_cast<std::size_t>(n)].ZmianaSw = 1;
+        const auto w = utworz_wejscie(p, Separator::przecinek, std::nullopt, c.z_tablica ? &t : nullptr);
+        EXPECT_EQ(zrodlo_wspolczynnikow(*w), c.oczekiwane) << c.rodzaj << '.' << c.technologia;
+    }
+}
+
+// The capacity the required capacity uses, for the length shown: the group's capacities (equal
+// to the single pile's for a single pile), the percentage with one decimal; nothing without a
+// requirement or without a positive capacity.
+TEST(Wykorzystanie, WymaganaDoNosnosciDlugosci) {
+    WierszOutput r;
+    r.Ntgr = 802.33;
+    r.Nwgr = 150.0;
+    struct Przypadek {
+        bool grupa;
+        const char* Nt;
+        const char* Nw;
+        double nosnosc_Nt;
+        std::vector<std::string> oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {false, "800", nullptr, 802.33,
+         {"Wykorzystanie nośności: 800,00 kN / 802,33 kN = 99,7 % (Nt)"}},
+        {true, "800", "120,5", 802.33,
+         {"Wykorzystanie nośności: 800,00 kN / 802,33 kN = 99,7 % (Ntgr)",
+          "Wykorzystanie nośności: 120,50 kN / 150,00 kN = 80,3 % (Nwgr)"}},
+        {false, nullptr, "150", 802.33,
+         {"Wykorzystanie nośności: 150,00 kN / 150,00 kN = 100,0 % (Nw)"}},
+        {false, nullptr, nullptr, 802.33, {}},
+        {false, "800", nullptr, 0.0, {}},
+    };
+    for (const Przypadek& c : przypadki) {
+        Projekt p;
+        p.PILE_HEAD_Z = p.PILE_HEAD_IN_FOUNDATION = "0";
+        p.PILE_GROUP = c.grupa ? 1 : 0;
+        p.PILE_GROUP_DISTANCE = p.PILE_GROUP_LENGTH = p.PILE_GROUP_WIDTH = "1";
+        p.RESULTS_SCOPE = 3;
+        p.RESULTS_MIN_NT_REQUIRED = c.Nt != nullptr;
+        p.RESULTS_MIN_NW_REQUIRED = c.Nw != nullptr;
+        p.RESULTS_MIN_NT_REQUIRED_VALUE = c.Nt ? c.Nt : "";
+        p.RESULTS_MIN_NW_REQUIRED_VALUE = c.Nw ? c.Nw : "";
+        r.Ntgr = c.nosnosc_Nt;
+        EXPECT_EQ(linie_wykorzystania(*utworz_wejscie(p, Separator::przecinek), r,
+                                      Separator::przecinek),
+                  c.oczekiwane)
+            << (c.Nt ? c.Nt : "-") << ' ' << (c.Nw ? c.Nw : "-");
+    }
+    // The requirement of another scope is no requirement of this run.
+    Projekt p;
+    p.PILE_HEAD_Z = p.PILE_HEAD_IN_FOUNDATION = "0";
+    p.RESULTS_SCOPE = 1;
+    p.RESULTS_MIN_NT_REQUIRED = true;
+    p.RESULTS_MIN_NT_REQUIRED_VALUE = "800";
+    EXPECT_TRUE(
+        linie_wykorzystania(*utworz_wejscie(p, Separator::przecinek), r, Separator::przecinek)
+            .empty());
+}
+
+// A depth with its level, ground level − z, wherever a ground level is given.
+TEST(Rzedne, GlebokoscZRzednaTerenu) {
+    struct Przypadek {
+        const char* teren;
+        double z;
+        Separator sep;
+        std::string oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"152,40", 1.5, Separator::przecinek, "1,50 m ppt (150,90 m npm)"},
+        {"152,40", 12.35, Separator::kropka, "12.35 m ppt (140.05 m npm)"},
+        {"0,5", 2.0, Separator::przecinek, "2,00 m ppt (-1,50 m npm)"},
+        {"", 1.5, Separator::przecinek, "1,50 m ppt"},
+    };
+    for (const Przypadek& c : przypadki) {
+        Projekt p;
+        p.PILE_HEAD_Z = p.PILE_HEAD_IN_FOUNDATION = "0";
+        p.GROUND_LEVEL = c.teren;
+        const auto w = utworz_wejscie(p, Separator::przecinek);
+        EXPECT_EQ(glebokosc_z_rzedna(*w, c.z, c.sep), c.oczekiwane) << c.teren << ' ' << c.z;
+    }
+}
+
+} // namespace
+} // namespace vireno

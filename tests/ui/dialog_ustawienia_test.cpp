@@ -2,6 +2,8 @@
 #include "ui/dialog_ustawienia.hpp"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <optional>
@@ -126,6 +128,42 @@ TEST_F(UstawieniaTest, ClosingByTheTitleBarDiscardsTheEdits) {
     EXPECT_FALSE(dokladnosc_);
     ASSERT_TRUE(dialog_->otworz());
     EXPECT_EQ(k<QSpinBox>("PRECISION")->value(), 2);
+}
+
+} // namespace
+} // namespace vireno::testy
+
+namespace vireno::testy {
+namespace {
+
+// The office heading the reports and the text report's encoding: shown from their keys and
+// stored back; "systemowe" stores an empty TEXT_ENCODING, an unknown value shows as it.
+TEST_F(UstawieniaTest, NazwaBiuraIKodowanieRaportuTekstowego) {
+    struct Przypadek {
+        QByteArray zapisane; // TEXT_ENCODING in the file
+        int pokazane;        // the item shown
+        int wybrane;         // the item chosen before saving
+        const char* oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"", 0, 2, "cp1250"},
+        {"utf-8", 1, 0, ""},
+        {"CP1250", 2, 1, "utf-8"},
+        {"latin2", 0, 0, ""},
+    };
+    for (const Przypadek& c : przypadki) {
+        utworz("[USTAWIENIA]\r\nFAC_Q_T=0.90\r\nCOMPANY_NAME=Biuro \xA3\xF3" "d\x9F\r\n"
+               "TEXT_ENCODING=" + c.zapisane + "\r\n");
+        auto* firma = k<QLineEdit>("COMPANY_NAME");
+        auto* kodowanie = k<QComboBox>("TEXT_ENCODING");
+        EXPECT_EQ(firma->text(), QString::fromUtf8("Biuro Łódź")) << c.zapisane.data();
+        EXPECT_EQ(kodowanie->currentIndex(), c.pokazane) << c.zapisane.data();
+        firma->setText(QString::fromUtf8("Pracownia Konstrukcji „Pal”"));
+        kodowanie->setCurrentIndex(c.wybrane);
+        zapisz();
+        EXPECT_EQ(klucz("TEXT_ENCODING"), c.oczekiwane) << c.zapisane.data();
+        EXPECT_EQ(ustawienia_->nazwa_firmy(), "Pracownia Konstrukcji „Pal”");
+    }
 }
 
 } // namespace

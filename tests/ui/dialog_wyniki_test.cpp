@@ -204,30 +204,22 @@ TEST(FundamentZastepczy, OutlineAndNotesColouredByTheCurrentRow) {
     EXPECT_EQ(wiersze.back(), 0);
 }
 
-TEST(Informacja, VersionWithADotAndLinks) {
+TEST(Informacja, VersionWithADotAuthorWithoutAddressAndManualLink) {
     const QLocale dawny;
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     DialogInformacja d;
-    QString adres;
     bool instrukcja = false;
-    d.otworz_adres = [&](const QString& a) { adres = a; };
     d.otworz_instrukcje = [&] { instrukcja = true; };
     d.show();
     EXPECT_EQ(kontrolka<QLabel>(&d, "wersja")->text(), "wersja 1.0");
     EXPECT_EQ(kontrolka<QLabel>(&d, "nazwa_programu")->text(), "Vireno");
     EXPECT_EQ(d.size(), QSize(574, 333));
-    auto* autor = kontrolka<QLabel>(&d, "autor");
-    QEnterEvent wejscie(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QCoreApplication::sendEvent(autor, &wejscie);
-    EXPECT_EQ(autor->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    EXPECT_TRUE(autor->font().underline());
-    QEvent wyjscie(QEvent::Leave);
-    QCoreApplication::sendEvent(autor, &wyjscie);
-    EXPECT_EQ(autor->palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_TRUE(autor->font().bold());
-    EXPECT_FALSE(autor->font().underline());
-    QTest::mouseClick(autor, Qt::LeftButton);
-    EXPECT_EQ(adres, adres_producenta);
+    EXPECT_EQ(kontrolka<QLabel>(&d, "autor")->text(), QString::fromUtf8("Zespół programu Vireno"));
+    // No label of the box offers a web address.
+    for (const QLabel* l : d.findChildren<QLabel*>()) {
+        EXPECT_FALSE(l->text().contains("http")) << l->text().toStdString();
+        EXPECT_FALSE(l->text().contains("www.")) << l->text().toStdString();
+    }
     QTest::mouseClick(kontrolka(&d, "instrukcja"), Qt::LeftButton);
     EXPECT_TRUE(instrukcja);
     QTest::mouseClick(kontrolka<QPushButton>(&d, "ok"), Qt::LeftButton);

@@ -512,11 +512,17 @@ TEST_F(EksportDubrelTest, PlikRoboczyZapisanyPrzezZapiszJako) {
     EXPECT_EQ(okno_->nazwapliku(), zapisany);
     EXPECT_EQ(czekaj_na(argumenty), zapisany.toStdString() + "\n");
 
-    // The same name again is a new save of the same file.
+    // The same name again is a new save of the same file, once the user agrees to replace it.
     fs::remove(argumenty);
     wybrany = zapisany;
+    QStringList pytania;
+    okno_->pytaj_o_zastapienie = [&](const QString& plik) {
+        pytania << plik;
+        return true;
+    };
     kliknij_przycisk("przycisk_sily_przekrojowe");
     EXPECT_EQ(czekaj_na(argumenty), zapisany.toStdString() + "\n");
+    EXPECT_EQ(pytania, QStringList{zapisany});
 
     // Cancelled: the file of the earlier save is not handed over.
     fs::remove(argumenty);

@@ -2,6 +2,8 @@
 // validation window, and the results grid against the command-line calculator.
 
 #include "pomoc.hpp"
+#include "engine/tabela.hpp"
+#include "ui/model_wynikow.hpp"
 #include "ui/niepelne_dane.hpp"
 
 #include <QApplication>
@@ -126,6 +128,37 @@ TEST_F(ObliczeniaTest, GrupaPaliPokazujeKolumnyGrupy) {
     porownaj_z_kalkulatorem("grupa_tarcie_negatywne.vrn");
     EXPECT_TRUE(kontrolka<QLabel>("wzor_Ntgr")->isVisible());
     EXPECT_TRUE(kontrolka<QLabel>("Uwaga3")->isVisible());
+}
+
+// F9 computes from any page, through the "Obliczenia" page's check and derivation; Ctrl+P then
+// opens the print window. With a required capacity the line of the capacity used stands under
+// the verdict: the required capacity over the length's own, as the grid shows it.
+TEST_F(ObliczeniaTest, KlawiszeF9ICtrlPIWykorzystanieNosnosci) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    auto* strony = kontrolka<QTabWidget>("PageControl1");
+    strony->setCurrentIndex(0);
+    auto* wymagana = kontrolka<QLineEdit>("Edit7");
+    wymagana->setFocus();
+    QTest::keyClicks(wymagana, "500");
+    strony->setFocus();
+    QTest::keyClick(strony, Qt::Key_F9);
+    ASSERT_NE(okno_->obliczenia(), nullptr);
+    EXPECT_EQ(strony->currentIndex(), 2);
+    ASSERT_EQ(wyniki()->model()->rowCount(), 1);
+    const double n = wartosc(okno_->obliczenia()->Output.widoczne().front().Ntgr);
+    EXPECT_EQ(wyniki()->model()->index(0, kol_Nt).data().toString().toStdString(),
+              liczba_na_tekst(2, n, Separator::przecinek));
+    EXPECT_EQ(kontrolka<QLabel>("wykorzystanie")->text().toStdString(),
+              "Wykorzystanie nośności: 500,00 kN / " + liczba_na_tekst(2, n, Separator::przecinek) +
+                  " kN = " + liczba_na_tekst(1, 500 / n * 100, Separator::przecinek) + " % (Nt)");
+
+    EXPECT_EQ(okno_->findChild<QDialog*>("DialogWydruk"), nullptr);
+    wyniki()->setFocus();
+    QTest::keyClick(wyniki(), Qt::Key_P, Qt::ControlModifier);
+    auto* wydruk = okno_->findChild<QDialog*>("DialogWydruk");
+    ASSERT_NE(wydruk, nullptr);
+    EXPECT_TRUE(wydruk->isVisible());
+    wydruk->close();
 }
 
 // Ctrl+C copies the selected rows with their headings, Ctrl+A then Ctrl+C the whole grid, as

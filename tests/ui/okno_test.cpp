@@ -29,7 +29,7 @@ namespace {
 // (the pages then scroll) or larger (the drawings take the room).
 TEST_F(OknoTest, OknoOtwieraSieWysrodkowaneIZmieniaRozmiarITytul) {
     // The contents keep their defined size; the status bar lies below them.
-    EXPECT_EQ(okno_->size(), QSize(1018, 677 + okno_->statusBar()->height()));
+    EXPECT_EQ(okno_->size(), QSize(1018, 725 + okno_->statusBar()->height()));
     EXPECT_EQ(okno_->minimumSize(), minimalny_rozmiar_okna);
     EXPECT_GT(okno_->maximumSize().width(), 1018);
     const QRect ekran = okno_->screen()->availableGeometry();
@@ -103,7 +103,8 @@ TEST_F(OknoTest, TabulatorPrzechodziPrzezPolaWKolejnosciCzytania) {
     QCoreApplication::processEvents();
     // Of a group of options Tab reaches the first (the arrows move to the others).
     EXPECT_EQ(kolejnosc_tabulatora(okno_.get(), "Edit11", "Edit4").join(' ').toStdString(),
-              "Edit11 Edit17 DBGrid RadioButton5 Edit6 RadioButton9 Edit9 RadioButton20 Edit16 "
+              "Edit11 Edit17 PROJECT_NUMBER OBJECT_NAME DESIGNER CHECKER DBGrid RadioButton5 Edit6 "
+              "RadioButton9 Edit9 RadioButton20 Edit16 "
               "RadioButton8 Edit1 Edit12 Edit13 Edit14 ComboBox1 ComboBox2 Edit15 "
               "przycisk_poszerzona_podstawa Edit5 Edit4");
     kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);

@@ -52,6 +52,10 @@ class PlikiTest : public OknoTest {
         okno_->pytaj_o_plik_do_zapisu = [this](const OknoGlowne::DialogPliku& d) {
             return odpowiedz(d, zapisy_, do_zapisu_);
         };
+        okno_->pytaj_o_zastapienie = [this](const QString& p) {
+            zastapienia_.push_back(p);
+            return zastap_;
+        };
     }
     QString odpowiedz(const OknoGlowne::DialogPliku& d, std::vector<OknoGlowne::DialogPliku>& d_,
                       std::deque<QString>& odpowiedzi) {
@@ -136,6 +140,8 @@ class PlikiTest : public OknoTest {
     QTemporaryDir robocze_;
     std::deque<QString> do_otwarcia_, do_zapisu_;
     std::vector<OknoGlowne::DialogPliku> otwarcia_, zapisy_;
+    std::vector<QString> zastapienia_; // the files a replacement was asked for
+    bool zastap_ = true;
 };
 
 // A group of piles of the user's own kind, with two layer values typed over the norm's.
@@ -245,6 +251,42 @@ TEST_F(PlikiTest, ZapiszJakoDopisujeRozszerzenieZUwzglednieniemWielkosciLiter) {
     polecenie("Zapisz &jako ...");
     EXPECT_EQ(okno_->nazwapliku(), plik("stary.pal.vrn"));
     EXPECT_EQ(okno_->windowTitle(), "Vireno wersja 1.0 - stary.pal.vrn");
+}
+
+// Replacing a file from the save dialog is asked first, for the name as written: "most"
+// becomes most.vrn, so an existing most.vrn is asked for too. "Nie" writes nothing.
+TEST_F(PlikiTest, ZapiszJakoPytaPrzedZastapieniemIstniejacegoPliku) {
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("pal_pojedynczy.vrn")));
+    zapisz_tresc(plik("most.vrn"), "stary");
+    zapisz_tresc(plik("most.VRN.vrn"), "stary");
+    const struct {
+        const char* wybrana;
+        bool zastap;
+        const char* pytany;       // nullptr: nothing asked
+        const char* zapisany;     // the file bound afterwards
+        bool zmieniony;           // its content replaced
+    } przypadki[] = {
+        {"nowy", true, nullptr, "nowy.vrn", true},
+        {"most", false, "most.vrn", "nowy.vrn", false},
+        {"most.vrn", false, "most.vrn", "nowy.vrn", false},
+        {"most.VRN", true, "most.VRN.vrn", "most.VRN.vrn", true},
+        {"most", true, "most.vrn", "most.vrn", true},
+    };
+    for (const auto& c : przypadki) {
+        zastapienia_.clear();
+        zastap_ = c.zastap;
+        zapisz_jako(c.wybrana);
+        EXPECT_EQ(zastapienia_, c.pytany ? std::vector<QString>{plik(c.pytany)}
+                                         : std::vector<QString>{})
+            << c.wybrana;
+        EXPECT_EQ(okno_->nazwapliku(), plik(c.zapisany)) << c.wybrana;
+        if (c.pytany && !c.zastap) EXPECT_EQ(tresc(plik(c.pytany)), "stary") << c.wybrana;
+        if (c.zmieniony) EXPECT_NE(tresc(plik(c.zapisany)), "stary") << c.wybrana;
+    }
+    // "Zapisz" to the bound file asks nothing.
+    zastapienia_.clear();
+    polecenie("Zapisz");
+    EXPECT_TRUE(zastapienia_.empty());
 }
 
 TEST_F(PlikiTest, ZapiszBezNazwyPytaONazweAPotemZapisujeDoTegoSamegoPliku) {
@@ -685,6 +727,15 @@ TEST_F(PlikiTest, PiecOstatnioOtwartychPlikow) {
     OknoGlowne nastepne({VIRENO_ZRODLO, katalog_.path(), Separator::przecinek});
     EXPECT_EQ(nastepne.findChild<QAction*>("ostatni_plik_4")->text(), pozycja(4, pliki[4]));
     EXPECT_FALSE(nastepne.findChild<QAction*>("ostatni_plik_5")->isVisible());
+
+    // A file saved under a new name, and a file imported, head the list too.
+    zapisz_jako("kopia");
+    EXPECT_EQ(ostatnie().first(), pozycja(1, plik("kopia.vrn")));
+    ASSERT_TRUE(QFile::copy(przyklad("pal_pojedynczy.vrn"), plik("most.dbr")));
+    do_otwarcia_.push_back(plik("most.dbr"));
+    polecenie("Import danych");
+    EXPECT_EQ(ostatnie().first(), pozycja(1, plik("most.dbr")));
+    EXPECT_EQ(ostatnie()[1], pozycja(2, plik("kopia.vrn")));
 }
 
 // A file that disagrees with itself opens as it always read, with a word about what was set
@@ -698,9 +749,9 @@ TEST_F(PlikiTest, PlikNiezgodnyZSobaOtwieraSieZOstrzezeniemIZapisujeCzysto) {
     const QStringList k = komunikaty([&] { otworz(plik("niezgodny.vrn")); });
     ASSERT_EQ(k.size(), 1);
     EXPECT_EQ(k[0], "Plik niezgodny.vrn, sekcja [GROUND]: LAYERS_NO=3, a plik zawiera też klucze "
-                    "warstwy 4 (od wiersza 68); wczytano 3 warstwy, klucze warstwy 4 "
+                    "warstwy 4 (od wiersza 72); wczytano 3 warstwy, klucze warstwy 4 "
                     "pominięto.\n\nPlik niezgodny.vrn, sekcja [PILE]: klucz PILE_DIAMETER podano "
-                    "więcej niż raz; przyjęto wartość z wiersza 97 ('0.40'), pominięto wiersz 137 "
+                    "więcej niż raz; przyjęto wartość z wiersza 101 ('0.40'), pominięto wiersz 141 "
                     "('1.20').");
     EXPECT_EQ(okno_->nazwapliku(), plik("niezgodny.vrn"));
     EXPECT_EQ(okno_->projekt().Input.size(), 3u);

@@ -326,7 +326,7 @@ TEST_F(SiatkaTest, TabulatorOpuszczaSiatkeNaKoncach) {
     siatka()->setFocus();
     siatka()->setCurrentIndex(siatka()->model()->index(0, 0));
     QTest::keyClick(siatka(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), kontrolka("Edit17"));
+    EXPECT_EQ(QApplication::focusWidget(), kontrolka("CHECKER")); // the field above the grid
 
     // From an open edit of the last cell, Tab saves it and moves on.
     siatka()->setFocus();

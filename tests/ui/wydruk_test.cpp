@@ -76,8 +76,8 @@ TEST_F(WydrukTest, GrupaPokazujeOpcjeFundamentuIWypelniaPolaZWynikow) {
     EXPECT_EQ(w<QLineEdit>(d, "Edit1")->text(), QString::number(zakres.od));
     EXPECT_EQ(w<QLineEdit>(d, "Edit2")->text(), QString::number(zakres.do_));
     EXPECT_EQ(w<QLineEdit>(d, "Edit3")->text(), QString::number(zakres.do_));
-    // setup.ini of Source ticks nothing.
-    EXPECT_EQ(ticki(d), (std::array<bool, 5>{}));
+    // setup.ini of Source ticks the text part and the graphic page: "Drukuj" can print at once.
+    EXPECT_EQ(ticki(d), (std::array<bool, 5>{true, false, false, false, true}));
 }
 
 TEST_F(WydrukTest, PojedynczyPalUkrywaOpcjeFundamentuZachowujacTicki) {
@@ -102,6 +102,7 @@ TEST_F(WydrukTest, RegulyZaznaczania) {
     auto* tekst = w<QCheckBox>(d, "CheckBox1");
     auto* porownanie = w<QCheckBox>(d, "CheckBox2");
     auto* grafika = w<QCheckBox>(d, "CheckBox5");
+    grafika->setChecked(false);
 
     od->clear();
     QTest::keyClicks(od, "5x");
@@ -283,6 +284,7 @@ TEST_F(WydrukTest, OknoUstawienPrzestawiaOpcjeWydruku) {
     auto* ustawienia = okno_->findChild<DialogUstawienia*>("DialogUstawienia");
     ASSERT_NE(ustawienia, nullptr);
     ASSERT_TRUE(ustawienia->otworz());
+    ustawienia->findChild<QCheckBox*>("PRINT_1")->setChecked(false);
     ustawienia->findChild<QCheckBox*>("PRINT_3")->setChecked(true);
     ustawienia->findChild<QCheckBox*>("PRINT_5")->setChecked(true);
     QTest::mouseClick(ustawienia->findChild<QPushButton*>("zapisz_ustawienia"), Qt::LeftButton);
@@ -295,10 +297,9 @@ TEST_F(WydrukTest, OpcjeCzytaneZSetupIni) {
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     QByteArray tresc = ini.readAll();
     ini.close();
-    tresc.replace("PRINT_1=0", "PRINT_1=1");
     tresc.replace("PRINT_4=0", "PRINT_4=2");
-    tresc.replace("PRINT_5=0\r\n", "");
-    tresc.replace("PRINT_5=0\n", "");
+    tresc.replace("PRINT_5=1\r\n", "");
+    tresc.replace("PRINT_5=1\n", "");
     tresc.replace("PRINT_3=0", "PRINT_3=1");
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(tresc);
