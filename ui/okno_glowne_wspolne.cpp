@@ -123,24 +123,4 @@ void OknoGlowne::odswiez_ustawienia() {
     pokaz_ostatnie_pliki();
 }
 
-// The project carries its own coefficient row: a new table changes no input, only the line
-// saying they differ and, for results computed with the table's values, their currency.
-void OknoGlowne::odswiez_tablice() {
-    const std::string nazwa(nazwa_pliku_wspolczynnikow);
-    TablicaWspolczynnikow t;
-    try {
-        t = wczytaj_tablice_programu(plik_tablicy(srodowisko_).toStdString(),
-                                     QDir(srodowisko_.katalog_zrodlowy)
-                                         .filePath(QString::fromStdString(nazwa))
-                                         .toStdString())
-                .tablica;
-    } catch (const BladTablicy&) {
-        return;
-    }
-    if (t == tablica_) return;
-    tablica_ = std::move(t);
-    odswiez_aktualnosc();
-    pokaz_roznice_wspolczynnikow();
-}
-
 } // namespace vireno

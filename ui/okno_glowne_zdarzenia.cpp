@@ -638,4 +638,30 @@ void OknoGlowne::zastosuj_tablice(const TablicaWspolczynnikow& t, bool przyjmij_
     if (notatnik_->currentIndex() == zakladka_obliczenia) otworz_obliczenia();
 }
 
+// The project's own coefficient row stays: a new table changes the line saying they differ,
+// greys results computed with the table's values and, as a save of the table in this window
+// does, the layer parameters shown, derived from it for a file without a row of its own.
+void OknoGlowne::odswiez_tablice() {
+    const std::string nazwa(nazwa_pliku_wspolczynnikow);
+    TablicaWspolczynnikow t;
+    try {
+        t = wczytaj_tablice_programu(QDir(srodowisko_.katalog_ustawien)
+                                         .filePath(QString::fromStdString(nazwa))
+                                         .toStdString(),
+                                     QDir(srodowisko_.katalog_zrodlowy)
+                                         .filePath(QString::fromStdString(nazwa))
+                                         .toStdString())
+                .tablica;
+    } catch (const BladTablicy&) {
+        return;
+    }
+    if (t == tablica_) return;
+    tablica_ = std::move(t);
+    odswiez_aktualnosc();
+    if (notatnik_->currentIndex() == zakladka_obliczenia)
+        otworz_obliczenia();
+    else
+        pokaz_roznice_wspolczynnikow();
+}
+
 } // namespace vireno
