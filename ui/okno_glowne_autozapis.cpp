@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
@@ -73,6 +74,14 @@ void OknoGlowne::usun_autozapis_projektu() {
 // that its own autosave and save replace it. The recovered project keeps the name of its own
 // file, so Save writes there, and counts as changed until it is saved.
 bool OknoGlowne::odzyskaj_autozapis() {
+    // The locks of windows that ended without a copy (nothing unsaved when they crashed) go.
+    const QDir katalog(srodowisko_.katalog_ustawien);
+    for (const QString& nazwa : katalog.entryList({"autozapis*.vrn.lock"}, QDir::Files)) {
+        const QString blokada = katalog.filePath(nazwa);
+        if (QFileInfo::exists(blokada.chopped(5))) continue;
+        QLockFile::LockError blad;
+        zablokuj(blokada, blad); // taken and let go at once, when no running window holds it
+    }
     for (const auto& kopia : kopie_autozapisu(sciezka(srodowisko_.katalog_ustawien))) {
         const QString nazwa = QString::fromStdString(kopia.string());
         if (nazwa == kopia_) continue;

@@ -159,6 +159,16 @@ TEST_F(OknaObokSiebieTest, KopiaZBlokadaZakonczonegoProgramu) {
         EXPECT_EQ(QFile::exists(kopia), !c.oferowana) << static_cast<int>(c.blokada);
         QFile::remove(kopia);
     }
+    // A window that crashed with nothing unsaved leaves only its lock: the next start removes
+    // it, and leaves the lock of a window still running.
+    const QString zakonczonego = katalog_.filePath("autozapis-1-1.vrn.lock");
+    zostaw_blokade_zakonczonego(zakonczonego);
+    auto a = nowe_okno();
+    const QString trwajacego = a->kopia_autozapisu() + ".lock";
+    ASSERT_TRUE(QFile::exists(trwajacego));
+    auto b = nowe_okno();
+    EXPECT_FALSE(QFile::exists(zakonczonego));
+    EXPECT_TRUE(QFile::exists(trwajacego));
 }
 
 // A file another window holds opens read-only after a question; declined, nothing changes.
