@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -313,6 +314,7 @@ class OknoGlowne : public QMainWindow {
     QString kopia_; // this window's autosave copy, locked while the window lives
     std::unique_ptr<QLockFile> blokada_kopii_;
     QFileSystemWatcher* obserwator_ = nullptr;
+    std::array<bool, 5> opcje_wydruku_w_ustawieniach_{}; // PRINT_1..5 as last read
     void usun_autozapis_projektu();
     void zamknij_program();
     void zapytaj_o_zapis(Oczekujace akcja);

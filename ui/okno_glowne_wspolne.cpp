@@ -27,6 +27,13 @@ QString plik_blokady(const QString& plik) {
     return cel + ".lock";
 }
 
+std::array<bool, 5> opcje_wydruku(const Ustawienia& u) {
+    std::array<bool, 5> opcje{};
+    for (std::size_t i = 0; i < opcje.size(); ++i)
+        opcje[i] = u.drukuj(static_cast<int>(i) + 1);
+    return opcje;
+}
+
 QString plik_ustawien(const Srodowisko& s) {
     return QDir(s.katalog_ustawien).filePath("setup.ini");
 }
@@ -89,6 +96,10 @@ void OknoGlowne::obserwuj_pliki_wspolne() {
     connect(obserwator_, &QFileSystemWatcher::directoryChanged, this,
             &OknoGlowne::pliki_wspolne_zmienione);
     obserwuj_pliki();
+    try {
+        opcje_wydruku_w_ustawieniach_ = opcje_wydruku(ustawienia_);
+    } catch (const BladPliku&) {
+    }
 }
 
 void OknoGlowne::obserwuj_pliki() {
@@ -111,15 +122,19 @@ void OknoGlowne::odswiez_ustawienia() {
     std::array<bool, 5> drukuj{};
     try {
         u = ustawienia_startowe(ustawienia_, sep_);
-        for (std::size_t i = 0; i < drukuj.size(); ++i)
-            drukuj[i] = ustawienia_.drukuj(static_cast<int>(i) + 1);
+        drukuj = opcje_wydruku(ustawienia_);
     } catch (const std::exception&) {
         return; // a setup.ini that does not read leaves the values in force
     }
     wsp_q_t_ = u.wsp_q_t;
     analysis_ = u.analysis;
     if (u.dokladnosc != dokladnosc_) okno_ustawien_->zastosuj_dokladnosc(u.dokladnosc);
-    ustaw_opcje_wydruku(drukuj);
+    // Only a change of the stored options reaches the print window, where the user may have
+    // ticked others for this print.
+    if (drukuj != opcje_wydruku_w_ustawieniach_) {
+        opcje_wydruku_w_ustawieniach_ = drukuj;
+        ustaw_opcje_wydruku(drukuj);
+    }
     pokaz_ostatnie_pliki();
 }
 
