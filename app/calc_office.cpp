@@ -1,9 +1,6 @@
 #include "app/calc_office.hpp"
 
-#include "files/blad_pliku.hpp"
 #include "files/dane_programu.hpp"
-#include "reports/office/raport_docx.hpp"
-#include "reports/office/raport_xlsx.hpp"
 
 namespace vireno {
 
@@ -22,13 +19,6 @@ void dodaj_opcje_office(CLI::App& app, OpcjeOffice& o) {
 
 bool zadany_raport_office(const OpcjeOffice& o) {
     return !o.docx.empty() || !o.xlsx.empty();
-}
-
-void zapisz_raporty_office(const OpcjeOffice& o, const Obliczenia& run, const ParametryRaportu& r,
-                           const std::vector<Rysunek>& rysunki) {
-    if (!o.docx.empty() && o.szablony.empty()) throw BladPliku(o.brak_szablonow, {});
-    if (!o.docx.empty()) zapisz_do_DOCX(o.docx, run, r, o.szablony, rysunki, {}, o.data);
-    if (!o.xlsx.empty()) zapisz_do_XLSX(o.xlsx, run, r, o.szablony, {}, o.data);
 }
 
 } // namespace vireno

@@ -27,7 +27,7 @@ void dodaj_opcje_office(CLI::App& app, OpcjeOffice& o);
 bool zadany_raport_office(const OpcjeOffice& o);
 
 // Writes the requested reports under the names given (no extension is appended), the Word
-// report with `rysunki`. Throws BladPliku, BladKonwersji.
+// report with `rysunki`. Throws BladPliku, BladKonwersji. Only in vireno-calc-grafika.
 void zapisz_raporty_office(const OpcjeOffice& o, const Obliczenia& run, const ParametryRaportu& r,
                            const std::vector<Rysunek>& rysunki);
 

@@ -28,9 +28,9 @@ void dodaj_opcje_pdf(CLI::App& app, OpcjePdf& o) {
         ->needs(pdf);
 }
 
-bool zadane_rysunki(const OpcjePdf& pdf, const OpcjePng& png, const OpcjeOffice& office) {
+bool dla_programu_rysunkow(const OpcjePdf& pdf, const OpcjePng& png, const OpcjeOffice& office) {
     return !pdf.plik.empty() || !png.profil.empty() || !png.nt.empty() || !png.nw.empty() ||
-           !office.docx.empty();
+           zadany_raport_office(office);
 }
 
 void przekaz_programowi_rysunkow(char** argv) {

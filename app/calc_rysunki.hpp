@@ -1,9 +1,10 @@
 #pragma once
 // The drawing outputs of vireno-calc (--pdf, --png-*, and the pictures of --docx) draw with Qt
-// Gui, whose libraries take most of a process's start. A plain calculation must not load them,
-// so vireno-calc carries no drawing code: a command line that asks for a drawing is handed whole to
-// vireno-calc-grafika, the same program with the drawings linked in, installed beside it.
-// Each of the two programs defines rysunki() once.
+// Gui, and the Word and Excel reports (--docx, --xlsx) are zipped with libzip, which loads
+// libcrypto: their libraries take most of a process's start. A plain calculation must not load
+// them, so vireno-calc carries neither the drawings nor the Word and Excel writers: a command
+// line that asks for one of them is handed whole to vireno-calc-grafika, the same program with
+// both linked in, installed beside it. Each of the two programs defines rysunki() once.
 
 #include "app/calc_office.hpp"
 #include "app/calc_pdf.hpp"
@@ -27,9 +28,10 @@ struct OpcjePng {
 
 void dodaj_opcje_png(CLI::App& app, OpcjePng& o);
 
-bool zadane_rysunki(const OpcjePdf& pdf, const OpcjePng& png, const OpcjeOffice& office);
+// Whether the command line asks for an output that vireno-calc-grafika alone writes.
+bool dla_programu_rysunkow(const OpcjePdf& pdf, const OpcjePng& png, const OpcjeOffice& office);
 
-// The drawing outputs this program writes itself; none in vireno-calc.
+// The outputs of vireno-calc-grafika this program writes itself; none in vireno-calc.
 struct Rysunki {
     std::vector<std::string> (*sprawdz_pdf)(const OpcjePdf&, const Obliczenia&,
                                             Separator) = nullptr;
@@ -37,6 +39,8 @@ struct Rysunki {
     void (*png)(const OpcjePng&, const Obliczenia&, int, Separator) = nullptr;
     // The Word report's pictures for a total pile length.
     std::vector<Rysunek> (*docx)(const Obliczenia&, double, int, Separator) = nullptr;
+    void (*office)(const OpcjeOffice&, const Obliczenia&, const ParametryRaportu&,
+                   const std::vector<Rysunek>&) = nullptr;
 };
 Rysunki rysunki();
 

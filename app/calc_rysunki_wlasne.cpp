@@ -1,4 +1,4 @@
-// vireno-calc-grafika: the drawing outputs are written in this process.
+// vireno-calc-grafika: the drawings and the Word and Excel reports are written in this process.
 
 #include "app/calc_pdf.hpp"
 #include "app/calc_rysunki.hpp"
@@ -7,7 +7,7 @@
 namespace vireno {
 
 Rysunki rysunki() {
-    return {&sprawdz_pdf, &zapisz_pdf, &zapisz_png, &rysunki_docx};
+    return {&sprawdz_pdf, &zapisz_pdf, &zapisz_png, &rysunki_docx, &zapisz_raporty_office};
 }
 
 } // namespace vireno

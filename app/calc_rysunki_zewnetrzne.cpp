@@ -1,5 +1,5 @@
-// vireno-calc: no drawing code here; a command line asking for a drawing goes to
-// vireno-calc-grafika.
+// vireno-calc: no drawing code and no Word or Excel writer here; a command line asking for
+// one of their outputs goes to vireno-calc-grafika.
 
 #include "app/calc_rysunki.hpp"
 

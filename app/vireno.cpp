@@ -1,7 +1,8 @@
 // vireno: the desktop program. Start-up in its fixed order: the read-only data files (Source/
-// beside the program, or the installed share/vireno), one instance only, a writable
-// configuration folder with setup.ini, then the main window, which opens the project named on
-// the command line once it is shown.
+// beside the program, or the installed share/vireno), a writable configuration folder with
+// setup.ini, then the main window, which opens the project named on the command line once it
+// is shown. Every start is a window of its own beside those already open: they share the
+// settings and keep out of each other's project files (ui/okno_glowne_wspolne.cpp).
 
 #include "files/dane_programu.hpp"
 #include "files/wersja.hpp"
@@ -10,8 +11,6 @@
 #include "ui/uruchomienie.hpp"
 
 #include <QApplication>
-#include <QDir>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <csignal>
@@ -36,14 +35,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString zrodlo = QString::fromStdString(dane.string());
-
-    QString katalog_blokady = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (katalog_blokady.isEmpty()) katalog_blokady = QDir::tempPath();
-    QLockFile blokada(QDir(katalog_blokady).filePath(QString(nazwaprogramu) + ".lock"));
-    if (!blokada.tryLock(0)) {
-        QMessageBox::information(nullptr, nazwaprogramu, komunikat_drugiej_instancji());
-        return 1;
-    }
 
     const QString ustawienia = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (!przygotuj_katalog_ustawien(zrodlo, ustawienia)) {

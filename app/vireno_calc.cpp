@@ -155,11 +155,26 @@ void drukuj_warstwy(const TabelaInput& input, Separator sep) {
     }
 }
 
+// The members of an ordered object, room made for `n` of them. They are appended without the
+// object's search for an existing key (linear; the names differ) and never moved by its growth,
+// which copies each member whole (its key is const): most of a --json run's time otherwise.
+nlohmann::ordered_json::object_t& czlony(nlohmann::ordered_json& obiekt, std::size_t n) {
+    auto& c = obiekt.get_ref<nlohmann::ordered_json::object_t&>();
+    c.reserve(n);
+    return c;
+}
+
 template <class Wiersze> nlohmann::ordered_json tabela_json(const Wiersze& wiersze) {
     nlohmann::ordered_json tabela = nlohmann::ordered_json::array();
+    tabela.get_ref<nlohmann::ordered_json::array_t&>().reserve(wiersze.size());
+    std::size_t liczba_kolumn = 0;
     for (const auto& w : wiersze) {
+        if (liczba_kolumn == 0) w.kolumny([&](const char*, const auto&) { ++liczba_kolumn; });
         nlohmann::ordered_json wiersz = nlohmann::ordered_json::object();
-        w.kolumny([&](const char* nazwa, const auto& pole) { wiersz[nazwa] = kolumna_json(pole); });
+        auto& kolumny = czlony(wiersz, liczba_kolumn);
+        w.kolumny([&](const char* nazwa, const auto& pole) {
+            kolumny.Container::emplace_back(nazwa, kolumna_json(pole));
+        });
         tabela.push_back(std::move(wiersz));
     }
     return tabela;
@@ -196,19 +211,22 @@ void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
                  const std::vector<std::string>& ostrzezenia, std::string_view zrodlo,
                  const TabelaInput* input, const Obliczenia* o, const std::optional<Werdykt>& w) {
     const auto pusta = nlohmann::ordered_json::array();
-    nlohmann::ordered_json wynik = {
-        {"valid", valid},
-        {"messages", komunikaty},
-        {"warnings", ostrzezenia},
-        {"coefficients_source", zrodlo},
-        {"input", input ? warstwy_json(*input) : pusta},
-        {"basic", o ? tabela_json(o->Basic) : pusta},
-        {"calc", o ? tabela_json(o->Calc) : pusta},
-        {"output", o ? tabela_json(o->Output.widoczne()) : pusta},
-        {"graph", o ? tabela_json(o->Graph) : pusta},
-        {"run", o ? wartosci_przebiegu(*o) : nlohmann::ordered_json(nullptr)},
-        {"verdict", nullptr},
+    nlohmann::ordered_json wynik = nlohmann::ordered_json::object();
+    auto& pola = czlony(wynik, 11);
+    const auto pole = [&](const char* nazwa, nlohmann::ordered_json wartosc) {
+        pola.Container::emplace_back(nazwa, std::move(wartosc));
     };
+    pole("valid", valid);
+    pole("messages", komunikaty);
+    pole("warnings", ostrzezenia);
+    pole("coefficients_source", zrodlo);
+    pole("input", input ? warstwy_json(*input) : pusta);
+    pole("basic", o ? tabela_json(o->Basic) : pusta);
+    pole("calc", o ? tabela_json(o->Calc) : pusta);
+    pole("output", o ? tabela_json(o->Output.widoczne()) : pusta);
+    pole("graph", o ? tabela_json(o->Graph) : pusta);
+    pole("run", o ? wartosci_przebiegu(*o) : nlohmann::ordered_json(nullptr));
+    pole("verdict", nullptr);
     if (w && o && wejscie(*o).projekt.RESULTS_LOAD_CAPACITY_ANALYSIS)
         wynik["verdict"] = {{"text", w->tekst},
                             {"color", w->kolor == Kolor::czerwony ? "red" : "black"}};
@@ -289,9 +307,14 @@ std::optional<ParametryRaportu> parametry_raportu(const Opcje& o, const Obliczen
 // Every output a run may write, under its option: a new output is one more line here.
 std::vector<PlikPrzebiegu> pliki_wyjsciowe(const Opcje& o) {
     return {
-        {"--txt", o.txt},          {"--autocad", o.autocad}, {"--docx", o.office.docx},
-        {"--xlsx", o.office.xlsx}, {"--pdf", o.pdf.plik},    {"--png-profile", o.png.profil},
-        {"--png-nt", o.png.nt},    {"--png-nw", o.png.nw},
+        {"--txt", o.txt},
+        {"--autocad", o.autocad},
+        {"--docx", o.office.docx},
+        {"--xlsx", o.office.xlsx},
+        {"--pdf", o.pdf.plik},
+        {"--png-profile", o.png.profil},
+        {"--png-nt", o.png.nt},
+        {"--png-nw", o.png.nw},
         {"--save-project", o.projekt_wyjsciowy},
     };
 }
@@ -331,11 +354,13 @@ int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Projekt& p, const
     }
     const KodowanieTekstu kodowanie = kodowanie_raportu(o);
     const std::vector<Rysunek> rysunki_word = rysunki_raportu(o, rysunki, run, r, dokladnosc, sep);
+    if (zadany_raport_office(o.office) && !rysunki.office)
+        throw std::logic_error("Raporty Word i Excel zapisuje program vireno-calc-grafika.");
     ZapisPrzebiegu zapis(o.wyjscia);
     if (r) {
         r->nazwa_firmy = o.ustawienia.empty() ? std::string() : Ustawienia(o.ustawienia).nazwa_firmy();
         if (!o.txt.empty()) zapisz_do_TXT(o.txt, run, *r, kodowanie);
-        zapisz_raporty_office(o.office, run, *r, rysunki_word);
+        if (zadany_raport_office(o.office)) rysunki.office(o.office, run, *r, rysunki_word);
         OpcjePdf pdf = o.pdf;
         pdf.nazwa_firmy = r->nazwa_firmy;
         if (!pdf.plik.empty()) rysunki.pdf(pdf, run, r->zakres, dokladnosc, sep);
@@ -584,7 +609,7 @@ int main(int argc, char** argv) {
         return blad_pliku;
     }
     const Rysunki rysunki = vireno::rysunki();
-    if (!rysunki.pdf && zadane_rysunki(o.pdf, o.png, o.office)) {
+    if (!rysunki.pdf && dla_programu_rysunkow(o.pdf, o.png, o.office)) {
         przekaz_programowi_rysunkow(argv);
         return blad_pliku;
     }

@@ -3,6 +3,7 @@
 #include "files/blad_pliku.hpp"
 #include "files/plik.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -13,8 +14,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path kopia(const fs::path& katalog) {
-    return katalog / "autozapis.vrn";
+constexpr std::string_view przedrostek = "autozapis";
+constexpr std::string_view rozszerzenie = ".vrn";
+
+// "autozapis.vrn" or "autozapis-ID.vrn"; not the temporary files of an atomic write.
+bool nazwa_kopii(const std::string& nazwa) {
+    if (!nazwa.starts_with(przedrostek) || !nazwa.ends_with(rozszerzenie)) return false;
+    const std::string_view srodek = std::string_view(nazwa).substr(
+        przedrostek.size(), nazwa.size() - przedrostek.size() - rozszerzenie.size());
+    return srodek.empty() || (srodek.size() > 1 && srodek.front() == '-');
 }
 
 constexpr std::string_view naglowek = ";vireno-autozapis ";
@@ -92,18 +100,36 @@ bool czytaj_opis(std::string_view linia, Autozapis& a) {
 
 } // namespace
 
-void zapisz_autozapis(const fs::path& katalog, const Projekt& p,
-                      const std::vector<WynikDlugosci>& wyniki, Separator sep,
-                      const fs::path& nazwapliku, const std::optional<StanPliku>& stan_projektu) {
-    zapisz_atomowo(kopia(katalog),
-                   opis(nazwapliku, stan_projektu) + projekt_do_ini(p, wyniki, sep).bajty());
+fs::path kopia_autozapisu(const fs::path& katalog, std::string_view identyfikator) {
+    return katalog / (std::string(przedrostek) + "-" + std::string(identyfikator) +
+                      std::string(rozszerzenie));
 }
 
-std::optional<Autozapis> znajdz_autozapis(const fs::path& katalog) {
+std::vector<fs::path> kopie_autozapisu(const fs::path& katalog) {
+    std::vector<std::pair<fs::file_time_type, fs::path>> kopie;
     std::error_code ec;
-    if (!fs::is_regular_file(kopia(katalog), ec)) return std::nullopt;
+    for (fs::directory_iterator i(katalog, ec), koniec; !ec && i != koniec; i.increment(ec)) {
+        if (!nazwa_kopii(i->path().filename().string()) || !i->is_regular_file(ec)) continue;
+        kopie.emplace_back(fs::last_write_time(i->path(), ec), i->path());
+    }
+    std::sort(kopie.begin(), kopie.end(), std::greater<>());
+    std::vector<fs::path> sciezki;
+    for (auto& k : kopie)
+        sciezki.push_back(std::move(k.second));
+    return sciezki;
+}
+
+void zapisz_autozapis(const fs::path& kopia, const Projekt& p,
+                      const std::vector<WynikDlugosci>& wyniki, Separator sep,
+                      const fs::path& nazwapliku, const std::optional<StanPliku>& stan_projektu) {
+    zapisz_atomowo(kopia, opis(nazwapliku, stan_projektu) + projekt_do_ini(p, wyniki, sep).bajty());
+}
+
+std::optional<Autozapis> czytaj_autozapis(const fs::path& kopia) {
+    std::error_code ec;
+    if (!fs::is_regular_file(kopia, ec)) return std::nullopt;
     Autozapis a;
-    a.kopia = kopia(katalog);
+    a.kopia = kopia;
     a.czas = fs::last_write_time(a.kopia, ec);
     try {
         a.projekt = wczytaj_bajty(a.kopia);
@@ -120,9 +146,9 @@ std::optional<Autozapis> znajdz_autozapis(const fs::path& katalog) {
     return a;
 }
 
-void usun_autozapis(const fs::path& katalog) {
+void usun_autozapis(const fs::path& kopia) {
     std::error_code ec;
-    fs::remove(kopia(katalog), ec);
+    fs::remove(kopia, ec);
 }
 
 } // namespace vireno

@@ -869,9 +869,11 @@ std::filesystem::path nazwa_z_rozszerzeniem(const std::filesystem::path& wybrana
     return std::filesystem::path(nazwa + ".vrn");
 }
 
-std::string tytul_okna(const std::filesystem::path& nazwapliku, bool zmieniony) {
+std::string tytul_okna(const std::filesystem::path& nazwapliku, bool zmieniony,
+                       bool tylko_do_odczytu) {
     std::string tytul = std::string(nazwaprogramu) + " wersja " + wersja_do_pliku();
     if (!nazwapliku.empty()) tytul += " - " + nazwapliku.filename().string();
+    if (tylko_do_odczytu) tytul += " [tylko do odczytu]";
     if (zmieniony) tytul += " *";
     return tytul;
 }

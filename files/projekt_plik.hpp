@@ -91,7 +91,9 @@ void sprawdz_zmiany(const std::filesystem::path& nazwapliku, const Projekt& p,
 std::filesystem::path nazwa_z_rozszerzeniem(const std::filesystem::path& wybrana);
 
 // "Vireno wersja 1.0 - most.vrn"; without " - " and a name for a new project; " *" at the end
-// while the project has changes not saved.
-std::string tytul_okna(const std::filesystem::path& nazwapliku, bool zmieniony = false);
+// while the project has changes not saved; " [tylko do odczytu]" after the name of a file
+// another window holds open.
+std::string tytul_okna(const std::filesystem::path& nazwapliku, bool zmieniony = false,
+                       bool tylko_do_odczytu = false);
 
 } // namespace vireno

@@ -289,6 +289,7 @@ OknoGlowne::OknoGlowne(const Srodowisko& s, QWidget* rodzic)
     ukryj_wyniki();
     rysuj_profil();
     wyczysc_historie();
+    obserwuj_pliki_wspolne();
 }
 
 OknoGlowne::~OknoGlowne() {

@@ -14,9 +14,11 @@
 #include "ui/dialog_zapis_danych.hpp"
 
 #include <QImage>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 
 class QAction;
 class QButtonGroup;
+class QFileSystemWatcher;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -237,6 +240,17 @@ class OknoGlowne : public QMainWindow {
     void autozapisz();
     // The question before a copy is recovered; empty: a message box. Tests set it.
     std::function<bool(const QString&)> pytaj_o_odzyskanie;
+    const QString& kopia_autozapisu() const { return kopia_; }
+
+    // Windows side by side (okno_glowne_wspolne.cpp). Each window is one run of the program
+    // with its own autosave copy. A project file is locked while a window has it open
+    // (NAME.lock beside it); another window opens it read-only, saving it only through
+    // "Zapisz jako". setup.ini and the coefficient table are shared: each window reads them
+    // again when another one saves them.
+    // The question before a file another window holds is opened read-only; empty: a message
+    // box. Tests set it.
+    std::function<bool(const QString&)> pytaj_o_tylko_do_odczytu;
+    bool tylko_do_odczytu() const { return tylko_do_odczytu_; }
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -283,6 +297,31 @@ class OknoGlowne : public QMainWindow {
     void odswiez_tytul();
     void uruchom_autozapis();
     bool odzyskaj_autozapis();
+    bool odzyskaj_kopie(const QString& kopia);
+    // A project file's lock, or none: the file is read-only (another window holds it) or its
+    // folder takes no lock at all.
+    struct Dostep {
+        std::unique_ptr<QLockFile> blokada;
+        bool tylko_do_odczytu = false;
+        bool wlasny = false; // the lock this window holds already
+    };
+    enum class Pytanie { zadaj, odmow, bez_pytania };
+    // The access to `plik` before it is opened or written; nothing when the user declined
+    // (`zadaj`) or, with `odmow`, after saying that another window holds it.
+    std::optional<Dostep> dostep_do_pliku(const QString& plik, Pytanie pytanie);
+    void przejmij_dostep(Dostep d);
+    void zwolnij_plik();
+    void obserwuj_pliki_wspolne();
+    void obserwuj_pliki();
+    void pliki_wspolne_zmienione();
+    void odswiez_ustawienia();
+    void odswiez_tablice();
+    std::unique_ptr<QLockFile> blokada_pliku_;
+    bool tylko_do_odczytu_ = false;
+    QString kopia_; // this window's autosave copy, locked while the window lives
+    std::unique_ptr<QLockFile> blokada_kopii_;
+    QFileSystemWatcher* obserwator_ = nullptr;
+    std::array<bool, 5> opcje_wydruku_w_ustawieniach_{}; // PRINT_1..5 as last read
     void usun_autozapis_projektu();
     void zamknij_program();
     void zapytaj_o_zapis(Oczekujace akcja);

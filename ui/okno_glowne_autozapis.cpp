@@ -6,9 +6,13 @@
 #include "files/projekt_plik.hpp"
 #include "files/wersja.hpp"
 #include "ui/okno_glowne.hpp"
+#include "ui/uruchomienie.hpp"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QTimer>
 #include <chrono>
@@ -30,7 +34,15 @@ QString czas_zapisu(std::filesystem::file_time_type czas) {
 
 } // namespace
 
+// The copy is named after the run and the window, and locked while the window lives, so that
+// the next start tells a copy a crash left from one of a window still open.
 void OknoGlowne::uruchom_autozapis() {
+    static int okna = 0;
+    const QString id = QString("%1-%2").arg(QCoreApplication::applicationPid()).arg(++okna);
+    kopia_ = QString::fromStdString(
+        vireno::kopia_autozapisu(sciezka(srodowisko_.katalog_ustawien), id.toStdString()).string());
+    QLockFile::LockError blad;
+    blokada_kopii_ = zablokuj(kopia_ + ".lock", blad);
     auto* zegar = new QTimer(this);
     zegar->setObjectName("autozapis");
     zegar->setInterval(okres_autozapisu_ms);
@@ -46,21 +58,48 @@ void OknoGlowne::autozapisz() {
         return;
     }
     try {
-        zapisz_autozapis(sciezka(srodowisko_.katalog_ustawien), projekt_, wyniki_projektu(), sep_,
-                         sciezka(nazwapliku_), stan_pliku_);
+        zapisz_autozapis(sciezka(kopia_), projekt_, wyniki_projektu(), sep_, sciezka(nazwapliku_),
+                         stan_pliku_);
     } catch (const BladPliku&) {
     } catch (const BladKonwersji&) {
     }
 }
 
 void OknoGlowne::usun_autozapis_projektu() {
-    usun_autozapis(sciezka(srodowisko_.katalog_ustawien));
+    usun_autozapis(sciezka(kopia_));
 }
 
-// The recovered project keeps the name of its own file, so Save writes there, and counts as
-// changed until it is saved.
+// The copies of windows no longer running are offered one by one, the newest first, until
+// one is taken; a declined one is deleted. The window takes over the copy it recovers, so
+// that its own autosave and save replace it. The recovered project keeps the name of its own
+// file, so Save writes there, and counts as changed until it is saved.
 bool OknoGlowne::odzyskaj_autozapis() {
-    const auto a = znajdz_autozapis(sciezka(srodowisko_.katalog_ustawien));
+    // The locks of windows that ended without a copy (nothing unsaved when they crashed) go.
+    const QDir katalog(srodowisko_.katalog_ustawien);
+    for (const QString& nazwa : katalog.entryList({"autozapis*.vrn.lock"}, QDir::Files)) {
+        const QString blokada = katalog.filePath(nazwa);
+        if (QFileInfo::exists(blokada.chopped(5))) continue;
+        QLockFile::LockError blad;
+        zablokuj(blokada, blad); // taken and let go at once, when no running window holds it
+    }
+    for (const auto& kopia : kopie_autozapisu(sciezka(srodowisko_.katalog_ustawien))) {
+        const QString nazwa = QString::fromStdString(kopia.string());
+        if (nazwa == kopia_) continue;
+        QLockFile::LockError blad;
+        std::unique_ptr<QLockFile> blokada = zablokuj(nazwa + ".lock", blad);
+        if (!blokada) continue; // another window's, still open
+        if (odzyskaj_kopie(nazwa)) {
+            usun_autozapis_projektu();
+            kopia_ = nazwa;
+            blokada_kopii_ = std::move(blokada);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OknoGlowne::odzyskaj_kopie(const QString& kopia) {
+    const auto a = czytaj_autozapis(sciezka(kopia));
     if (!a) return false;
     QString opis = czas_zapisu(a->czas);
     if (!a->plik_projektu.empty())
@@ -72,7 +111,7 @@ bool OknoGlowne::odzyskaj_autozapis() {
                               : QMessageBox::question(this, QString::fromUtf8(nazwaprogramu),
                                                       pytanie) == QMessageBox::Yes;
     if (!odzyskac) {
-        usun_autozapis_projektu();
+        usun_autozapis(a->kopia);
         return false;
     }
     // A copy that does not load stays where it is and binds the new project to no file.
@@ -81,9 +120,13 @@ bool OknoGlowne::odzyskaj_autozapis() {
     };
     if (!przyjmij_projekt(QString::fromStdString(a->kopia.string()), wczytaj)) return false;
     // Its own file as the program knew it before the crash: a save still sees what another
-    // program changed there since.
+    // program changed there since. Held by a window open meanwhile, it is read-only here.
     nazwapliku_ = QString::fromStdString(a->plik_projektu.string());
     stan_pliku_ = a->stan_projektu;
+    zwolnij_plik();
+    if (!nazwapliku_.isEmpty())
+        if (auto d = dostep_do_pliku(nazwapliku_, Pytanie::bez_pytania))
+            przejmij_dostep(std::move(*d));
     odswiez_tytul();
     dane_zmienione_ = true;
     return true;

@@ -100,6 +100,7 @@ void OknoGlowne::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
     if (!e->isAccepted()) return;
     usun_autozapis_projektu();
+    zwolnij_plik();
     zapamietaj_okna();
 }
 
@@ -142,7 +143,9 @@ bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
     DBGrid->zatwierdz_edycje();
     DBGrid5->zatwierdz_edycje();
     QString plik = nazwapliku_;
-    const bool z_dialogu = plik.isEmpty() || zapisz_jako;
+    // A read-only project is saved under another name only.
+    const bool z_dialogu = plik.isEmpty() || zapisz_jako || tylko_do_odczytu_;
+    std::optional<Dostep> dostep;
     if (z_dialogu) {
         const QString wybrany =
             pytaj_o_plik(true, {"Zapis danych", filtr_projektu(), katalog_z_ustawien(),
@@ -151,6 +154,9 @@ bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
         plik = QString::fromStdString(nazwa_z_rozszerzeniem(sciezka(wybrany)).string());
         // Asked here and not by the dialog, which knows only the name before ".vrn".
         if (QFileInfo::exists(plik) && !czy_zastapic(plik)) return true;
+        // Never over a file another window holds open.
+        dostep = dostep_do_pliku(plik, Pytanie::odmow);
+        if (!dostep) return false;
     }
     if (plik == nazwapliku_) {
         switch (sprawdz_plik_przed_zapisem(plik)) {
@@ -179,6 +185,7 @@ bool OknoGlowne::zapisz_projekt_do_pliku(bool zapisz_jako) {
     }
     nazwapliku_ = plik;
     stan_pliku_ = zapisany;
+    if (dostep) przejmij_dostep(std::move(*dostep));
     odswiez_tytul();
     usun_autozapis_projektu();
     if (z_dialogu) {
@@ -321,6 +328,7 @@ void OknoGlowne::nowy_projekt_okna() {
     zapamietaj_nowy_projekt();
     nazwapliku_.clear();
     stan_pliku_.reset();
+    zwolnij_plik();
     ukryj_wyniki();
     pokaz_projekt();
     podstawa_->pokaz_projekt();
@@ -362,8 +370,8 @@ bool OknoGlowne::zmiany_wzgledem_pliku() {
 }
 
 void OknoGlowne::odswiez_tytul() {
-    setWindowTitle(
-        QString::fromStdString(tytul_okna(sciezka(nazwapliku_), zmiany_wzgledem_pliku())));
+    setWindowTitle(QString::fromStdString(
+        tytul_okna(sciezka(nazwapliku_), zmiany_wzgledem_pliku(), tylko_do_odczytu_)));
 }
 
 void OknoGlowne::zapytaj_o_zapis(Oczekujace akcja) {

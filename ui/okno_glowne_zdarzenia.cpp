@@ -83,10 +83,16 @@ void OknoGlowne::showEvent(QShowEvent* e) {
     activateWindow();
 }
 
+// The lock is taken before reading, so that a file another window holds is asked about
+// before anything changes here; this window's previous file is released once the new one is in.
 bool OknoGlowne::otworz_projekt(const QString& plik) {
-    return przyjmij_projekt(plik, [&](Projekt& p) {
+    std::optional<Dostep> d = dostep_do_pliku(plik, Pytanie::zadaj);
+    if (!d) return false;
+    const bool wczytany = przyjmij_projekt(plik, [&](Projekt& p) {
         return wczytaj_projekt(plik.toStdString(), p, wsp_q_t_, analysis_, sep_);
     });
+    if (wczytany) przejmij_dostep(std::move(*d));
+    return wczytany;
 }
 
 bool OknoGlowne::przyjmij_projekt(const QString& plik,
@@ -548,8 +554,8 @@ void OknoGlowne::ukryj_wyniki() {
 void OknoGlowne::wiersz_wynikow_zmieniony(int wiersz) {
     const auto wiersze = model_wynikow_->wiersze();
     if (wiersz < 0 || static_cast<std::size_t>(wiersz) >= wiersze.size()) {
-        for (QLabel* u : {werdykt_, wykorzystanie_, uwaga_, uwaga2_, uwaga3_, uwagi_grupy_[0],
-                          uwagi_grupy_[1]})
+        for (QLabel* u :
+             {werdykt_, wykorzystanie_, uwaga_, uwaga2_, uwaga3_, uwagi_grupy_[0], uwagi_grupy_[1]})
             u->clear();
         if (run_ && run_->brak_wymaganej_dlugosci) {
             const std::string_view brak = komunikat_braku_dlugosci(*run_);
@@ -630,6 +636,32 @@ void OknoGlowne::zastosuj_tablice(const TablicaWspolczynnikow& t, bool przyjmij_
     if (przyjmij_wiersz || zgodny) return przyjmij_wspolczynniki_tablicy();
     odswiez_aktualnosc();
     if (notatnik_->currentIndex() == zakladka_obliczenia) otworz_obliczenia();
+}
+
+// The project's own coefficient row stays: a new table changes the line saying they differ,
+// greys results computed with the table's values and, as a save of the table in this window
+// does, the layer parameters shown, derived from it for a file without a row of its own.
+void OknoGlowne::odswiez_tablice() {
+    const std::string nazwa(nazwa_pliku_wspolczynnikow);
+    TablicaWspolczynnikow t;
+    try {
+        t = wczytaj_tablice_programu(QDir(srodowisko_.katalog_ustawien)
+                                         .filePath(QString::fromStdString(nazwa))
+                                         .toStdString(),
+                                     QDir(srodowisko_.katalog_zrodlowy)
+                                         .filePath(QString::fromStdString(nazwa))
+                                         .toStdString())
+                .tablica;
+    } catch (const BladTablicy&) {
+        return;
+    }
+    if (t == tablica_) return;
+    tablica_ = std::move(t);
+    odswiez_aktualnosc();
+    if (notatnik_->currentIndex() == zakladka_obliczenia)
+        otworz_obliczenia();
+    else
+        pokaz_roznice_wspolczynnikow();
 }
 
 } // namespace vireno

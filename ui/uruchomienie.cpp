@@ -22,9 +22,28 @@ bool wczytaj_tlumaczenie_qt(QCoreApplication& aplikacja) {
     return QCoreApplication::installTranslator(tlumacz);
 }
 
-QString komunikat_drugiej_instancji() {
-    return QString("Program ") + nazwaprogramu +
-           " jest już uruchomiony. Należy zamknąć otwarty plik.";
+std::unique_ptr<QLockFile> zablokuj(const QString& plik, QLockFile::LockError& blad) {
+    auto b = std::make_unique<QLockFile>(plik);
+    // A window holds its file for hours: only a lock whose program has ended is stale.
+    b->setStaleLockTime(0);
+    if (b->tryLock(0)) {
+        blad = QLockFile::NoError;
+        return b;
+    }
+    blad = b->error();
+    return nullptr;
+}
+
+QString pytanie_tylko_do_odczytu(const QString& plik) {
+    return "Plik " + QFileInfo(plik).fileName() + " jest otwarty w innym oknie programu " +
+           nazwaprogramu +
+           ".\nOtworzyć go tylko do odczytu? Zmiany będzie można zapisać tylko poleceniem "
+           "„Zapisz jako”.";
+}
+
+QString komunikat_pliku_zajetego(const QString& plik) {
+    return "Plik " + QDir::toNativeSeparators(plik) + " jest otwarty w innym oknie programu " +
+           nazwaprogramu + ". Zapisz projekt pod inną nazwą.";
 }
 
 QString komunikat_odmowy_dostepu(const QString& katalog) {

@@ -1,9 +1,11 @@
 #pragma once
 // The start-up checks that run before the main window exists, after the data files were
-// found (files/dane_programu.hpp): one instance only, and a writable configuration folder
-// holding setup.ini.
+// found (files/dane_programu.hpp): a writable configuration folder holding setup.ini; and the
+// locks by which the windows of several runs of the program keep out of each other's files.
 
+#include <QLockFile>
 #include <QString>
+#include <memory>
 
 class QCoreApplication;
 
@@ -14,7 +16,13 @@ namespace vireno {
 // stay in English.
 bool wczytaj_tlumaczenie_qt(QCoreApplication& aplikacja);
 
-QString komunikat_drugiej_instancji();
+// The lock file `plik`, taken over when the program that held it has ended; nothing, with the
+// reason in `blad`, when a running program holds it (LockFailedError) or it cannot be made.
+std::unique_ptr<QLockFile> zablokuj(const QString& plik, QLockFile::LockError& blad);
+
+// The question before a file another window holds is opened, and the refusal to save over it.
+QString pytanie_tylko_do_odczytu(const QString& plik);
+QString komunikat_pliku_zajetego(const QString& plik);
 // The refusal shown when the folder of writable data cannot be written.
 QString komunikat_odmowy_dostepu(const QString& katalog);
 

@@ -92,18 +92,48 @@ TEST(VirenoCalcOffice, WordZRysunkamiWRozdzielczosciDruku) {
     }
 }
 
-// A plain calculation loads no Qt library; a Word report runs the drawing program, which does.
-TEST(VirenoCalcOffice, QtTylkoDlaRysunkow) {
+// A calculation loads neither Qt nor libzip (nor libcrypto through it): a Word or Excel report
+// runs the drawing program, which loads what it writes with.
+TEST(VirenoCalcOffice, BibliotekiTylkoDlaRaportow) {
     FolderPolecen f;
-    const auto biblioteki_qt = [&](const std::string& opcje) {
+    const auto ladowane = [&](const std::string& opcje, const std::string& biblioteka) {
         return wykonaj("LD_DEBUG=files " + std::string(VIRENO_CALC) + " " +
-                       przyklad("pal_pojedynczy.vrn") + opcje +
-                       " 2>&1 >/dev/null | grep -c "
-                       "'file=libQt6'")
-            .wyjscie;
+                       przyklad("pal_pojedynczy.vrn") + opcje + " 2>&1 >/dev/null | grep -c " +
+                       "'file=" + biblioteka + "'")
+                   .wyjscie != "0\n";
     };
-    EXPECT_EQ(biblioteki_qt(" --txt " + f / "p.txt"), "0\n");
-    EXPECT_NE(biblioteki_qt(" --docx " + f / "p.docx"), "0\n");
+    struct Przypadek {
+        std::string opcje;
+        bool qt, zip;
+    };
+    const Przypadek przypadki[] = {
+        {"", false, false},
+        {" --json --txt " + f / "p.txt" + " --autocad " + f / "p.scr", false, false},
+        {" --xlsx " + f / "p.xlsx", true, true},
+        {" --docx " + f / "p.docx", true, true},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(ladowane(p.opcje, "libQt6"), p.qt) << p.opcje;
+        EXPECT_EQ(ladowane(p.opcje, "libzip"), p.zip) << p.opcje;
+        EXPECT_EQ(ladowane(p.opcje, "libcrypto"), p.zip) << p.opcje;
+    }
+}
+
+// Without the drawing program beside it, a Word or Excel report is refused with its name, and
+// nothing is written.
+TEST(VirenoCalcOffice, BezProgramuRysunkowRaportNieZapisany) {
+    namespace fs = std::filesystem;
+    FolderPolecen f;
+    fs::copy_file(VIRENO_CALC, f / "vireno-calc");
+    for (const std::string opcja : {"--xlsx", "--docx"}) {
+        const Wynik w = wykonaj(f / "vireno-calc " + przyklad("pal_pojedynczy.vrn") + " " + opcja +
+                                " " + f / "p" + " 2>&1");
+        EXPECT_EQ(w.status, 1) << opcja;
+        EXPECT_NE(w.wyjscie.find("Nie można uruchomić programu " + f / "vireno-calc-grafika"),
+                  std::string::npos)
+            << w.wyjscie;
+        EXPECT_FALSE(fs::exists(f / "p")) << opcja;
+    }
 }
 
 TEST(VirenoCalcOffice, NieudanyPrzedzialNicNieZapisuje) {

@@ -41,18 +41,18 @@ TEST(KopiaZapasowa, JednoPokoleniePrzyZapisie) {
 
 TEST(Autozapis, KopiaINazwaPliku) {
     Folder f;
-    EXPECT_EQ(znajdz_autozapis(f.sciezka()), std::nullopt);
+    const auto kopia = kopia_autozapisu(f.sciezka(), "7-1");
+    EXPECT_EQ(czytaj_autozapis(kopia), std::nullopt);
     const std::filesystem::path nazwa = "/dane/Żuraw – most.vrn";
-    zapisz_autozapis(f.sciezka(), z_tytulem("szkic"), {}, Separator::przecinek, nazwa,
-                     std::nullopt);
-    const auto a = znajdz_autozapis(f.sciezka());
+    zapisz_autozapis(kopia, z_tytulem("szkic"), {}, Separator::przecinek, nazwa, std::nullopt);
+    const auto a = czytaj_autozapis(kopia);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->plik_projektu, nazwa); // byte for byte, whatever the code page holds
     Projekt p;
     wczytaj_projekt(a->kopia, p, 0.9, 1, Separator::przecinek);
     EXPECT_EQ(p.FILE_TITLE, "szkic");
-    usun_autozapis(f.sciezka());
-    EXPECT_EQ(znajdz_autozapis(f.sciezka()), std::nullopt);
+    usun_autozapis(kopia);
+    EXPECT_EQ(czytaj_autozapis(kopia), std::nullopt);
     EXPECT_EQ(f.liczba_plikow(), 0u);
 }
 

@@ -35,7 +35,9 @@ class AutozapisTest : public OknoTest {
         else
             QTest::keyClicks(tytul, tekst);
     }
-    bool jest_kopia() const { return QFile::exists(katalog_.filePath("autozapis.vrn")); }
+    bool jest_kopia() const {
+        return !QDir(katalog_.path()).entryList({"autozapis*.vrn"}, QDir::Files).isEmpty();
+    }
 
     QStringList pytania_;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -77,8 +78,13 @@ inline QStringList komunikaty(const std::function<void()>& akcja) {
     return teksty;
 }
 
+// An example project, copied into a folder of this test process: a window locks the file it
+// opens, and tests running side by side must not meet in each other's examples.
 inline QString przyklad(const char* nazwa) {
-    return QDir(VIRENO_EXAMPLES).filePath(nazwa);
+    static QTemporaryDir kopie;
+    const QString kopia = kopie.filePath(nazwa);
+    if (!QFileInfo::exists(kopia)) QFile::copy(QDir(VIRENO_EXAMPLES).filePath(nazwa), kopia);
+    return kopia;
 }
 
 } // namespace vireno::testy

@@ -49,8 +49,6 @@ TEST(Uruchomienie, KatalogBezPrawaZapisuJestOdrzucany) {
 }
 
 TEST(Uruchomienie, Komunikaty) {
-    EXPECT_EQ(komunikat_drugiej_instancji(),
-              "Program Vireno jest już uruchomiony. Należy zamknąć otwarty plik.");
     const QStringList linie = komunikat_odmowy_dostepu("/home/jan/.config/Vireno").split('\n');
     ASSERT_EQ(linie.size(), 19);
     EXPECT_EQ(linie.first(), "Odmowa dostępu do katalogu źródłowego.");

@@ -1,6 +1,7 @@
 // The print window: options from setup.ini and the settings window, the fields prefilled
 // from the results, the tick rules, the range check, the printer shown, and printing to PDF.
 
+#include "files/ustawienia.hpp"
 #include "pomoc.hpp"
 #include "ui/dialog_ustawienia.hpp"
 #include "ui/dialog_wydruk.hpp"
@@ -289,6 +290,22 @@ TEST_F(WydrukTest, OknoUstawienPrzestawiaOpcjeWydruku) {
     ustawienia->findChild<QCheckBox*>("PRINT_5")->setChecked(true);
     QTest::mouseClick(ustawienia->findChild<QPushButton*>("zapisz_ustawienia"), Qt::LeftButton);
     EXPECT_EQ(ticki(d), (std::array<bool, 5>{false, false, true, false, true}));
+}
+
+// Another window's save reaches the print window only when it changes the stored print
+// options: the ticks set here for this print survive every other save of the settings.
+TEST_F(WydrukTest, OpcjeZapisaneWInnymOknie) {
+    oblicz("pal_pojedynczy.vrn");
+    DialogWydruk* d = otworz_wydruk();
+    ASSERT_NE(d, nullptr);
+    d->findChild<QCheckBox*>("CheckBox5")->setChecked(false);
+    const Ustawienia inne(katalog_.filePath("setup.ini").toStdString());
+    inne.zapisz_dir(katalog_.path().toStdString());
+    inne.zapisz_nazwe_firmy("Biuro");
+    QTest::qWait(300);
+    EXPECT_EQ(ticki(d), (std::array<bool, 5>{true, false, false, false, false}));
+    inne.zapisz_drukuj(3, true);
+    QTRY_COMPARE(ticki(d), (std::array<bool, 5>{true, false, true, false, true}));
 }
 
 // The window reads the options when it is made, at its first use.
