@@ -99,21 +99,28 @@ void BM_walidacja(benchmark::State& stan) {
 }
 BENCHMARK(BM_walidacja);
 
-// The pile study of the group above: every kind and technology at seven sizes (the typed
-// coefficients let each compute), on one thread and on all (argument 0).
-void BM_studium(benchmark::State& stan) {
+// The pile study of the group above: eight kinds and technologies at eleven sizes, 0,30 to
+// 0,80 m (the typed coefficients let each compute), on one thread and on all (argument 0).
+// Against BM_grupa_rura_40m: at most 1.5 × 88 single runs of CPU time.
+void BM_dobor_8x11(benchmark::State& stan) {
     Projekt p = projekt_grupy();
     ustaw_wymagania(p, 1500, std::nullopt);
     std::vector<KandydatStudium> kandydaci;
-    for (const KandydatStudium& k : kandydaci_list(p))
-        for (double d : {0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6})
-            kandydaci.push_back({k.rodzaj, k.technologia, d, std::nullopt});
+    const std::vector<KandydatStudium> rodzaje = kandydaci_list(p);
+    for (std::size_t i = 0; i < std::min<std::size_t>(8, rodzaje.size()); ++i)
+        for (int k = 0; k <= 10; ++k)
+            kandydaci.push_back(
+                {rodzaje[i].rodzaj, rodzaje[i].technologia, 0.30 + 0.05 * k, std::nullopt});
     const OpcjeStudium opcje{static_cast<unsigned>(stan.range(0)), nullptr, {}};
+    std::size_t ok = 0;
+    for (const WynikKandydata& w : studium(p, testy::tablica_programu(), sep, kandydaci, opcje))
+        ok += w.status == StatusKandydata::ok;
     for (auto _ : stan)
         benchmark::DoNotOptimize(studium(p, testy::tablica_programu(), sep, kandydaci, opcje));
     stan.counters["kandydaci"] = static_cast<double>(kandydaci.size());
+    stan.counters["ok"] = static_cast<double>(ok);
 }
-BENCHMARK(BM_studium)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_dobor_8x11)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void rejestruj_przyklady() {
     const std::filesystem::path katalog(VIRENO_EXAMPLES);
