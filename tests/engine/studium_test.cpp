@@ -3,6 +3,7 @@
 
 #include "engine/studium.hpp"
 #include "files/projekt_plik.hpp"
+#include "generator_projektow.hpp"
 #include "projekt_testowy.hpp"
 
 #include <atomic>
@@ -125,6 +126,60 @@ TEST(Studium, PalProjektuDajeWynikZwyklegoPrzebiegu) {
         }
     }
     EXPECT_DOUBLE_EQ(wartosc(zwykly_przebieg(grupy(23, 600)).Lc), 11);
+}
+
+// Over generated profiles, single piles and groups: every candidate is what the project gives
+// with that pile typed in, as a user changing the kind and size would get it (the coefficient
+// row then comes from the table): the same row, no length, or the same refusal.
+TEST(Studium, KandydaciJakPalWpisanyWLosowychProjektach) {
+    std::vector<KandydatStudium> kandydaci;
+    for (int technologia : lista_technologii(pal_prefabrykowany))
+        for (double d : {0.30, 0.35, 0.40, 0.45, 0.50})
+            kandydaci.push_back({pal_prefabrykowany, technologia, d, bez});
+    int ok = 0, bez_dlugosci = 0, odrzucone = 0;
+    for (unsigned ziarno = 1; ziarno <= 40; ++ziarno) {
+        Projekt p = Generator(ziarno).projekt();
+        ustaw_wymagania(p, 800, bez);
+        if (komunikat_wymagan(p)) continue;
+        const auto wyniki = studium(p, tablica(), sep, kandydaci);
+        for (const WynikKandydata& w : wyniki) {
+            SCOPED_TRACE(std::to_string(ziarno) + ": " + opis(w));
+            Projekt q = p;
+            q.PILE_TYPE = w.kandydat.rodzaj;
+            q.PILE_TECHNOLOGY = w.kandydat.technologia;
+            q.PILE_DIAMETER = tekst(*w.kandydat.rozmiar, sep);
+            q.wspolczynniki_projektu.reset();
+            const std::vector<std::string> braki = sprawdz_kompletnosc(q);
+            if (!braki.empty()) {
+                EXPECT_EQ(w.status, StatusKandydata::odrzucony);
+                EXPECT_EQ(w.komunikaty, braki);
+                ++odrzucone;
+                continue;
+            }
+            wyprowadz_parametry(q, tablica(), sep);
+            const WynikObliczen r = oblicz(q, tablica(), sep);
+            if (!r.walidacja.poprawny) {
+                EXPECT_EQ(w.status, StatusKandydata::odrzucony);
+                EXPECT_EQ(w.komunikaty, r.walidacja.komunikaty);
+                ++odrzucone;
+                continue;
+            }
+            const auto widoczne = r.obliczenia.Output.widoczne();
+            if (r.obliczenia.brak_wymaganej_dlugosci) {
+                EXPECT_EQ(w.status, StatusKandydata::brak_dlugosci);
+                ++bez_dlugosci;
+                continue;
+            }
+            ASSERT_EQ(w.status, StatusKandydata::ok);
+            ASSERT_TRUE(w.wiersz);
+            ASSERT_EQ(widoczne.size(), 1u);
+            EXPECT_EQ(kolumny_wiersza(*w.wiersz), kolumny_wiersza(widoczne.front()));
+            ++ok;
+        }
+    }
+    // The generated profiles reach every outcome.
+    EXPECT_GT(ok, 0);
+    EXPECT_GT(bez_dlugosci + odrzucone, 0);
 }
 
 TEST(Studium, KandydaciOkOdrzuceniBezDlugosci) {
