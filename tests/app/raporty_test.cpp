@@ -45,7 +45,7 @@ Przebieg oblicz_przyklad(const char* nazwa) {
 
 std::string plik_raportu(const Przebieg& r, double od, double do_,
                          KodowanieTekstu k = kodowanie_systemu()) {
-    return bajty_linii(linie_TXT(r.w.obliczenia, {{od, do_}, 2, Separator::przecinek}), k);
+    return bajty_linii(linie_TXT(r.w.obliczenia, {{od, do_}, 2, Separator::przecinek, {}}), k);
 }
 
 TEST(VirenoCalcRaporty, TxtZPrzedzialuIDomyslnegoZakresu) {
@@ -63,7 +63,8 @@ TEST(VirenoCalcRaporty, TxtZPrzedzialuIDomyslnegoZakresu) {
 
     // Without --from and --to: the first and the last computed length.
     EXPECT_EQ(uruchom(przyklad("grupa_tarcie_negatywne.vrn") + " --txt " + folder / "b.txt" +
-                      " --date 2026-03-05").status,
+                      " --date 2026-03-05")
+                  .status,
               0);
     EXPECT_EQ(bajty(folder / "b.txt"), plik_raportu(r, granice->od, granice->do_));
 }

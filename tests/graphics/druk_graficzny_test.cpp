@@ -224,7 +224,7 @@ TEST_P(StronaWykresu, ZadaniaPoziomeWKolejnosci) {
     {
         PlikPdf pdf(QString::fromStdString(plik.sciezka().string()));
         ASSERT_TRUE(drukuj_raport(
-            pdf, {p.wynik.obliczenia, p.dokladnosc, sep}, opcje,
+            pdf, {p.wynik.obliczenia, p.dokladnosc, sep, {}}, opcje,
             [](const QString&, const QString& t) { ADD_FAILURE() << t.toStdString(); }));
         ASSERT_TRUE(pdf.zamknij());
     }

@@ -248,7 +248,7 @@ struct Wydruk {
 Wydruk drukuj(const Przyklad& p, const OpcjeWydruku& o, const fs::path& plik) {
     Wydruk w;
     PlikPdf pdf(QString::fromStdString(plik.string()));
-    drukuj_raport(pdf, {p.wynik.obliczenia, p.dokladnosc, sep}, o,
+    drukuj_raport(pdf, {p.wynik.obliczenia, p.dokladnosc, sep, {}}, o,
                   [&](const QString&, const QString& t) { w.bledy.push_back(t); });
     EXPECT_TRUE(pdf.zamknij());
     w.strony = strony_tekstu(plik);
@@ -577,7 +577,7 @@ TEST(BladDrukarki, KomunikatZNazwaDokumentZakonczonyResztaPominieta) {
     o.grafika = o.parametry_pala = true;
     o.dlugosc = o.zakres.do_;
     const bool wynik =
-        drukuj_raport(d, {p.wynik.obliczenia, p.dokladnosc, sep}, o,
+        drukuj_raport(d, {p.wynik.obliczenia, p.dokladnosc, sep, {}}, o,
                       [&](const QString& t, const QString& k) { zgloszenia.emplace_back(t, k); });
     EXPECT_FALSE(wynik);
     ASSERT_EQ(zgloszenia.size(), 1u);

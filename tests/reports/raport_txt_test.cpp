@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace vireno {
 namespace {
@@ -18,7 +18,7 @@ using test::przebieg;
 using test::przyklad;
 
 ParametryRaportu zakres(double od, double do_, int dokladnosc = 2) {
-    return {{od, do_}, dokladnosc, Separator::przecinek};
+    return {{od, do_}, dokladnosc, Separator::przecinek, {}};
 }
 
 // A driven prefabricated pile, single, without fill or negative friction, with water; the

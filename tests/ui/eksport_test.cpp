@@ -118,7 +118,8 @@ class ZapisWynikowTest : public EksportTest {
     std::string raport_TXT(double od, double do_, KodowanieTekstu k) {
         const fs::path p = tmp_ / "oczekiwany.txt";
         zapisz_do_TXT(p, *okno_->obliczenia(),
-                      ParametryRaportu{{od, do_}, okno_->dokladnosc(), Separator::przecinek}, k);
+                      ParametryRaportu{{od, do_}, okno_->dokladnosc(), Separator::przecinek, {}},
+                      k);
         return bajty_pliku(p);
     }
     QString w_tmp(const char* nazwa) { return nazwa_pliku(tmp_ / nazwa); }

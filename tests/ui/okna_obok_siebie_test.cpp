@@ -38,17 +38,6 @@ void zostaw_blokade_zakonczonego(const QString& plik) {
                 .toUtf8());
 }
 
-void polecenie(OknoGlowne& okno, const QString& tekst) {
-    for (QAction* menu : okno.menuBar()->actions())
-        if (menu->text() == "&Plik")
-            for (QAction* a : menu->menu()->actions())
-                if (QString(a->text()).remove('&') == QString(tekst).remove('&')) {
-                    a->trigger();
-                    return;
-                }
-    ADD_FAILURE() << "brak polecenia " << tekst.toStdString();
-}
-
 void wpisz_tytul(OknoGlowne& okno, const QString& tekst) {
     auto* tytul = okno.findChild<QLineEdit*>("Edit11");
     tytul->setFocus();

@@ -68,17 +68,7 @@ class PlikiTest : public OknoTest {
 
     QString plik(const QString& nazwa) const { return robocze_.filePath(nazwa); }
 
-    // A command of the menu "Plik", as the user picks it (by its caption, mnemonic aside).
-    void polecenie(const QString& tekst) {
-        for (QAction* menu : okno_->menuBar()->actions())
-            if (menu->text() == "&Plik")
-                for (QAction* a : menu->menu()->actions())
-                    if (QString(a->text()).remove('&') == QString(tekst).remove('&')) {
-                        a->trigger();
-                        return;
-                    }
-        ADD_FAILURE() << "brak polecenia " << tekst.toStdString();
-    }
+    void polecenie(const QString& tekst) { testy::polecenie(*okno_, tekst); }
 
     bool pyta() const {
         return okno_->dialog_zapis_danych() && okno_->dialog_zapis_danych()->isVisible();
@@ -262,9 +252,9 @@ TEST_F(PlikiTest, ZapiszJakoPytaPrzedZastapieniemIstniejacegoPliku) {
     const struct {
         const char* wybrana;
         bool zastap;
-        const char* pytany;       // nullptr: nothing asked
-        const char* zapisany;     // the file bound afterwards
-        bool zmieniony;           // its content replaced
+        const char* pytany;   // nullptr: nothing asked
+        const char* zapisany; // the file bound afterwards
+        bool zmieniony;       // its content replaced
     } przypadki[] = {
         {"nowy", true, nullptr, "nowy.vrn", true},
         {"most", false, "most.vrn", "nowy.vrn", false},
@@ -276,12 +266,16 @@ TEST_F(PlikiTest, ZapiszJakoPytaPrzedZastapieniemIstniejacegoPliku) {
         zastapienia_.clear();
         zastap_ = c.zastap;
         zapisz_jako(c.wybrana);
-        EXPECT_EQ(zastapienia_, c.pytany ? std::vector<QString>{plik(c.pytany)}
-                                         : std::vector<QString>{})
+        EXPECT_EQ(zastapienia_,
+                  c.pytany ? std::vector<QString>{plik(c.pytany)} : std::vector<QString>{})
             << c.wybrana;
         EXPECT_EQ(okno_->nazwapliku(), plik(c.zapisany)) << c.wybrana;
-        if (c.pytany && !c.zastap) EXPECT_EQ(tresc(plik(c.pytany)), "stary") << c.wybrana;
-        if (c.zmieniony) EXPECT_NE(tresc(plik(c.zapisany)), "stary") << c.wybrana;
+        if (c.pytany && !c.zastap) {
+            EXPECT_EQ(tresc(plik(c.pytany)), "stary") << c.wybrana;
+        }
+        if (c.zmieniony) {
+            EXPECT_NE(tresc(plik(c.zapisany)), "stary") << c.wybrana;
+        }
     }
     // "Zapisz" to the bound file asks nothing.
     zastapienia_.clear();

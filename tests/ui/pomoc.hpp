@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -85,6 +87,18 @@ inline QString przyklad(const char* nazwa) {
     const QString kopia = kopie.filePath(nazwa);
     if (!QFileInfo::exists(kopia)) QFile::copy(QDir(VIRENO_EXAMPLES).filePath(nazwa), kopia);
     return kopia;
+}
+
+// A command of the menu "Plik", as the user picks it (by its caption, mnemonic aside).
+inline void polecenie(OknoGlowne& okno, const QString& tekst) {
+    for (QAction* menu : okno.menuBar()->actions())
+        if (menu->text() == "&Plik")
+            for (QAction* a : menu->menu()->actions())
+                if (QString(a->text()).remove('&') == QString(tekst).remove('&')) {
+                    a->trigger();
+                    return;
+                }
+    ADD_FAILURE() << "brak polecenia " << tekst.toStdString();
 }
 
 } // namespace vireno::testy
