@@ -283,11 +283,13 @@ std::vector<std::string> linie_wykorzystania(const WejscieObliczen& w, const Wie
     std::vector<std::string> linie;
     const auto linia = [&](const std::optional<double>& wymagana_, const Real& nosnosc,
                            const char* symbol) {
-        const double n = wartosc(nosnosc);
+        // The ratio of the two numbers as printed, so that a checker gets the same percentage.
+        const double n = zaokraglij(wartosc(nosnosc), 2);
         if (!wymagana_ || !(n > 0)) return;
-        linie.push_back("Wykorzystanie nośności: " + liczba_na_tekst(2, *wymagana_, sep) +
-                        " kN / " + liczba_na_tekst(2, n, sep) + " kN = " +
-                        liczba_na_tekst(1, *wymagana_ / n * 100, sep) + " % (" + symbol + ")");
+        const double wymagana = zaokraglij(*wymagana_, 2);
+        linie.push_back("Wykorzystanie nośności: " + liczba_na_tekst(2, wymagana, sep) + " kN / " +
+                        liczba_na_tekst(2, n, sep) + " kN = " +
+                        liczba_na_tekst(1, wymagana / n * 100, sep) + " % (" + symbol + ")");
     };
     linia(w.wymagane_Nt, r.Ntgr, grupa ? "Ntgr" : "Nt");
     linia(w.wymagane_Nw, r.Nwgr, grupa ? "Nwgr" : "Nw");
