@@ -1,5 +1,6 @@
 #include "app/calc_studium.hpp"
 
+#include "app/json_zapis.hpp"
 #include "model/pal.hpp"
 #include "reports/tabela_studium.hpp"
 
@@ -7,7 +8,6 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <numeric>
 #include <set>
 #include <stdexcept>
@@ -142,55 +142,70 @@ std::string kod_pala(const KandydatStudium& k) {
                : std::to_string(k.rodzaj) + "." + std::to_string(k.technologia);
 }
 
-nlohmann::ordered_json liczba_json(std::optional<double> x) {
-    return x ? nlohmann::ordered_json(*x) : nlohmann::ordered_json(nullptr);
-}
-nlohmann::ordered_json liczba_json(const Real& x) {
-    return x ? nlohmann::ordered_json(*x) : nlohmann::ordered_json(nullptr);
-}
-
-nlohmann::ordered_json kandydat_json(const WynikKandydata& w) {
+void kandydat_json(ZapisJson& z, const WynikKandydata& w) {
     const WierszOutput* r = w.wiersz ? &*w.wiersz : nullptr;
-    const auto z_wiersza = [&](Real WierszOutput::*pole, bool tylko_grupa = false) {
-        return r && (!tylko_grupa || w.grupa) ? liczba_json(r->*pole)
-                                              : nlohmann::ordered_json(nullptr);
+    const auto pole = [&](const char* nazwa, std::optional<double> x) {
+        z.klucz(nazwa);
+        z.rzeczywista(x);
     };
-    nlohmann::ordered_json j = {
-        {"kind", w.kandydat.rodzaj},
-        {"technology", w.kandydat.technologia},
-        {"size", liczba_json(w.rozmiar)},
-        {"expanded_size", liczba_json(w.rozmiar_podstawy)},
-        {"Lc", z_wiersza(&WierszOutput::Lc)},
-        {"Z", r ? nlohmann::ordered_json(r->Z) : nlohmann::ordered_json(nullptr)},
-        {"Nt", z_wiersza(&WierszOutput::Nt)},
-        {"Nw", z_wiersza(&WierszOutput::Nw)},
-        {"Ntgr", z_wiersza(&WierszOutput::Ntgr, true)},
-        {"Nwgr", z_wiersza(&WierszOutput::Nwgr, true)},
-        {"utilisation_nt", liczba_json(w.wykorzystanie_Nt)},
-        {"utilisation_nw", liczba_json(w.wykorzystanie_Nw)},
-        {"volume_m3", liczba_json(w.objetosc)},
-        {"pile_metres", liczba_json(w.metry_pali)},
-        {"verdict", nullptr},
-        {"status", nazwa_statusu(w.status)},
-        {"messages", w.komunikaty},
+    const auto z_wiersza = [&](const char* nazwa, Real WierszOutput::*kolumna,
+                               bool tylko_grupa = false) {
+        pole(nazwa,
+             r && (!tylko_grupa || w.grupa) ? std::optional<double>(r->*kolumna) : std::nullopt);
     };
-    if (w.werdykt)
-        j["verdict"] = {{"text", w.werdykt->tekst},
-                        {"color", w.werdykt->kolor == Kolor::czerwony ? "red" : "black"}};
-    return j;
+    z.obiekt();
+    z.klucz("kind");
+    z.calkowita(w.kandydat.rodzaj);
+    z.klucz("technology");
+    z.calkowita(w.kandydat.technologia);
+    pole("size", w.rozmiar);
+    pole("expanded_size", w.rozmiar_podstawy);
+    z_wiersza("Lc", &WierszOutput::Lc);
+    pole("Z", r ? std::optional(r->Z) : std::nullopt);
+    z_wiersza("Nt", &WierszOutput::Nt);
+    z_wiersza("Nw", &WierszOutput::Nw);
+    z_wiersza("Ntgr", &WierszOutput::Ntgr, true);
+    z_wiersza("Nwgr", &WierszOutput::Nwgr, true);
+    pole("utilisation_nt", w.wykorzystanie_Nt);
+    pole("utilisation_nw", w.wykorzystanie_Nw);
+    pole("volume_m3", w.objetosc);
+    pole("pile_metres", w.metry_pali);
+    z.klucz("verdict");
+    if (w.werdykt) {
+        z.obiekt();
+        z.klucz("text");
+        z.tekst(w.werdykt->tekst);
+        z.klucz("color");
+        z.tekst(w.werdykt->kolor == Kolor::czerwony ? "red" : "black");
+        z.zamknij();
+    } else {
+        z.null();
+    }
+    z.klucz("status");
+    z.tekst(nazwa_statusu(w.status));
+    z.klucz("messages");
+    z.teksty(w.komunikaty);
+    z.zamknij();
 }
 
 void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
                  const std::vector<std::string>& ostrzezenia,
                  const std::vector<WynikKandydata>& wyniki) {
-    nlohmann::ordered_json lista = nlohmann::ordered_json::array();
+    ZapisJson z;
+    z.obiekt();
+    z.klucz("valid");
+    z.logiczna(valid);
+    z.klucz("messages");
+    z.teksty(komunikaty);
+    z.klucz("warnings");
+    z.teksty(ostrzezenia);
+    z.klucz("candidates");
+    z.tablica();
     for (const auto& w : wyniki)
-        lista.push_back(kandydat_json(w));
-    const nlohmann::ordered_json j = {{"valid", valid},
-                                      {"messages", komunikaty},
-                                      {"warnings", ostrzezenia},
-                                      {"candidates", std::move(lista)}};
-    std::cout << j.dump(1) << '\n';
+        kandydat_json(z, w);
+    z.zamknij();
+    z.zamknij();
+    std::cout << z.wynik() << '\n';
 }
 
 std::size_t znaki(std::string_view t) {

@@ -9,6 +9,7 @@
 #include "app/calc_pliki.hpp"
 #include "app/calc_rysunki.hpp"
 #include "app/calc_studium.hpp"
+#include "app/json_zapis.hpp"
 #include "engine/etapy.hpp"
 #include "engine/obliczenia.hpp"
 #include "engine/wyniki_pliku.hpp"
@@ -34,7 +35,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -72,48 +72,57 @@ struct Opcje {
 };
 
 // One JSON value per column kind; an unassigned column is null.
-nlohmann::ordered_json kolumna_json(double x) {
-    return x;
+void kolumna_json(ZapisJson& z, double x) {
+    z.rzeczywista(x);
 }
-template <class T> nlohmann::ordered_json kolumna_json(const std::optional<T>& x) {
-    return x ? nlohmann::ordered_json(*x) : nlohmann::ordered_json(nullptr);
+void kolumna_json(ZapisJson& z, const std::optional<int>& x) {
+    z.calkowita(x);
 }
-nlohmann::ordered_json kolumna_json(Real x) {
-    return x ? nlohmann::ordered_json(*x) : nlohmann::ordered_json(nullptr);
+void kolumna_json(ZapisJson& z, const std::optional<double>& x) {
+    z.rzeczywista(x);
 }
-nlohmann::ordered_json kolumna_json(std::string_view t) {
-    return t.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::string(t));
+void kolumna_json(ZapisJson& z, Real x) {
+    x ? z.rzeczywista(*x) : z.null();
+}
+void kolumna_json(ZapisJson& z, std::string_view t) {
+    t.empty() ? z.null() : z.tekst(t);
 }
 
-nlohmann::ordered_json warstwy_json(const TabelaInput& input) {
-    nlohmann::ordered_json tabela = nlohmann::ordered_json::array();
+void warstwy_json(ZapisJson& z, const TabelaInput& input) {
+    const auto pole = [&](const char* nazwa, const auto& x) {
+        z.klucz(nazwa);
+        kolumna_json(z, x);
+    };
+    z.tablica();
     for (const Warstwa& w : input) {
-        tabela.push_back({
-            {"Nr", w.Nr},
-            {"Nazwa", w.Nazwa},
-            {"H", kolumna_json(w.H)},
-            {"IDIL", kolumna_json(w.IDIL)},
-            {"Gm", kolumna_json(w.Gm)},
-            {"Gamma", kolumna_json(w.Gamma)},
-            {"Gamma_p", kolumna_json(w.Gamma_p)},
-            {"Q", kolumna_json(w.Q)},
-            {"T", kolumna_json(w.T)},
-            {"Tn", kolumna_json(w.Tn)},
-            {"Sp", kolumna_json(w.Sp)},
-            {"Ss", kolumna_json(w.Ss)},
-            {"Sw", kolumna_json(w.Sw)},
-            {"ZmianaGamma", kolumna_json(w.ZmianaGamma)},
-            {"ZmianaGamma_p", kolumna_json(w.ZmianaGamma_p)},
-            {"ZmianaQ", kolumna_json(w.ZmianaQ)},
-            {"ZmianaT", kolumna_json(w.ZmianaT)},
-            {"ZmianaTn", kolumna_json(w.ZmianaTn)},
-            {"ZmianaSp", kolumna_json(w.ZmianaSp)},
-            {"ZmianaSs", kolumna_json(w.ZmianaSs)},
-            {"ZmianaSw", kolumna_json(w.ZmianaSw)},
-            {"WystepujeTn", kolumna_json(w.WystepujeTn)},
-        });
+        z.obiekt();
+        z.klucz("Nr");
+        z.calkowita(w.Nr);
+        z.klucz("Nazwa");
+        z.tekst(w.Nazwa);
+        pole("H", w.H);
+        pole("IDIL", w.IDIL);
+        pole("Gm", w.Gm);
+        pole("Gamma", w.Gamma);
+        pole("Gamma_p", w.Gamma_p);
+        pole("Q", w.Q);
+        pole("T", w.T);
+        pole("Tn", w.Tn);
+        pole("Sp", w.Sp);
+        pole("Ss", w.Ss);
+        pole("Sw", w.Sw);
+        pole("ZmianaGamma", w.ZmianaGamma);
+        pole("ZmianaGamma_p", w.ZmianaGamma_p);
+        pole("ZmianaQ", w.ZmianaQ);
+        pole("ZmianaT", w.ZmianaT);
+        pole("ZmianaTn", w.ZmianaTn);
+        pole("ZmianaSp", w.ZmianaSp);
+        pole("ZmianaSs", w.ZmianaSs);
+        pole("ZmianaSw", w.ZmianaSw);
+        pole("WystepujeTn", w.WystepujeTn);
+        z.zamknij();
     }
-    return tabela;
+    z.zamknij();
 }
 
 // A cell as the parameter grid shows it: empty when not given, else with its decimals.
@@ -155,48 +164,40 @@ void drukuj_warstwy(const TabelaInput& input, Separator sep) {
     }
 }
 
-// The members of an ordered object, room made for `n` of them. They are appended without the
-// object's search for an existing key (linear; the names differ) and never moved by its growth,
-// which copies each member whole (its key is const): most of a --json run's time otherwise.
-nlohmann::ordered_json::object_t& czlony(nlohmann::ordered_json& obiekt, std::size_t n) {
-    auto& c = obiekt.get_ref<nlohmann::ordered_json::object_t&>();
-    c.reserve(n);
-    return c;
-}
-
-template <class Wiersze> nlohmann::ordered_json tabela_json(const Wiersze& wiersze) {
-    nlohmann::ordered_json tabela = nlohmann::ordered_json::array();
-    tabela.get_ref<nlohmann::ordered_json::array_t&>().reserve(wiersze.size());
-    std::size_t liczba_kolumn = 0;
+template <class Wiersze> void tabela_json(ZapisJson& z, const Wiersze& wiersze) {
+    z.tablica();
     for (const auto& w : wiersze) {
-        if (liczba_kolumn == 0) w.kolumny([&](const char*, const auto&) { ++liczba_kolumn; });
-        nlohmann::ordered_json wiersz = nlohmann::ordered_json::object();
-        auto& kolumny = czlony(wiersz, liczba_kolumn);
+        z.obiekt();
         w.kolumny([&](const char* nazwa, const auto& pole) {
-            kolumny.Container::emplace_back(nazwa, kolumna_json(pole));
+            z.klucz(nazwa);
+            kolumna_json(z, pole);
         });
-        tabela.push_back(std::move(wiersz));
+        z.zamknij();
     }
-    return tabela;
+    z.zamknij();
 }
 
-nlohmann::ordered_json wartosci_przebiegu(const Obliczenia& o) {
-    return {
-        {"wsp_m", o.wsp_m},
-        {"spag_podloza", o.spag_podloza},
-        {"spag_nasypu", o.spag_nasypu},
-        {"spag_tarcia_negatywnego", o.spag_tarcia_negatywnego},
-        {"wysokosc_zastepcza", o.wysokosc_zastepcza},
-        {"poziom_interpolacji", o.poziom_interpolacji},
-        {"poczatek_siatki", o.poczatek_siatki},
-        {"srednica", o.srednica},
-        {"srednica_sprowadzona", o.srednica_sprowadzona},
-        {"pole_podstawy", o.pole_podstawy},
-        {"obwod_trzonu", o.obwod_trzonu},
-        {"srednica_wewnetrzna_rury", kolumna_json(o.srednica_wewnetrzna_rury)},
-        {"pole_fundamentu_zastepczego", o.pole_fundamentu_zastepczego},
-        {"obwod_fundamentu_zastepczego", o.obwod_fundamentu_zastepczego},
+void wartosci_przebiegu(ZapisJson& z, const Obliczenia& o) {
+    const auto pole = [&](const char* nazwa, const auto& x) {
+        z.klucz(nazwa);
+        z.rzeczywista(x);
     };
+    z.obiekt();
+    pole("wsp_m", o.wsp_m);
+    pole("spag_podloza", o.spag_podloza);
+    pole("spag_nasypu", o.spag_nasypu);
+    pole("spag_tarcia_negatywnego", o.spag_tarcia_negatywnego);
+    pole("wysokosc_zastepcza", o.wysokosc_zastepcza);
+    pole("poziom_interpolacji", o.poziom_interpolacji);
+    pole("poczatek_siatki", o.poczatek_siatki);
+    pole("srednica", o.srednica);
+    pole("srednica_sprowadzona", o.srednica_sprowadzona);
+    pole("pole_podstawy", o.pole_podstawy);
+    pole("obwod_trzonu", o.obwod_trzonu);
+    pole("srednica_wewnetrzna_rury", o.srednica_wewnetrzna_rury);
+    pole("pole_fundamentu_zastepczego", o.pole_fundamentu_zastepczego);
+    pole("obwod_fundamentu_zastepczego", o.obwod_fundamentu_zastepczego);
+    z.zamknij();
 }
 
 // The verdict of the last visible length; nothing when no length is visible. Its text is
@@ -210,27 +211,51 @@ std::optional<Werdykt> werdykt_ostatniej(const Obliczenia& o, Separator sep) {
 void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
                  const std::vector<std::string>& ostrzezenia, std::string_view zrodlo,
                  const TabelaInput* input, const Obliczenia* o, const std::optional<Werdykt>& w) {
-    const auto pusta = nlohmann::ordered_json::array();
-    nlohmann::ordered_json wynik = nlohmann::ordered_json::object();
-    auto& pola = czlony(wynik, 11);
-    const auto pole = [&](const char* nazwa, nlohmann::ordered_json wartosc) {
-        pola.Container::emplace_back(nazwa, std::move(wartosc));
+    ZapisJson z;
+    const auto tabela = [&](const char* nazwa, const auto& wypisz) {
+        z.klucz(nazwa);
+        if (o) {
+            wypisz();
+        } else {
+            z.tablica();
+            z.zamknij();
+        }
     };
-    pole("valid", valid);
-    pole("messages", komunikaty);
-    pole("warnings", ostrzezenia);
-    pole("coefficients_source", zrodlo);
-    pole("input", input ? warstwy_json(*input) : pusta);
-    pole("basic", o ? tabela_json(o->Basic) : pusta);
-    pole("calc", o ? tabela_json(o->Calc) : pusta);
-    pole("output", o ? tabela_json(o->Output.widoczne()) : pusta);
-    pole("graph", o ? tabela_json(o->Graph) : pusta);
-    pole("run", o ? wartosci_przebiegu(*o) : nlohmann::ordered_json(nullptr));
-    pole("verdict", nullptr);
-    if (w && o && wejscie(*o).projekt.RESULTS_LOAD_CAPACITY_ANALYSIS)
-        wynik["verdict"] = {{"text", w->tekst},
-                            {"color", w->kolor == Kolor::czerwony ? "red" : "black"}};
-    std::cout << wynik.dump(1) << '\n';
+    z.obiekt();
+    z.klucz("valid");
+    z.logiczna(valid);
+    z.klucz("messages");
+    z.teksty(komunikaty);
+    z.klucz("warnings");
+    z.teksty(ostrzezenia);
+    z.klucz("coefficients_source");
+    z.tekst(zrodlo);
+    z.klucz("input");
+    if (input) {
+        warstwy_json(z, *input);
+    } else {
+        z.tablica();
+        z.zamknij();
+    }
+    tabela("basic", [&] { tabela_json(z, o->Basic); });
+    tabela("calc", [&] { tabela_json(z, o->Calc); });
+    tabela("output", [&] { tabela_json(z, o->Output.widoczne()); });
+    tabela("graph", [&] { tabela_json(z, o->Graph); });
+    z.klucz("run");
+    o ? wartosci_przebiegu(z, *o) : z.null();
+    z.klucz("verdict");
+    if (w && o && wejscie(*o).projekt.RESULTS_LOAD_CAPACITY_ANALYSIS) {
+        z.obiekt();
+        z.klucz("text");
+        z.tekst(w->tekst);
+        z.klucz("color");
+        z.tekst(w->kolor == Kolor::czerwony ? "red" : "black");
+        z.zamknij();
+    } else {
+        z.null();
+    }
+    z.zamknij();
+    std::cout << z.wynik() << '\n';
 }
 
 // The results grid: Z, Lc, Lg, capacities with the display precision; Ntgr, Nwgr for a group.
@@ -358,7 +383,8 @@ int zapisz_pliki(const Opcje& o, const Rysunki& rysunki, const Projekt& p, const
         throw std::logic_error("Raporty Word i Excel zapisuje program vireno-calc-grafika.");
     ZapisPrzebiegu zapis(o.wyjscia);
     if (r) {
-        r->nazwa_firmy = o.ustawienia.empty() ? std::string() : Ustawienia(o.ustawienia).nazwa_firmy();
+        r->nazwa_firmy =
+            o.ustawienia.empty() ? std::string() : Ustawienia(o.ustawienia).nazwa_firmy();
         if (!o.txt.empty()) zapisz_do_TXT(o.txt, run, *r, kodowanie);
         if (zadany_raport_office(o.office)) rysunki.office(o.office, run, *r, rysunki_word);
         OpcjePdf pdf = o.pdf;
@@ -533,11 +559,7 @@ int uruchom_i_zglos(Opcje o, const CLI::App& app, const Rysunki& rysunki) {
     } catch (const BladKonwersji& b) {
         std::cerr << b.what() << '\n';
         if (o.json)
-            std::cout << nlohmann::ordered_json{{"valid", false},
-                                                {"error", "conversion"},
-                                                {"messages", nlohmann::ordered_json::array()},
-                                                {"warnings", nlohmann::ordered_json::array()}}
-                             .dump()
+            std::cout << R"({"valid":false,"error":"conversion","messages":[],"warnings":[]})"
                       << '\n';
         return blad_konwersji;
     } catch (const std::exception& b) {
