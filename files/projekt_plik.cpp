@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <type_traits>
 
@@ -547,6 +548,20 @@ std::vector<SekcjaObca> obce_klucze(const PlikIni& ini, const Format& f) {
     return obce;
 }
 
+// Whether the reader read every key of the file and no section is empty. Then the file holds
+// nothing foreign, misplaced or beyond its count (the reader reads only keys the writer writes,
+// in the writer's sections), and the format's key list, dear to make, is not needed. A file
+// the program saved always has keys written for others (PROGRAM_NAME, the result rows).
+bool wszystko_przeczytane(const PlikIni& ini, const Czytnik& c) {
+    std::size_t wpisy = 0;
+    for (const PlikIni::Sekcja& s : ini.sekcje()) {
+        if (s.wpisy.empty()) return false;
+        wpisy += s.wpisy.size();
+    }
+    // Each key read is one entry: the file's keys are unique within their section.
+    return wpisy == static_cast<std::size_t>(c.znalezione());
+}
+
 // ---- a file that disagrees with itself ----
 
 struct Ostrzezenie {
@@ -696,12 +711,13 @@ void ostrzezenia_nieprzeczytanych(const std::string& p, const PlikIni& ini, cons
 }
 
 // Everything the file says twice, out of place or beyond its own count, in the file's order.
+// Without the format's key list (`f` null) the file has no key the reader did not read.
 std::vector<std::string> ostrzezenia_pliku(const std::filesystem::path& plik, const PlikIni& ini,
-                                           const Czytnik& c, const Format& f, int liczba_warstw) {
+                                           const Czytnik& c, const Format* f, int liczba_warstw) {
     const std::string p = "Plik " + plik.filename().string();
     std::vector<Ostrzezenie> o;
     ostrzezenia_pominietych(p, ini, o);
-    ostrzezenia_nieprzeczytanych(p, ini, c, f, liczba_warstw, o);
+    if (f) ostrzezenia_nieprzeczytanych(p, ini, c, *f, liczba_warstw, o);
     std::stable_sort(o.begin(), o.end(), [](const Ostrzezenie& a, const Ostrzezenie& b) {
         return a.wiersz < b.wiersz;
     });
@@ -820,11 +836,15 @@ OdczytProjektu wczytaj_projekt_z_bajtow(std::string_view bajty, const std::files
     // empty project and be saved over the file.
     if (c.znalezione() == 0)
         throw BladPliku("Plik ", plik, " nie zawiera żadnych danych projektu.");
-    const Format f;
-    q.obce = obce_klucze(ini, f);
+    std::optional<Format> f;
+    if (!wszystko_przeczytane(ini, c)) {
+        f.emplace();
+        q.obce = obce_klucze(ini, *f);
+    }
     OdczytProjektu odczyt;
     if (auto w = ostrzezenie_wersji(plik, ini)) odczyt.ostrzezenia.push_back(std::move(*w));
-    for (std::string& w : ostrzezenia_pliku(plik, ini, c, f, static_cast<int>(q.Input.size())))
+    for (std::string& w :
+         ostrzezenia_pliku(plik, ini, c, f ? &*f : nullptr, static_cast<int>(q.Input.size())))
         odczyt.ostrzezenia.push_back(std::move(w));
     odczyt.stan = stan_bajtow(bajty, {});
     p = std::move(q);
