@@ -191,7 +191,7 @@ void kandydat_json(ZapisJson& z, const WynikKandydata& w) {
 void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
                  const std::vector<std::string>& ostrzezenia,
                  const std::vector<WynikKandydata>& wyniki) {
-    ZapisJson z;
+    ZapisJson z(std::cout);
     z.obiekt();
     z.klucz("valid");
     z.logiczna(valid);
@@ -205,7 +205,8 @@ void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
         kandydat_json(z, w);
     z.zamknij();
     z.zamknij();
-    std::cout << z.wynik() << '\n';
+    z.zakoncz();
+    std::cout << '\n';
 }
 
 std::size_t znaki(std::string_view t) {

@@ -142,8 +142,15 @@ char* ze_znakami_ucieczki(char* p, std::string_view t) {
 
 } // namespace
 
-void ZapisJson::powieksz(std::size_t n) {
-    bufor_.resize(std::max(2 * bufor_.size(), uzyte_ + n + 4096));
+void ZapisJson::oproznij(std::size_t n) {
+    zakoncz();
+    // A few pages, used over and over: a large output touches no more memory than a small one.
+    if (bufor_.size() < n) bufor_.resize(std::max<std::size_t>(n, 16 * 1024));
+}
+
+void ZapisJson::zakoncz() {
+    wyjscie_.write(bufor_.data(), static_cast<std::streamsize>(uzyte_));
+    uzyte_ = 0;
 }
 
 void ZapisJson::dopisz_tekst(std::string_view t) {

@@ -1,6 +1,7 @@
 #pragma once
-// The JSON of vireno-calc, written as it is produced into one text: no tree of values is built
-// first (for a run's tables that tree cost more than the calculation). The layout is the one
+// The JSON of vireno-calc, written to its stream as it is produced, through a small buffer: no
+// tree of values is built first, nor the whole text (for a run's tables that tree cost more
+// than the calculation). The layout is the one
 // scripts have always read: one blank of indent per level, "key": value, [] and {} when empty.
 // A double is written with the shortest digits that read back to the same double, as "5.0"
 // when integral and in exponent form ("1e-05", "1.5e+16") below 0.0001 and from 1e15 on; NaN
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,10 @@ namespace vireno {
 
 class ZapisJson {
   public:
+    explicit ZapisJson(std::ostream& wyjscie) : wyjscie_(wyjscie) {}
+    ZapisJson(const ZapisJson&) = delete;
+    ZapisJson& operator=(const ZapisJson&) = delete;
+
     // Objects and arrays open and close in pairs; inside an object each value follows its key.
     void obiekt() { otworz('{', '}'); }
     void tablica() { otworz('[', ']'); }
@@ -36,7 +42,8 @@ class ZapisJson {
     // An array of strings.
     void teksty(const std::vector<std::string>& t);
 
-    std::string_view wynik() const { return {bufor_.data(), uzyte_}; }
+    // Writes what the buffer still holds to the stream; after the last value.
+    void zakoncz();
 
   private:
     void otworz(char poczatek, char koniec);
@@ -46,12 +53,13 @@ class ZapisJson {
     void dopisz_liczbe(double x);
     // Room for n more characters at the returned place; the writer then counts what it wrote.
     char* miejsce(std::size_t n) {
-        if (bufor_.size() - uzyte_ < n) powieksz(n);
+        if (bufor_.size() - uzyte_ < n) oproznij(n);
         return bufor_.data() + uzyte_;
     }
-    void powieksz(std::size_t n);
+    void oproznij(std::size_t n);
 
-    std::string bufor_; // the text, then room; uzyte_ characters of it written
+    std::ostream& wyjscie_;
+    std::string bufor_; // uzyte_ characters of it not yet written to the stream, then room
     std::size_t uzyte_ = 0;
     std::string zamkniecia_; // the closing bracket of each open level, innermost last
     bool pusty_ = true;      // the innermost level has no element yet

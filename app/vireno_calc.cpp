@@ -211,7 +211,7 @@ std::optional<Werdykt> werdykt_ostatniej(const Obliczenia& o, Separator sep) {
 void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
                  const std::vector<std::string>& ostrzezenia, std::string_view zrodlo,
                  const TabelaInput* input, const Obliczenia* o, const std::optional<Werdykt>& w) {
-    ZapisJson z;
+    ZapisJson z(std::cout);
     const auto tabela = [&](const char* nazwa, const auto& wypisz) {
         z.klucz(nazwa);
         if (o) {
@@ -255,7 +255,8 @@ void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
         z.null();
     }
     z.zamknij();
-    std::cout << z.wynik() << '\n';
+    z.zakoncz();
+    std::cout << '\n';
 }
 
 // The results grid: Z, Lc, Lg, capacities with the display precision; Ntgr, Nwgr for a group.

@@ -13,14 +13,25 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 
 namespace vireno::test {
 namespace {
 
+// What the writer puts on its stream.
+struct Tekst {
+    std::ostringstream strumien;
+    ZapisJson z{strumien};
+    std::string operator()() {
+        z.zakoncz();
+        return strumien.str();
+    }
+};
+
 std::string liczba(double x) {
-    ZapisJson z;
-    z.rzeczywista(x);
-    return std::string(z.wynik());
+    Tekst t;
+    t.z.rzeczywista(x);
+    return t();
 }
 
 TEST(ZapisJson, LiczbyJakNlohmannIWracajaDoTejSamejWartosci) {
@@ -91,10 +102,15 @@ TEST(ZapisJson, UkladIZnakiJakDump1) {
     for (char c = 1; c < 0x20; ++c)
         znaki_sterujace += c;
     znaki_sterujace += std::string("\0\x7f", 2);
-    const std::vector<std::string> teksty = {"", "zwykły", "\"cudzysłów\" i \\ukośnik/",
-                                             znaki_sterujace, "żółć ŻÓŁĆ ≤ 𝄞"};
+    // The last one, escaped, is more than the writer holds before it writes to its stream.
+    std::string dlugi;
+    for (int i = 0; i < 3000; ++i)
+        dlugi += "ą\"\n\x01";
+    const std::vector<std::string> teksty = {
+        "", "zwykły", "\"cudzysłów\" i \\ukośnik/", znaki_sterujace, "żółć ŻÓŁĆ ≤ 𝄞", dlugi};
 
-    ZapisJson z;
+    Tekst tekst;
+    ZapisJson& z = tekst.z;
     z.obiekt();
     z.klucz("valid");
     z.logiczna(true);
@@ -147,29 +163,30 @@ TEST(ZapisJson, UkladIZnakiJakDump1) {
                          7.0})},
         {"koniec", nullptr},
     };
-    EXPECT_EQ(z.wynik(), wzor.dump(1));
+    EXPECT_EQ(tekst(), wzor.dump(1));
 }
 
 TEST(ZapisJson, PustyObiektIPustaTablicaNaSzczycie) {
-    ZapisJson o, t;
-    o.obiekt();
-    o.zamknij();
-    t.tablica();
-    t.zamknij();
-    EXPECT_EQ(o.wynik(), "{}");
-    EXPECT_EQ(t.wynik(), "[]");
+    Tekst o, t;
+    o.z.obiekt();
+    o.z.zamknij();
+    t.z.tablica();
+    t.z.zamknij();
+    EXPECT_EQ(o(), "{}");
+    EXPECT_EQ(t(), "[]");
 }
 
 // Where nlohmann refused the whole output (a file name in another code page quoted in a
 // warning), each byte that is not UTF-8 is one "?", as in every UTF-8 file Vireno writes.
 TEST(ZapisJson, BajtySpozaUtf8JakoZnakZapytania) {
-    ZapisJson z;
-    z.teksty({"Plik \xb3\xf3"
-              "d\xbf.vrn",
-              "ucięte \xc5", "\xed\xa0\x80 surogat", "zbyt długi \xc0\xaf"});
-    EXPECT_EQ(z.wynik(), "[\n \"Plik ??d?.vrn\",\n \"ucięte ?\",\n \"??? surogat\",\n"
-                         " \"zbyt długi ??\"\n]");
-    EXPECT_TRUE(nlohmann::json::accept(z.wynik()));
+    Tekst t;
+    t.z.teksty({"Plik \xb3\xf3"
+                "d\xbf.vrn",
+                "ucięte \xc5", "\xed\xa0\x80 surogat", "zbyt długi \xc0\xaf"});
+    const std::string wynik = t();
+    EXPECT_EQ(wynik, "[\n \"Plik ??d?.vrn\",\n \"ucięte ?\",\n \"??? surogat\",\n"
+                     " \"zbyt długi ??\"\n]");
+    EXPECT_TRUE(nlohmann::json::accept(wynik));
 }
 
 // The run goes on and its JSON quotes the name as it can.
