@@ -101,7 +101,8 @@ BENCHMARK(BM_walidacja);
 
 // The pile study of the group above: eight kinds and technologies at eleven sizes, 0,30 to
 // 0,80 m (the typed coefficients let each compute), on one thread and on all (argument 0).
-// Against BM_grupa_rura_40m: at most 1.5 × 88 single runs of CPU time.
+// Against BM_grupa_rura_40m: at most 1.5 × 88 single runs of CPU time (the process's: the
+// pool's threads included); on more cores, the wall time well below the CPU time.
 void BM_dobor_8x11(benchmark::State& stan) {
     Projekt p = projekt_grupy();
     ustaw_wymagania(p, 1500, std::nullopt);
@@ -120,7 +121,12 @@ void BM_dobor_8x11(benchmark::State& stan) {
     stan.counters["kandydaci"] = static_cast<double>(kandydaci.size());
     stan.counters["ok"] = static_cast<double>(ok);
 }
-BENCHMARK(BM_dobor_8x11)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_dobor_8x11)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void rejestruj_przyklady() {
     const std::filesystem::path katalog(VIRENO_EXAMPLES);

@@ -185,7 +185,9 @@ WynikKandydata oblicz_kandydata(const Projekt& p, const TablicaWspolczynnikow& t
     }
     if (!walidacja.poprawny) return odrzucony(std::move(w), std::move(walidacja.komunikaty));
     w.komunikaty = o.ostrzezenia;
-    w.krzywa.assign(o.Output.begin(), o.Output.end());
+    w.krzywa.reserve(o.Output.size());
+    for (const WierszOutput& r : o.Output)
+        w.krzywa.push_back({r.Z, r.Ntgr, r.Nwgr});
     if (o.brak_wymaganej_dlugosci) {
         w.status = StatusKandydata::brak_dlugosci;
         return w;

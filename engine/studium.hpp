@@ -72,6 +72,14 @@ enum class StatusKandydata {
     przerwany,     // the study was cancelled before this candidate ran
 };
 
+// One length of a candidate's run: the base depth and the group's capacities there (for a
+// single pile equal to Nt, Nw).
+struct PunktKrzywej {
+    double Z = 0;
+    Real Ntgr, Nwgr;
+    bool operator==(const PunktKrzywej&) const = default;
+};
+
 struct WynikKandydata {
     KandydatStudium kandydat;
     StatusKandydata status = StatusKandydata::przerwany;
@@ -84,9 +92,10 @@ struct WynikKandydata {
     // Status ok: the results row of the shortest qualifying length (Lc, Z, Nt, Nw, Ntgr,
     // Nwgr, the conditions), and what follows from it.
     std::optional<WierszOutput> wiersz;
-    // A computed pile (ok, brak_dlugosci): the results row of every length the run computed,
-    // shortest first, for capacity against length.
-    std::vector<WierszOutput> krzywa;
+    // A computed pile (ok, brak_dlugosci): the capacities of every length the run computed,
+    // shortest first, for capacity against length. Only what the chart shows: a study keeps
+    // every candidate's curve, and whole results rows would make it several times slower.
+    std::vector<PunktKrzywej> krzywa;
     std::optional<Werdykt> werdykt; // only when the norm analysis is on
     // Required over carried (Ntgr, Nwgr; for a single pile these equal Nt, Nw), to 0.001; only
     // for a required direction.

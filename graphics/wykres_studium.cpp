@@ -12,14 +12,14 @@
 
 namespace vireno {
 
-KrzywaStudium krzywa_studium(const QString& opis, const std::vector<WierszOutput>& krzywa,
+KrzywaStudium krzywa_studium(const QString& opis, const std::vector<PunktKrzywej>& krzywa,
                              const std::optional<WierszOutput>& znaleziony, bool sciskanie) {
-    const auto sila = [&](const WierszOutput& w) -> Real { return sciskanie ? w.Ntgr : w.Nwgr; };
     KrzywaStudium k{opis, {}, std::nullopt};
-    for (const WierszOutput& w : krzywa)
-        if (const Real n = sila(w)) k.punkty.emplace_back(w.Z, *n);
+    for (const PunktKrzywej& w : krzywa)
+        if (const Real n = sciskanie ? w.Ntgr : w.Nwgr) k.punkty.emplace_back(w.Z, *n);
     if (znaleziony)
-        if (const Real n = sila(*znaleziony)) k.znaleziona = std::pair(znaleziony->Z, *n);
+        if (const Real n = sciskanie ? znaleziony->Ntgr : znaleziony->Nwgr)
+            k.znaleziona = std::pair(znaleziony->Z, *n);
     return k;
 }
 

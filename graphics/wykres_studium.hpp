@@ -3,6 +3,7 @@
 // the soil profile, each candidate in its own colour with a legend, and the required capacity
 // as a vertical line. One drawing for the window and the exported picture.
 
+#include "engine/studium.hpp"
 #include "engine/wiersze.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
@@ -27,7 +28,7 @@ struct KrzywaStudium {
 
 // The capacity a curve shows: the group's (Ntgr or Nwgr, a single pile's equal to Nt, Nw),
 // compression or tension, of every length with a value.
-KrzywaStudium krzywa_studium(const QString& opis, const std::vector<WierszOutput>& krzywa,
+KrzywaStudium krzywa_studium(const QString& opis, const std::vector<PunktKrzywej>& krzywa,
                              const std::optional<WierszOutput>& znaleziony, bool sciskanie);
 
 // The colour of the i-th curve: distinct for the first twelve, then repeating.

@@ -83,6 +83,47 @@ TabelaStudium tabela_studium(const std::vector<WynikKandydata>& wyniki, bool gru
     return t;
 }
 
+namespace {
+
+// Capitals, ASCII and Polish, are set wider.
+double znaki(std::string_view s) {
+    constexpr std::string_view polskie_wielkie = "ĄĆĘŁŃÓŚŹŻ"; // two bytes each
+    double n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+        bool wielka = c >= 'A' && c <= 'Z';
+        for (std::size_t k = 0; k < polskie_wielkie.size() && !wielka; k += 2)
+            wielka = s.substr(i, 2) == polskie_wielkie.substr(k, 2);
+        n += wielka ? 1.3 : 1.0;
+    }
+    return n;
+}
+
+double najdluzsze_slowo(std::string_view s) {
+    double n = 0;
+    while (!s.empty()) {
+        const std::size_t spacja = s.find(' ');
+        n = std::max(n, znaki(s.substr(0, spacja)));
+        s.remove_prefix(spacja == std::string_view::npos ? s.size() : spacja + 1);
+    }
+    return n;
+}
+
+} // namespace
+
+std::vector<double> szerokosci_kolumn(const TabelaStudium& t, double najszersza_tekstowa) {
+    std::vector<double> s;
+    for (std::size_t k = 0; k < t.naglowki.size(); ++k) {
+        double komorki = 0;
+        for (const WierszStudium& w : t.wiersze)
+            if (k < w.komorki.size()) komorki = std::max(komorki, znaki(w.komorki[k].tekst));
+        if (!t.liczbowe[k]) komorki = std::min(komorki, najszersza_tekstowa);
+        s.push_back(std::max(komorki, najdluzsze_slowo(t.naglowki[k])));
+    }
+    return s;
+}
+
 std::vector<std::string> uwagi_studium(const TabelaStudium& t) {
     std::vector<std::string> u;
     const std::size_t status = t.naglowki.size() - 1;

@@ -47,4 +47,10 @@ TabelaStudium tabela_studium(const std::vector<WynikKandydata>& wyniki, bool gru
 // refused or without a length, numbered as the table's rows.
 std::vector<std::string> uwagi_studium(const TabelaStudium& t);
 
+// Each column's width for a page or a sheet, in average characters (a capital letter counts
+// 1.3): its longest cell, a long text (a kind's name, a verdict) wrapped at
+// `najszersza_tekstowa`, and never narrower than the longest word of its heading, so that no
+// heading breaks inside a word.
+std::vector<double> szerokosci_kolumn(const TabelaStudium& t, double najszersza_tekstowa = 40);
+
 } // namespace vireno

@@ -775,12 +775,35 @@ pugi::xml_node akapit_studium(pugi::xml_node rodzic, const std::string& tekst, d
     return p;
 }
 
+// The text width of the study's page (landscape A4 less its margins, below), in twips.
+constexpr int szerokosc_tekstu_studium = 16838 - 2 * 850;
+
+// The columns share the text width as their contents need it (and two characters for the
+// cell's margins): equal columns wrap the verdict and the kind's name while the numbers leave
+// half their cells empty.
+std::vector<int> kolumny_studium_docx(const TabelaStudium& t) {
+    const std::vector<double> znaki = szerokosci_kolumn(t);
+    double razem = 0;
+    for (double z : znaki)
+        razem += z + 2;
+    std::vector<int> twipy;
+    int reszta = szerokosc_tekstu_studium;
+    for (std::size_t k = 0; k < znaki.size(); ++k) {
+        const int w = k + 1 == znaki.size()
+                          ? reszta
+                          : static_cast<int>(szerokosc_tekstu_studium * (znaki[k] + 2) / razem);
+        twipy.push_back(w);
+        reszta -= w;
+    }
+    return twipy;
+}
+
 void tabela_studium_docx(pugi::xml_node body, const TabelaStudium& t) {
     pugi::xml_node tbl = body.append_child("w:tbl");
     pugi::xml_node tblPr = tbl.append_child("w:tblPr");
     pugi::xml_node szer = tblPr.append_child("w:tblW");
-    szer.append_attribute("w:w") = "5000";
-    szer.append_attribute("w:type") = "pct";
+    szer.append_attribute("w:w") = std::to_string(szerokosc_tekstu_studium).c_str();
+    szer.append_attribute("w:type") = "dxa";
     pugi::xml_node ramki = tblPr.append_child("w:tblBorders");
     for (const char* b : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
         pugi::xml_node x = ramki.append_child(b);
@@ -789,22 +812,31 @@ void tabela_studium_docx(pugi::xml_node body, const TabelaStudium& t) {
         x.append_attribute("w:space") = "0";
         x.append_attribute("w:color") = "000000";
     }
+    tblPr.append_child("w:tblLayout").append_attribute("w:type") = "fixed";
     pugi::xml_node marg = tblPr.append_child("w:tblCellMar");
     for (const char* b : {"w:left", "w:right"}) {
         pugi::xml_node x = marg.append_child(b);
         x.append_attribute("w:w") = "50";
         x.append_attribute("w:type") = "dxa";
     }
+    const std::vector<int> kolumny = kolumny_studium_docx(t);
+    pugi::xml_node siatka = tbl.append_child("w:tblGrid");
+    for (int w : kolumny)
+        siatka.append_child("w:gridCol").append_attribute("w:w") = std::to_string(w).c_str();
     const auto wiersz = [&](bool naglowek) {
         pugi::xml_node tr = tbl.append_child("w:tr");
         if (naglowek) tr.append_child("w:trPr").append_child("w:tblHeader");
         return tr;
     };
-    const auto komorka = [&](pugi::xml_node tr, const std::string& tekst, bool pogrubiony,
-                             bool czerwony, bool do_prawej) {
+    const auto komorka = [&](pugi::xml_node tr, std::size_t k, const std::string& tekst,
+                             bool pogrubiony, bool czerwony, bool do_prawej) {
         pugi::xml_node tc = tr.append_child("w:tc");
+        pugi::xml_node tcPr = tc.append_child("w:tcPr");
+        pugi::xml_node tcW = tcPr.append_child("w:tcW");
+        tcW.append_attribute("w:w") = std::to_string(kolumny[k]).c_str();
+        tcW.append_attribute("w:type") = "dxa";
         if (pogrubiony) {
-            pugi::xml_node cien = tc.append_child("w:tcPr").append_child("w:shd");
+            pugi::xml_node cien = tcPr.append_child("w:shd");
             cien.append_attribute("w:val") = "clear";
             cien.append_attribute("w:color") = "auto";
             cien.append_attribute("w:fill") = "D9E2F3";
@@ -812,12 +844,12 @@ void tabela_studium_docx(pugi::xml_node body, const TabelaStudium& t) {
         akapit_studium(tc, tekst, 8, pogrubiony, czerwony, do_prawej);
     };
     pugi::xml_node tr = wiersz(true);
-    for (const std::string& n : t.naglowki)
-        komorka(tr, n, true, false, false);
+    for (std::size_t k = 0; k < t.naglowki.size(); ++k)
+        komorka(tr, k, t.naglowki[k], true, false, false);
     for (const WierszStudium& w : t.wiersze) {
         tr = wiersz(false);
         for (std::size_t k = 0; k < w.komorki.size(); ++k)
-            komorka(tr, w.komorki[k].tekst, false, w.czerwony, t.liczbowe[k]);
+            komorka(tr, k, w.komorki[k].tekst, false, w.czerwony, t.liczbowe[k]);
     }
 }
 
@@ -857,7 +889,8 @@ std::vector<CzescPakietu> dokument_studium(const std::vector<std::string>& opis,
             dokument.append_attribute(atrybut) = wartosc;
         for (Osadzony& o : osadzone) {
             // The chart no wider than the text between the margins of the page below.
-            o.skala = std::min(1.0, (29.7 - 2 * 1.5 - 0.2) / o.rysunek->szerokosc_cm);
+            o.skala = std::min(1.0, (szerokosc_tekstu_studium / 1440.0 * 2.54 - 0.2) /
+                                        o.rysunek->szerokosc_cm);
             pugi::xml_node p = body.append_child("w:p");
             wstaw_obraz(p.append_child("w:r"), o);
         }

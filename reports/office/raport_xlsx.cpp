@@ -538,11 +538,9 @@ std::vector<CzescPakietu> skoroszyt_studium(const std::vector<std::string>& opis
     if (!uwagi.empty()) ++w;
     for (const std::string& u : uwagi)
         a.tekst(w++, 1, u, domyslny);
-    std::vector<double> szerokosci(t.naglowki.size(), 10);
-    szerokosci[0] = 30;
-    szerokosci[1] = 22;
-    szerokosci[szerokosci.size() - 2] = 30;
-    szerokosci.back() = 14;
+    std::vector<double> szerokosci;
+    for (double z : szerokosci_kolumn(t))
+        szerokosci.push_back(z + 2);
     std::vector<CzescPakietu> czesci = {{"[Content_Types].xml", content_types_xml},
                                         {"_rels/.rels", rels_xml},
                                         {"xl/workbook.xml", skoroszyt_studium_xml},

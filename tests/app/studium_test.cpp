@@ -1,6 +1,9 @@
 // vireno-calc --study: its options, exit statuses, JSON and table.
 
+#include "../engine/generator_projektow.hpp"
 #include "files/plik_wspolczynnikow.hpp"
+#include "files/projekt_plik.hpp"
+#include "files/ustawienia.hpp"
 #include "model/pal.hpp"
 #include "pomoc.hpp"
 
@@ -8,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -229,6 +233,92 @@ TEST(StudiumCalc, WierszWspolczynnikow) {
     EXPECT_EQ(z_tablica[0].at("Nt"), zwykly(wlasny, tablica).at("Nt"));
     EXPECT_EQ(z_tablica[0].at("Nt"), przyklad_[0].at("Nt"));
     EXPECT_EQ(z_tablica[1].at("status"), "ok");
+}
+
+// Over the example and generated projects, single piles and groups: every candidate of the
+// study is what a plain run gives for the project with that pile and the requirement typed in
+// and saved, as "Przyjmij wariant" leaves it: the same length and capacities and verdict, no
+// length, or the same refusal.
+TEST(StudiumCalc, KandydaciJakZwyklyPrzebiegPlikuZWpisanymPalem) {
+    using vireno::Projekt;
+    const vireno::Separator sep = vireno::Separator::przecinek;
+    const vireno::UstawieniaStartowe u = vireno::ustawienia_wbudowane();
+    const auto& tablica = vireno::testy::tablica_programu();
+    const auto wczytany = [&](const std::string& plik) {
+        Projekt p;
+        vireno::wczytaj_projekt(plik, p, u.wsp_q_t, u.analysis, sep);
+        return p;
+    };
+    FolderPolecen f;
+    std::vector<std::string> projekty = {pojedynczy};
+    // Seeds chosen for single piles and groups, of this kind and of others, with and without an
+    // expanded base, reaching every outcome.
+    for (unsigned ziarno : {15u, 20u, 37u, 69u, 74u, 83u, 113u, 171u}) {
+        Projekt p = Generator(ziarno).projekt();
+        // A row of its own unlike the table's: the project's pile keeps it, another pile takes
+        // the table's.
+        vireno::przyjmij_wiersz_tablicy(p, tablica);
+        if (p.wspolczynniki_projektu)
+            for (auto& k : p.wspolczynniki_projektu->klasy)
+                for (auto* x : {&k.Sp, &k.Ss, &k.Sw})
+                    if (*x) *x = vireno::zaokraglij_001(**x * 0.9);
+        projekty.push_back(f / ("losowy" + std::to_string(ziarno) + ".vrn"));
+        vireno::zapisz_projekt(projekty.back(), p, {}, sep);
+    }
+    std::map<std::string, int> wyniki; // by status, single piles and groups apart
+    for (const std::string& plik : projekty) {
+        SCOPED_TRACE(plik);
+        const Wynik s = uruchom(plik + " --study --study-kinds 2.1,2.2 --study-sizes "
+                                       "0.30:0.50:0.05 --study-nt 800 --json");
+        const auto studium = nlohmann::json::parse(s.wyjscie);
+        // A project invalid as it stands is not studied (tested above).
+        if (!studium.at("valid").get<bool>()) continue;
+        const Projekt p = wczytany(plik);
+        const std::string rodzaj_projektu = p.PILE_GROUP == 1 ? " grupa" : " pal";
+        for (const auto& c : studium.at("candidates")) {
+            SCOPED_TRACE(c.dump());
+            // The fields a user sets for that pile and requirement.
+            Projekt q = p;
+            q.PILE_TYPE = c.at("kind").get<int>();
+            q.PILE_TECHNOLOGY = c.at("technology").get<int>();
+            if (q.PILE_TYPE != p.PILE_TYPE || q.PILE_TECHNOLOGY != p.PILE_TECHNOLOGY)
+                vireno::przyjmij_wiersz_tablicy(q, tablica);
+            q.PILE_DIAMETER = tekst(c.at("size").get<double>(), sep);
+            q.RESULTS_SCOPE = 3;
+            q.RESULTS_MIN_NT_REQUIRED = true;
+            q.RESULTS_MIN_NT_REQUIRED_VALUE = "800";
+            q.RESULTS_MIN_NW_REQUIRED = false;
+            const std::string wpisany = f / "wpisany.vrn";
+            vireno::zapisz_projekt(wpisany, q, {}, sep);
+            const Wynik z = uruchom(wpisany + " --json");
+            const auto zwykly = nlohmann::json::parse(z.wyjscie);
+            const std::string status = c.at("status");
+            ++wyniki[status + rodzaj_projektu];
+            if (status == "refused") {
+                EXPECT_EQ(z.status, 2);
+                EXPECT_EQ(zwykly.at("messages"), c.at("messages"));
+                continue;
+            }
+            ASSERT_EQ(z.status, 0);
+            const auto& dlugosci = zwykly.at("output");
+            EXPECT_EQ(zwykly.at("warnings"), c.at("messages"));
+            if (status == "no_length") {
+                EXPECT_TRUE(dlugosci.empty());
+                continue;
+            }
+            ASSERT_EQ(status, "ok");
+            ASSERT_EQ(dlugosci.size(), 1u);
+            std::vector<const char*> pola = {"Lc", "Z", "Nt", "Nw"};
+            if (p.PILE_GROUP == 1) pola.insert(pola.end(), {"Ntgr", "Nwgr"});
+            for (const char* pole : pola)
+                EXPECT_EQ(c.at(pole), dlugosci[0].at(pole)) << pole;
+            EXPECT_EQ(c.at("verdict"), zwykly.at("verdict"));
+        }
+    }
+    // The projects reach every outcome, of single piles and of groups.
+    for (const char* status : {"ok", "no_length", "refused"})
+        for (const char* rodzaj : {" pal", " grupa"})
+            EXPECT_GT(wyniki[status + std::string(rodzaj)], 0) << status << rodzaj;
 }
 
 } // namespace

@@ -326,8 +326,9 @@ TEST(Studium, KrzywaNosnosciKazdejDlugosci) {
     ASSERT_GT(w.krzywa.size(), 1u);
     std::size_t znaleziona = 0;
     for (std::size_t i = 0; i < w.krzywa.size(); ++i) {
-        EXPECT_EQ(kolumny_wiersza(w.krzywa[i]), kolumny_wiersza(o.Output[i]));
-        if (kolumny_wiersza(w.krzywa[i]) == kolumny_wiersza(*w.wiersz)) ++znaleziona;
+        const WierszOutput& r = o.Output[i];
+        EXPECT_EQ(w.krzywa[i], (PunktKrzywej{r.Z, r.Ntgr, r.Nwgr}));
+        if (w.krzywa[i] == PunktKrzywej{w.wiersz->Z, w.wiersz->Ntgr, w.wiersz->Nwgr}) ++znaleziona;
     }
     EXPECT_EQ(znaleziona, 1u);
 

@@ -2,9 +2,11 @@
 #include "model/liczby.hpp"
 #include "pomoc_office.hpp"
 #include "reports/office/raport_docx.hpp"
+#include "reports/office/raport_studium.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -159,7 +161,8 @@ TEST(RaportDOCX, PalPojedynczyPoKolei) {
               liczba_na_tekst(2, *wiersze.back().Lc, Separator::przecinek));
     EXPECT_EQ(nosnosc.back()[6].tekst,
               liczba_na_tekst(2, *wiersze.back().Nt, Separator::przecinek));
-    EXPECT_EQ(nosnosc.back()[8].tekst, liczba_na_tekst(2, wartosc(wiersze.back().Z), Separator::przecinek));
+    EXPECT_EQ(nosnosc.back()[8].tekst,
+              liczba_na_tekst(2, wartosc(wiersze.back().Z), Separator::przecinek));
     EXPECT_EQ(nosnosc.back()[9].tekst,
               liczba_na_tekst(2, 102.35 - wartosc(wiersze.back().Z), Separator::przecinek));
     EXPECT_EQ(dane(d.tabele[2]).size(), wiersze.size());
@@ -318,10 +321,9 @@ TEST(RaportDOCX, RysunkiPoTabeliNosnosciJakoCzesciPakietu) {
             }
         }
         porzadek.resize(std::min<std::size_t>(porzadek.size(), 7));
-        EXPECT_EQ(porzadek, (std::vector<std::string>{"tabela 1", "tabela 2", "Nt = m",
-                                                      "rysunki: 2",
-                                                      "Wyniki analizy warunków normowych",
-                                                      "tabela 3", "rysunki: 1"}));
+        EXPECT_EQ(porzadek, (std::vector<std::string>{
+                                "tabela 1", "tabela 2", "Nt = m", "rysunki: 2",
+                                "Wyniki analizy warunków normowych", "tabela 3", "rysunki: 1"}));
         ASSERT_EQ(obrazy.size(), rysunki.size());
 
         // A4 between the templates' margins, less a little room for the line's end.
@@ -437,6 +439,45 @@ TEST(RaportDOCX, NazwaPliku) {
     EXPECT_EQ(nazwa_pliku_DOCX("wyniki"), "wyniki.docx");
     EXPECT_EQ(nazwa_pliku_DOCX("wyniki.docx"), "wyniki.docx");
     EXPECT_EQ(nazwa_pliku_DOCX("wyniki.DOCX"), "wyniki.DOCX.docx");
+}
+
+// The study's columns as wide as their contents: a long verdict or kind's name wraps at a
+// bound, a number never, a heading never inside a word; in Word they fill the page's text
+// width exactly, each cell as wide as its column.
+TEST(RaportDOCX, KolumnyStudiumWedlugTresci) {
+    TabelaStudium t;
+    t.naglowki = {"Rodzaj pala", "Nt [kN]", "Wykorzystanie", "Werdykt"};
+    t.liczbowe = {false, true, true, false};
+    t.wiersze = {{{{"Pal prefabrykowany żelbetowy o bardzo długiej nazwie rodzaju"},
+                   {"1207,42", 1207.42},
+                   {"0,7", 0.7},
+                   {"POPRAWNA DŁUGOŚĆ PALA L=11,00 m"}}},
+                 {{{"Pal wiercony"}, {"13207,42", 13207.42}, {"", {}}, {""}}}};
+    // The verdict: 20 capitals (Ó, Ś, Ć and Ł among them) and 11 others.
+    const std::vector<double> s = szerokosci_kolumn(t);
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_DOUBLE_EQ(s[0], 40);
+    EXPECT_DOUBLE_EQ(s[1], 8);
+    EXPECT_DOUBLE_EQ(s[2], 12 + 1.3);
+    EXPECT_DOUBLE_EQ(s[3], 20 * 1.3 + 11);
+
+    Folder f;
+    zapisz_studium_DOCX(f / "s.docx", {"Dobór pala"}, t, std::nullopt);
+    pugi::xml_document d;
+    test::parsuj(d, test::czesc(f / "s.docx", "word/document.xml"));
+    std::vector<int> kolumny;
+    for (const auto& x : d.select_nodes("//w:tbl/w:tblGrid/w:gridCol"))
+        kolumny.push_back(x.node().attribute("w:w").as_int());
+    ASSERT_EQ(kolumny.size(), 4u);
+    EXPECT_EQ(std::accumulate(kolumny.begin(), kolumny.end(), 0), 16838 - 2 * 850);
+    EXPECT_GT(kolumny[0], kolumny[3]);
+    EXPECT_GT(kolumny[3], 3 * kolumny[1]);
+    for (const auto& tr : d.select_nodes("//w:tbl/w:tr")) {
+        std::size_t k = 0;
+        for (const auto& w : tr.node().select_nodes("w:tc/w:tcPr/w:tcW"))
+            EXPECT_EQ(w.node().attribute("w:w").as_int(), kolumny.at(k++));
+        EXPECT_EQ(k, 4u);
+    }
 }
 
 } // namespace
