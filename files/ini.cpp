@@ -143,9 +143,12 @@ const PlikIni::Wpis* PlikIni::znajdz(std::string_view sekcja, std::string_view k
 
 std::string PlikIni::czytaj(std::string_view sekcja, std::string_view klucz) const {
     const Wpis* w = znajdz(sekcja, klucz);
-    if (!w) return {};
-    const std::string_view wartosc = bez_cudzyslowow(bez_blankow(w->wartosc));
-    return std::string(poczatek_utf8(wartosc, najdluzsza_wartosc_ini));
+    return w ? wartosc(*w) : std::string();
+}
+
+std::string PlikIni::wartosc(const Wpis& w) {
+    const std::string_view t = bez_cudzyslowow(bez_blankow(w.wartosc));
+    return std::string(poczatek_utf8(t, najdluzsza_wartosc_ini));
 }
 
 bool PlikIni::ma_klucz(std::string_view sekcja, std::string_view klucz) const {

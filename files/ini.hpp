@@ -54,6 +54,12 @@ class PlikIni {
     // to najdluzsza_wartosc_ini characters; an absent key reads as the empty text.
     std::string czytaj(std::string_view sekcja, std::string_view klucz) const;
     bool ma_klucz(std::string_view sekcja, std::string_view klucz) const;
+    // The entry of the key, for a reader that reads it once and remembers which it read;
+    // nothing when absent. Its value as czytaj gives it: wartosc().
+    const Wpis* wpis(std::string_view sekcja, std::string_view klucz) const {
+        return znajdz(sekcja, klucz);
+    }
+    static std::string wartosc(const Wpis& w);
     // The line the key was read from, for messages that point into the file; 0 when absent.
     int wiersz(std::string_view sekcja, std::string_view klucz) const;
     bool ma_sekcje(std::string_view sekcja) const;

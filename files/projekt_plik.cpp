@@ -285,16 +285,16 @@ class Czytnik {
 
     // How many keys of the project format the file held: none means nothing was read.
     int znalezione() const { return static_cast<int>(przeczytane_.size()); }
-    // Whether the key of that section was read (names in lower case, "section/key").
-    bool przeczytany(const std::string& sekcja_klucz) const {
-        return przeczytane_.count(sekcja_klucz) > 0;
-    }
+    // Whether the entry, one of the file's, was read.
+    bool przeczytany(const PlikIni::Wpis& w) const { return przeczytane_.count(&w) > 0; }
 
   private:
+    // One look-up a key: the file's entries are remembered as read by their place.
     std::string wartosc(const char* sekcja, std::string_view klucz) const {
-        if (ini_.ma_klucz(sekcja, klucz))
-            przeczytane_.insert(male_litery(sekcja) + '/' + male_litery(klucz));
-        return ini_.czytaj(sekcja, klucz);
+        const PlikIni::Wpis* w = ini_.wpis(sekcja, klucz);
+        if (!w) return {};
+        przeczytane_.insert(w);
+        return PlikIni::wartosc(*w);
     }
 
     // The conversion, its failure pointing at the file's line and key.
@@ -311,7 +311,7 @@ class Czytnik {
     const std::filesystem::path& plik_;
     const PlikIni& ini_;
     Separator sep_;
-    mutable std::set<std::string> przeczytane_;
+    mutable std::set<const PlikIni::Wpis*> przeczytane_;
 };
 
 void czytaj_main(const Czytnik& c, Projekt& p) {
@@ -505,7 +505,7 @@ class Format {
         czytaj_wszystko(c, q, 0);
         for (const PlikIni::Sekcja& s : ini.sekcje())
             for (const PlikIni::Wpis& w : s.wpisy)
-                if (c.przeczytany(male_litery(s.nazwa) + '/' + male_litery(w.klucz)))
+                if (c.przeczytany(w))
                     czytane_.insert(male_litery(s.nazwa) + '/' + klucz_wzorcowy(w.klucz));
     }
 
@@ -676,7 +676,7 @@ void ostrzezenia_nieprzeczytanych(const std::string& p, const PlikIni& ini, cons
     for (const PlikIni::Sekcja& s : ini.sekcje()) {
         if (!f.nasza_sekcja(s.nazwa)) continue;
         for (const PlikIni::Wpis& w : s.wpisy) {
-            if (c.przeczytany(male_litery(s.nazwa) + '/' + male_litery(w.klucz))) continue;
+            if (c.przeczytany(w)) continue;
             const std::string wiersz = std::to_string(w.wiersz);
             const std::string* wlasciwa = f.sekcja_klucza(w.klucz);
             if (!wlasciwa) continue; // a key of another program or version: kept as it is
