@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -37,58 +38,45 @@
 
 namespace vireno {
 
-// The chart of the study over the profile, drawn to the widget's size.
-class WykresStudium : public QWidget {
-  public:
-    explicit WykresStudium(QWidget* rodzic) : QWidget(rodzic) {
-        setMinimumSize(240, 200);
-        setAutoFillBackground(true);
-    }
-    void pokaz(TabelaInput input, std::vector<KrzywaStudium> krzywe, std::optional<double> wymagane,
-               bool sciskanie, Separator sep) {
-        input_ = std::move(input);
-        krzywe_ = std::move(krzywe);
-        wymagane_ = wymagane;
-        sciskanie_ = sciskanie;
-        sep_ = sep;
-        update();
-    }
-    void wyczysc() { pokaz({}, {}, std::nullopt, true, sep_); }
-    bool pusty() const { return krzywe_.empty(); }
-    // The chart as a picture `szerokosc_cm` by `wysokosc_cm` at `dpi`, for the exports.
-    QImage obraz(double szerokosc_cm, double wysokosc_cm, int dpi) const {
-        const double px_na_cm = dpi / 2.54;
-        QImage img(static_cast<int>(std::lround(szerokosc_cm * px_na_cm)),
-                   static_cast<int>(std::lround(wysokosc_cm * px_na_cm)), QImage::Format_RGB32);
-        img.setDotsPerMeterX(static_cast<int>(std::lround(px_na_cm * 100)));
-        img.setDotsPerMeterY(img.dotsPerMeterX());
-        img.fill(Qt::white);
-        QPainter p(&img);
-        QFont f = font();
-        f.setPointSizeF(8);
-        p.setFont(f);
-        rysuj_wykres_studium(p, img.rect(), input_, krzywe_, wymagane_, sciskanie_, sep_);
-        return img;
-    }
+WykresStudium::WykresStudium(QWidget* rodzic) : QWidget(rodzic) {
+    setMinimumSize(240, 200);
+    setAutoFillBackground(true);
+}
 
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setFont(font());
-        if (krzywe_.empty()) {
-            p.fillRect(rect(), Qt::white);
-            return;
-        }
-        rysuj_wykres_studium(p, rect(), input_, krzywe_, wymagane_, sciskanie_, sep_);
-    }
+void WykresStudium::pokaz(TabelaInput input, std::vector<KrzywaStudium> krzywe,
+                          std::optional<double> wymagane, bool sciskanie, Separator sep) {
+    input_ = std::move(input);
+    krzywe_ = std::move(krzywe);
+    wymagane_ = wymagane;
+    sciskanie_ = sciskanie;
+    sep_ = sep;
+    update();
+}
 
-  private:
-    TabelaInput input_;
-    std::vector<KrzywaStudium> krzywe_;
-    std::optional<double> wymagane_;
-    bool sciskanie_ = true;
-    Separator sep_ = Separator::przecinek;
-};
+QImage WykresStudium::obraz(double szerokosc_cm, double wysokosc_cm, int dpi) const {
+    const double px_na_cm = dpi / 2.54;
+    QImage img(static_cast<int>(std::lround(szerokosc_cm * px_na_cm)),
+               static_cast<int>(std::lround(wysokosc_cm * px_na_cm)), QImage::Format_RGB32);
+    img.setDotsPerMeterX(static_cast<int>(std::lround(px_na_cm * 100)));
+    img.setDotsPerMeterY(img.dotsPerMeterX());
+    img.fill(Qt::white);
+    QPainter p(&img);
+    QFont f = font();
+    f.setPointSizeF(8);
+    p.setFont(f);
+    rysuj_wykres_studium(p, img.rect(), input_, krzywe_, wymagane_, sciskanie_, sep_);
+    return img;
+}
+
+void WykresStudium::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    if (krzywe_.empty()) {
+        p.fillRect(rect(), Qt::white);
+        return;
+    }
+    rysuj_wykres_studium(p, rect(), input_, krzywe_, wymagane_, sciskanie_, sep_);
+}
 
 namespace {
 
@@ -237,10 +225,34 @@ OknoDoboru::OknoDoboru(PolaczeniaDoboru polaczenia, int dokladnosc, QWidget* rod
     wlacz_kopiowanie(tabela_);
     tabela_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(tabela_, &QTableView::doubleClicked, this, [this] { przyjmij(); });
-    wykres_ = new WykresStudium(prawa);
+    // The chart under the choice of its direction, which matters only when both were required.
+    auto* pod_tabela = new QWidget(prawa);
+    auto* uklad_wykresu = new QVBoxLayout(pod_tabela);
+    uklad_wykresu->setContentsMargins(0, 0, 0, 0);
+    wybor_kierunku_ = new QWidget(pod_tabela);
+    wybor_kierunku_->setObjectName("wybor_kierunku_wykresu");
+    wybor_kierunku_->setToolTip(
+        "Do wyboru, gdy wymagana jest nośność na wciskanie i na wyciąganie");
+    auto* k = new QHBoxLayout(wybor_kierunku_);
+    k->setContentsMargins(0, 0, 0, 0);
+    k->addWidget(new QLabel("Wykres nośności:", wybor_kierunku_));
+    opcja_wciskanie_ = new QRadioButton("na wciskanie", wybor_kierunku_);
+    opcja_wciskanie_->setObjectName("opcja_wykres_wciskanie");
+    opcja_wciskanie_->setChecked(true);
+    opcja_wyciaganie_ = new QRadioButton("na wyciąganie", wybor_kierunku_);
+    opcja_wyciaganie_->setObjectName("opcja_wykres_wyciaganie");
+    k->addWidget(opcja_wciskanie_);
+    k->addWidget(opcja_wyciaganie_);
+    k->addStretch(1);
+    connect(opcja_wyciaganie_, &QRadioButton::toggled, this, [this] {
+        if (!wyniki_.empty()) pokaz_wykres();
+    });
+    wykres_ = new WykresStudium(pod_tabela);
     wykres_->setObjectName("wykres_studium");
+    uklad_wykresu->addWidget(wybor_kierunku_);
+    uklad_wykresu->addWidget(wykres_, 1);
     prawa->addWidget(tabela_);
-    prawa->addWidget(wykres_);
+    prawa->addWidget(pod_tabela);
     prawa->setStretchFactor(0, 2);
     prawa->setStretchFactor(1, 3);
     podzial->addWidget(lewa);
@@ -498,6 +510,7 @@ void OknoDoboru::zakoncz(std::vector<WynikKandydata> wyniki, bool przerwane, QSt
 }
 
 bool OknoDoboru::sciskanie() const {
+    if (wymagane_Nt_ && wymagane_Nw_) return !opcja_wyciaganie_->isChecked();
     return wymagane_Nt_.has_value();
 }
 
@@ -510,27 +523,12 @@ void OknoDoboru::pokaz_wyniki() {
     for (const std::string& n : t.naglowki)
         naglowki << z_utf8(n);
     model_->setHorizontalHeaderLabels(naglowki);
-    std::vector<KrzywaStudium> krzywe;
-    // The legend names the kind only when the curves are of several kinds.
-    const bool jeden_rodzaj =
-        std::all_of(wyniki_.begin(), wyniki_.end(), [&](const WynikKandydata& w) {
-            return w.kandydat.rodzaj == wyniki_.front().kandydat.rodzaj;
-        });
+    // A row's colour is its curve's: the curves are those of the results that have one, in order.
+    std::size_t krzywe = 0;
     for (std::size_t i = 0; i < t.wiersze.size(); ++i) {
         const WierszStudium& w = t.wiersze[i];
-        const WynikKandydata& wynik = wyniki_[i];
-        std::optional<QColor> kolor;
-        if (!wynik.krzywa.empty()) {
-            QString opis = nazwa_kandydata(wynik.kandydat);
-            const QString technologia =
-                z_utf8(std::string(tekst_technologii(wynik.kandydat.technologia)));
-            if (jeden_rodzaj && !technologia.isEmpty() && opis.endsWith(technologia))
-                opis = technologia;
-            if (wynik.rozmiar)
-                opis += QStringLiteral(", D = ") + z_utf8(liczba_na_tekst(3, *wynik.rozmiar, sep_));
-            kolor = kolor_krzywej(krzywe.size());
-            krzywe.push_back(krzywa_studium(opis, wynik.krzywa, wynik.wiersz, sciskanie()));
-        }
+        const std::optional<QColor> kolor =
+            wyniki_[i].krzywa.empty() ? std::nullopt : std::optional(kolor_krzywej(krzywe++));
         QList<QStandardItem*> wiersz;
         const QString uwagi = [&] {
             QStringList u;
@@ -560,9 +558,30 @@ void OknoDoboru::pokaz_wyniki() {
     tabela_->sortByColumn(-1, Qt::AscendingOrder);
     sortowanie_->sort(-1);
     tabela_->resizeColumnsToContents();
+    stan_przyciskow();
+    pokaz_wykres();
+}
+
+void OknoDoboru::pokaz_wykres() {
+    std::vector<KrzywaStudium> krzywe;
+    // The legend names the kind only when the curves are of several kinds.
+    const bool jeden_rodzaj =
+        std::all_of(wyniki_.begin(), wyniki_.end(), [&](const WynikKandydata& w) {
+            return w.kandydat.rodzaj == wyniki_.front().kandydat.rodzaj;
+        });
+    for (const WynikKandydata& wynik : wyniki_) {
+        if (wynik.krzywa.empty()) continue;
+        QString opis = nazwa_kandydata(wynik.kandydat);
+        const QString technologia =
+            z_utf8(std::string(tekst_technologii(wynik.kandydat.technologia)));
+        if (jeden_rodzaj && !technologia.isEmpty() && opis.endsWith(technologia))
+            opis = technologia;
+        if (wynik.rozmiar)
+            opis += QStringLiteral(", D = ") + z_utf8(liczba_na_tekst(3, *wynik.rozmiar, sep_));
+        krzywe.push_back(krzywa_studium(opis, wynik.krzywa, wynik.wiersz, sciskanie()));
+    }
     wykres_->pokaz(projekt_obliczen_.Input, std::move(krzywe),
                    sciskanie() ? wymagane_Nt_ : wymagane_Nw_, sciskanie(), sep_);
-    stan_przyciskow();
 }
 
 void OknoDoboru::wyczysc_wyniki(const QString& powod) {
@@ -582,6 +601,12 @@ void OknoDoboru::stan_przyciskow() {
     przycisk_przyjmij_->setEnabled(!biegnie && w && wyniki_[*w].status == StatusKandydata::ok);
     przycisk_docx_->setEnabled(!biegnie && !wyniki_.empty());
     przycisk_xlsx_->setEnabled(!biegnie && !wyniki_.empty());
+    const bool oba = wymagane_Nt_ && wymagane_Nw_;
+    if (!oba && !wyniki_.empty()) {
+        const QSignalBlocker b(opcja_wyciaganie_);
+        (wymagane_Nt_ ? opcja_wciskanie_ : opcja_wyciaganie_)->setChecked(true);
+    }
+    wybor_kierunku_->setEnabled(oba && !biegnie && !wyniki_.empty());
 }
 
 std::optional<std::size_t> OknoDoboru::wybrany() const {
@@ -635,7 +660,9 @@ void OknoDoboru::eksportuj(bool word) {
         if (!wykres_->pusty()) {
             constexpr double szerokosc = 24, wysokosc = 15;
             rysunek = Rysunek{png(wykres_->obraz(szerokosc, wysokosc, 150)), szerokosc, wysokosc,
-                              "Nośność pali w funkcji zagłębienia podstawy"};
+                              wykres_->sciskanie()
+                                  ? "Nośność pali na wciskanie w funkcji zagłębienia podstawy"
+                                  : "Nośność pali na wyciąganie w funkcji zagłębienia podstawy"};
         }
         const TabelaStudium t =
             tabela_studium(wyniki_, projekt_obliczen_.PILE_GROUP == 1, dokladnosc_, sep_);

@@ -7,12 +7,14 @@
 // computed from.
 
 #include "engine/studium.hpp"
+#include "graphics/wykres_studium.hpp"
 #include "model/liczby.hpp"
 #include "model/projekt.hpp"
 #include "model/tablica_wspolczynnikow.hpp"
 #include "reports/tabela_studium.hpp"
 
 #include <QDialog>
+#include <QImage>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -34,7 +36,30 @@ class QTableView;
 
 namespace vireno {
 
-class WykresStudium;
+// The chart of the study over the profile, drawn to the widget's size.
+class WykresStudium : public QWidget {
+  public:
+    explicit WykresStudium(QWidget* rodzic);
+    void pokaz(TabelaInput input, std::vector<KrzywaStudium> krzywe, std::optional<double> wymagane,
+               bool sciskanie, Separator sep);
+    void wyczysc() { pokaz({}, {}, std::nullopt, true, sep_); }
+    bool pusty() const { return krzywe_.empty(); }
+    const std::vector<KrzywaStudium>& krzywe() const { return krzywe_; }
+    std::optional<double> wymagane() const { return wymagane_; }
+    bool sciskanie() const { return sciskanie_; }
+    // The chart as a picture `szerokosc_cm` by `wysokosc_cm` at `dpi`, for the exports.
+    QImage obraz(double szerokosc_cm, double wysokosc_cm, int dpi) const;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    TabelaInput input_;
+    std::vector<KrzywaStudium> krzywe_;
+    std::optional<double> wymagane_;
+    bool sciskanie_ = true;
+    Separator sep_ = Separator::przecinek;
+};
 
 // The window's caption.
 inline constexpr const char* tytul_okna_doboru = "Dobór pala";
@@ -82,12 +107,14 @@ class OknoDoboru : public QDialog {
     std::optional<std::vector<double>> rozmiary(QString& blad) const;
     void zakoncz(std::vector<WynikKandydata> wyniki, bool przerwane, QString blad);
     void pokaz_wyniki();
+    void pokaz_wykres();
     void wyczysc_wyniki(const QString& powod);
     void stan_przyciskow();
     std::optional<std::size_t> wybrany() const;
     void przyjmij();
     void eksportuj(bool word);
     std::vector<std::string> opis_eksportu() const;
+    // The direction the chart shows: the one required, or the one chosen when both were.
     bool sciskanie() const;
 
     PolaczeniaDoboru polaczenia_;
@@ -119,6 +146,9 @@ class OknoDoboru : public QDialog {
     QStandardItemModel* model_ = nullptr;
     QSortFilterProxyModel* sortowanie_ = nullptr;
     QTableView* tabela_ = nullptr;
+    // The chart's direction: settable only while the results shown required both.
+    QWidget* wybor_kierunku_ = nullptr;
+    QRadioButton *opcja_wciskanie_ = nullptr, *opcja_wyciaganie_ = nullptr;
     WykresStudium* wykres_ = nullptr;
 };
 

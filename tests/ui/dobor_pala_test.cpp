@@ -1,5 +1,6 @@
 // The window "Dobór pala": its candidates, a study equal to the engine's, sorting, copying,
-// the variant taken into the project (and undone), cancelling, stale results and the exports.
+// the variant taken into the project (and undone), cancelling, stale results, the exports and
+// the chart's direction.
 
 #include "../wspolne/tablica_programu.hpp"
 #include "dialog_pomoc.hpp"
@@ -23,7 +24,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <functional>
+#include <optional>
 #include <set>
+#include <tuple>
 
 namespace vireno::testy {
 namespace {
@@ -41,10 +44,15 @@ class DoborPalaTest : public OknoTest {
     template <class T = QWidget> T* w_oknie(const char* nazwa) {
         return testy::kontrolka<T>(dobor_, nazwa);
     }
-    // Nt required, the sizes typed as a list; the study run to its end.
-    void studium(const char* Nt, const char* rozmiary) {
-        w_oknie<QCheckBox>("znacznik_wymagane_Nt")->setChecked(true);
-        wpisz(w_oknie<QLineEdit>("pole_wymagane_Nt"), Nt);
+    // The requirements (nullptr: not required), the sizes typed as a list; the study run to
+    // its end.
+    void studium(const char* Nt, const char* rozmiary, const char* Nw = nullptr) {
+        for (const auto& [znacznik, pole, wartosc] :
+             {std::tuple("znacznik_wymagane_Nt", "pole_wymagane_Nt", Nt),
+              std::tuple("znacznik_wymagane_Nw", "pole_wymagane_Nw", Nw)}) {
+            w_oknie<QCheckBox>(znacznik)->setChecked(wartosc != nullptr);
+            if (wartosc) wpisz(w_oknie<QLineEdit>(pole), wartosc);
+        }
         wpisz(w_oknie<QLineEdit>("pole_lista_rozmiarow"), rozmiary);
         QTest::mouseClick(w_oknie<QPushButton>("przycisk_oblicz_studium"), Qt::LeftButton);
         dobor_->czekaj();
@@ -257,6 +265,63 @@ TEST_F(DoborPalaTest, EksportWordIExcel) {
             EXPECT_TRUE(nazwy.contains(n)) << n;
         for (const char* naglowek : {"Lc [m]", "n·Lc [m]", "Wymagana nośność pala: Nt = 800,00 kN"})
             EXPECT_NE(tresc.find(naglowek), std::string::npos) << naglowek;
+    }
+}
+
+TEST_F(DoborPalaTest, KierunekWykresuWybieranyGdyWymaganeOba) {
+    studium("800", "0,35; 0,4", "300");
+    const auto* wykres = dynamic_cast<const WykresStudium*>(w_oknie("wykres_studium"));
+    ASSERT_NE(wykres, nullptr);
+    QWidget* wybor = w_oknie("wybor_kierunku_wykresu");
+    auto* wciskanie = w_oknie<QRadioButton>("opcja_wykres_wciskanie");
+    auto* wyciaganie = w_oknie<QRadioButton>("opcja_wykres_wyciaganie");
+    // The chart against the results' own capacities in one direction and that requirement.
+    const auto pokazuje = [&](bool sciskanie, double wymagane) {
+        EXPECT_EQ(wykres->sciskanie(), sciskanie);
+        EXPECT_EQ(wykres->wymagane(), std::optional(wymagane));
+        std::vector<std::pair<double, double>> oczekiwane, punkty;
+        for (const WynikKandydata& w : dobor_->wyniki())
+            for (const PunktKrzywej& k : w.krzywa)
+                if (const Real n = sciskanie ? k.Ntgr : k.Nwgr) oczekiwane.emplace_back(k.Z, *n);
+        for (const KrzywaStudium& k : wykres->krzywe())
+            punkty.insert(punkty.end(), k.punkty.begin(), k.punkty.end());
+        EXPECT_FALSE(punkty.empty());
+        EXPECT_EQ(punkty, oczekiwane);
+    };
+    EXPECT_TRUE(wybor->isEnabled());
+    pokazuje(true, 800);
+    const auto tabela_przed = komorki();
+    kliknij(wyciaganie);
+    pokazuje(false, 300);
+    EXPECT_FALSE(dobor_->trwa());
+    EXPECT_EQ(komorki(), tabela_przed);
+
+    // The export takes the chart shown and says which one it is.
+    QTemporaryDir folder;
+    const QString plik = folder.filePath("studium.docx");
+    okno_->pytaj_o_plik_do_zapisu = [&](const OknoGlowne::DialogPliku&) { return plik; };
+    QTest::mouseClick(w_oknie<QPushButton>("przycisk_eksport_docx"), Qt::LeftButton);
+    const std::filesystem::path sciezka = plik.toStdString();
+    std::string dokument;
+    for (const CzescPakietu& x : rozpakuj(wczytaj_bajty(sciezka), sciezka))
+        if (x.nazwa == "word/document.xml") dokument = x.tresc;
+    EXPECT_NE(dokument.find("Nośność pali na wyciąganie w funkcji zagłębienia podstawy"),
+              std::string::npos);
+
+    // One direction required: the chart shows it, whatever was chosen before, and no click
+    // changes it.
+    const struct {
+        const char *Nt, *Nw;
+        bool sciskanie;
+        double wymagane;
+    } jedno[] = {{"800", nullptr, true, 800}, {nullptr, "300", false, 300}};
+    for (const auto& c : jedno) {
+        SCOPED_TRACE(c.sciskanie ? "Nt" : "Nw");
+        studium(c.Nt, "0,35; 0,4", c.Nw);
+        EXPECT_FALSE(wybor->isEnabled());
+        EXPECT_EQ(wciskanie->isChecked(), c.sciskanie);
+        kliknij(c.sciskanie ? wyciaganie : wciskanie);
+        pokazuje(c.sciskanie, c.wymagane);
     }
 }
 
