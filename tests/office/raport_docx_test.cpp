@@ -448,11 +448,16 @@ TEST(RaportDOCX, KolumnyStudiumWedlugTresci) {
     TabelaStudium t;
     t.naglowki = {"Rodzaj pala", "Nt [kN]", "Wykorzystanie", "Werdykt"};
     t.liczbowe = {false, true, true, false};
-    t.wiersze = {{{{"Pal prefabrykowany żelbetowy o bardzo długiej nazwie rodzaju"},
-                   {"1207,42", 1207.42},
-                   {"0,7", 0.7},
-                   {"POPRAWNA DŁUGOŚĆ PALA L=11,00 m"}}},
-                 {{{"Pal wiercony"}, {"13207,42", 13207.42}, {"", {}}, {""}}}};
+    const auto wiersz = [](std::vector<KomorkaStudium> k) {
+        WierszStudium w;
+        w.komorki = std::move(k);
+        return w;
+    };
+    t.wiersze = {wiersz({{"Pal prefabrykowany żelbetowy o bardzo długiej nazwie rodzaju", {}},
+                         {"1207,42", 1207.42},
+                         {"0,7", 0.7},
+                         {"POPRAWNA DŁUGOŚĆ PALA L=11,00 m", {}}}),
+                 wiersz({{"Pal wiercony", {}}, {"13207,42", 13207.42}, {"", {}}, {"", {}}})};
     // The verdict: 20 capitals (Ó, Ś, Ć and Ł among them) and 11 others.
     const std::vector<double> s = szerokosci_kolumn(t);
     ASSERT_EQ(s.size(), 4u);
