@@ -171,16 +171,7 @@ void kandydat_json(ZapisJson& z, const WynikKandydata& w) {
     pole("volume_m3", w.objetosc);
     pole("pile_metres", w.metry_pali);
     z.klucz("verdict");
-    if (w.werdykt) {
-        z.obiekt();
-        z.klucz("text");
-        z.tekst(w.werdykt->tekst);
-        z.klucz("color");
-        z.tekst(w.werdykt->kolor == Kolor::czerwony ? "red" : "black");
-        z.zamknij();
-    } else {
-        z.null();
-    }
+    werdykt_json(z, w.werdykt);
     z.klucz("status");
     z.tekst(nazwa_statusu(w.status));
     z.klucz("messages");
@@ -192,13 +183,7 @@ void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
                  const std::vector<std::string>& ostrzezenia,
                  const std::vector<WynikKandydata>& wyniki) {
     ZapisJson z(std::cout);
-    z.obiekt();
-    z.klucz("valid");
-    z.logiczna(valid);
-    z.klucz("messages");
-    z.teksty(komunikaty);
-    z.klucz("warnings");
-    z.teksty(ostrzezenia);
+    poczatek_wyniku_json(z, valid, komunikaty, ostrzezenia);
     z.klucz("candidates");
     z.tablica();
     for (const auto& w : wyniki)

@@ -282,4 +282,25 @@ void ZapisJson::wcieciem(char*& p) {
     p = std::fill_n(p, zamkniecia_.size(), ' ');
 }
 
+void poczatek_wyniku_json(ZapisJson& z, bool valid, const std::vector<std::string>& komunikaty,
+                          const std::vector<std::string>& ostrzezenia) {
+    z.obiekt();
+    z.klucz("valid");
+    z.logiczna(valid);
+    z.klucz("messages");
+    z.teksty(komunikaty);
+    z.klucz("warnings");
+    z.teksty(ostrzezenia);
+}
+
+void werdykt_json(ZapisJson& z, const std::optional<Werdykt>& w) {
+    if (!w) return z.null();
+    z.obiekt();
+    z.klucz("text");
+    z.tekst(w->tekst);
+    z.klucz("color");
+    z.tekst(w->kolor == Kolor::czerwony ? "red" : "black");
+    z.zamknij();
+}
+
 } // namespace vireno

@@ -9,6 +9,8 @@
 // the backslash and control characters escaped; a byte that is not UTF-8 (a file name in
 // another code page) becomes "?", so the output is always valid JSON.
 
+#include "engine/etapy.hpp"
+
 #include <cstddef>
 #include <optional>
 #include <ostream>
@@ -65,5 +67,11 @@ class ZapisJson {
     bool pusty_ = true;      // the innermost level has no element yet
     bool po_kluczu_ = false;
 };
+
+// What a run's and a study's JSON share: the opening {"valid", "messages", "warnings" and a
+// verdict as {"text", "color"} (null when there is none).
+void poczatek_wyniku_json(ZapisJson& z, bool valid, const std::vector<std::string>& komunikaty,
+                          const std::vector<std::string>& ostrzezenia);
+void werdykt_json(ZapisJson& z, const std::optional<Werdykt>& w);
 
 } // namespace vireno

@@ -221,13 +221,7 @@ void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
             z.zamknij();
         }
     };
-    z.obiekt();
-    z.klucz("valid");
-    z.logiczna(valid);
-    z.klucz("messages");
-    z.teksty(komunikaty);
-    z.klucz("warnings");
-    z.teksty(ostrzezenia);
+    poczatek_wyniku_json(z, valid, komunikaty, ostrzezenia);
     z.klucz("coefficients_source");
     z.tekst(zrodlo);
     z.klucz("input");
@@ -244,16 +238,7 @@ void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
     z.klucz("run");
     o ? wartosci_przebiegu(z, *o) : z.null();
     z.klucz("verdict");
-    if (w && o && wejscie(*o).projekt.RESULTS_LOAD_CAPACITY_ANALYSIS) {
-        z.obiekt();
-        z.klucz("text");
-        z.tekst(w->tekst);
-        z.klucz("color");
-        z.tekst(w->kolor == Kolor::czerwony ? "red" : "black");
-        z.zamknij();
-    } else {
-        z.null();
-    }
+    werdykt_json(z, o && wejscie(*o).projekt.RESULTS_LOAD_CAPACITY_ANALYSIS ? w : std::nullopt);
     z.zamknij();
     z.zakoncz();
     std::cout << '\n';
