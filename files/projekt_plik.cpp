@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <type_traits>
+#include <utility>
 
 namespace vireno {
 
@@ -148,24 +149,26 @@ void zapisz_pal_drugi_blok(PlikIni& ini, const Projekt& p, Separator sep) {
     ini.zapisz(PILE, "PILE_INTERPOLATION_LEVEL_Z", dziesietna(p.PILE_INTERPOLATION_LEVEL_Z, sep));
 }
 
+// The fields of a result row, RESULTS_<field><row number>, in the file's order.
+struct PoleWiersza {
+    const char* nazwa;
+    double WynikDlugosci::*pole;
+    bool tylko_grupy;
+};
+constexpr PoleWiersza pola_wiersza_wynikow[] = {
+    {"Z", &WynikDlugosci::Z, false},        {"Lc", &WynikDlugosci::Lc, false},
+    {"Lg", &WynikDlugosci::Lg, false},      {"Np", &WynikDlugosci::Np, false},
+    {"Ns", &WynikDlugosci::Ns, false},      {"Tn", &WynikDlugosci::Tn, false},
+    {"Nt", &WynikDlugosci::Nt, false},      {"Nw", &WynikDlugosci::Nw, false},
+    {"Ntgr", &WynikDlugosci::Ntgr, true},   {"Nwgr", &WynikDlugosci::Nwgr, true},
+    {"NtFz", &WynikDlugosci::NtFz, true},   {"NwFz", &WynikDlugosci::NwFz, true},
+};
+
 void zapisz_wiersz_wynikow(PlikIni& ini, std::size_t i, const WynikDlugosci& w, bool grupa) {
-    const auto z = [&](const char* pole, double wartosc) {
-        ini.zapisz(RESULTS, std::string("RESULTS_") + pole + std::to_string(i),
-                   liczba_do_pliku(wartosc));
-    };
-    z("Z", w.Z);
-    z("Lc", w.Lc);
-    z("Lg", w.Lg);
-    z("Np", w.Np);
-    z("Ns", w.Ns);
-    z("Tn", w.Tn);
-    z("Nt", w.Nt);
-    z("Nw", w.Nw);
-    if (!grupa) return;
-    z("Ntgr", w.Ntgr);
-    z("Nwgr", w.Nwgr);
-    z("NtFz", w.NtFz);
-    z("NwFz", w.NwFz);
+    for (const PoleWiersza& p : pola_wiersza_wynikow)
+        if (grupa || !p.tylko_grupy)
+            ini.zapisz(RESULTS, std::string("RESULTS_") + p.nazwa + std::to_string(i),
+                       liczba_do_pliku(w.*p.pole));
 }
 
 void zapisz_wyniki(PlikIni& ini, const Projekt& p, const std::vector<WynikDlugosci>& wyniki,
@@ -288,6 +291,13 @@ class Czytnik {
     // Whether the entry, one of the file's, was read.
     bool przeczytany(const PlikIni::Wpis& w) const { return przeczytane_.count(&w) > 0; }
 
+    // An entry of the format that the reader leaves unread (written for others): known, but
+    // neither read nor counted as found.
+    void pomin(const PlikIni::Wpis& w) const {
+        if (!przeczytany(w)) pominiete_.insert(&w);
+    }
+    int pominiete() const { return static_cast<int>(pominiete_.size()); }
+
   private:
     // One look-up a key: the file's entries are remembered as read by their place.
     std::string wartosc(const char* sekcja, std::string_view klucz) const {
@@ -312,6 +322,7 @@ class Czytnik {
     const PlikIni& ini_;
     Separator sep_;
     mutable std::set<const PlikIni::Wpis*> przeczytane_;
+    mutable std::set<const PlikIni::Wpis*> pominiete_;
 };
 
 void czytaj_main(const Czytnik& c, Projekt& p) {
@@ -467,6 +478,24 @@ std::string klucz_wzorcowy(std::string_view klucz) {
     return k;
 }
 
+// The keys the writer writes for others and the reader never reads, in their own sections: the
+// program's name and version (the version is only compared), the cross-section (the kind's)
+// and the result rows.
+void pomin_pisane_dla_innych(const Czytnik& c, const PlikIni& ini) {
+    const std::pair<const char*, const char*> klucze[] = {
+        {MAIN, "PROGRAM_NAME"}, {MAIN, "PROGRAM_VERSION"}, {PILE, "PILE_CROSS_SECTION"}};
+    for (const auto& [sekcja, klucz] : klucze)
+        if (const PlikIni::Wpis* w = ini.wpis(sekcja, klucz)) c.pomin(*w);
+    for (const PlikIni::Sekcja& s : ini.sekcje()) {
+        if (male_litery(s.nazwa) != male_litery(RESULTS)) continue;
+        for (const PlikIni::Wpis& w : s.wpisy) {
+            const std::string k = klucz_wzorcowy(w.klucz);
+            for (const PoleWiersza& p : pola_wiersza_wynikow)
+                if (k == male_litery(std::string("RESULTS_") + p.nazwa + '1')) c.pomin(w);
+        }
+    }
+}
+
 // Every input in the reader's order, into a project whose layer table is empty.
 void czytaj_wszystko(const Czytnik& c, Projekt& q, double wsp_q_t) {
     czytaj_main(c, q);
@@ -548,10 +577,10 @@ std::vector<SekcjaObca> obce_klucze(const PlikIni& ini, const Format& f) {
     return obce;
 }
 
-// Whether the reader read every key of the file and no section is empty. Then the file holds
-// nothing foreign, misplaced or beyond its count (the reader reads only keys the writer writes,
-// in the writer's sections), and the format's key list, dear to make, is not needed. A file
-// the program saved always has keys written for others (PROGRAM_NAME, the result rows).
+// Whether every key of the file was read or is one the writer writes for others, and no
+// section is empty. Then the file holds nothing foreign, misplaced or beyond its count (the
+// reader reads only keys the writer writes, in the writer's sections), and the format's key
+// list, dear to make, is not needed.
 bool wszystko_przeczytane(const PlikIni& ini, const Czytnik& c) {
     std::size_t wpisy = 0;
     for (const PlikIni::Sekcja& s : ini.sekcje()) {
@@ -559,7 +588,7 @@ bool wszystko_przeczytane(const PlikIni& ini, const Czytnik& c) {
         wpisy += s.wpisy.size();
     }
     // Each key read is one entry: the file's keys are unique within their section.
-    return wpisy == static_cast<std::size_t>(c.znalezione());
+    return wpisy == static_cast<std::size_t>(c.znalezione() + c.pominiete());
 }
 
 // ---- a file that disagrees with itself ----
@@ -836,6 +865,7 @@ OdczytProjektu wczytaj_projekt_z_bajtow(std::string_view bajty, const std::files
     // empty project and be saved over the file.
     if (c.znalezione() == 0)
         throw BladPliku("Plik ", plik, " nie zawiera żadnych danych projektu.");
+    pomin_pisane_dla_innych(c, ini);
     std::optional<Format> f;
     if (!wszystko_przeczytane(ini, c)) {
         f.emplace();

@@ -182,14 +182,31 @@ TEST(PlikNiezgodny, LiczbyIWartosciWOstrzezeniach) {
 // warned of either.
 TEST(PlikNiezgodny, KluczeNieznaneIPomijaneCelowoBezOstrzezen) {
     Folder f;
-    zapisz_bajty(f / "p.vrn", "[MAIN]\r\nPROGRAM_NAME=kalkulator pali\r\nNOWY_KLUCZ=1\r\n"
-                              "[PILE]\r\nPILE_CROSS_SECTION=2\r\nPILE_TYPE=5\r\n"
-                              "[RESULTS]\r\nRESULTS_Nt1=12.00\r\nRESULTS_Nt2=13.00\r\n");
+    const auto plik = [](const std::string& obcy) {
+        return "[MAIN]\r\nPROGRAM_NAME=kalkulator pali\r\nPROGRAM_VERSION=1.0\r\n" + obcy +
+               "[PILE]\r\nPILE_CROSS_SECTION=2\r\nPILE_TYPE=5\r\n"
+               "[RESULTS]\r\nRESULTS_Nt1=12.00\r\nresults_ntgr02=13.00\r\n";
+    };
+    zapisz_bajty(f / "p.vrn", plik("NOWY_KLUCZ=1\r\n"));
     Projekt p;
     EXPECT_TRUE(wczytaj_projekt(f / "p.vrn", p, 0.9, 1, Separator::przecinek).ostrzezenia.empty());
     ASSERT_EQ(p.obce.size(), 1u);
     EXPECT_EQ(p.obce[0].nazwa, "MAIN");
     EXPECT_EQ(p.obce[0].wpisy, (std::vector<WpisObcy>{{"NOWY_KLUCZ", "1"}}));
+
+    // Alike a row's name but not one, and so kept: no row number, or a field of no row.
+    for (const char* alike : {"RESULTS_Nt", "RESULTS_Nx1", "RESULTS_Nt1x"}) {
+        zapisz_bajty(f / "p.vrn", plik("") + alike + "=1\r\n");
+        EXPECT_TRUE(
+            wczytaj_projekt(f / "p.vrn", p, 0.9, 1, Separator::przecinek).ostrzezenia.empty());
+        ASSERT_EQ(p.obce.size(), 1u) << alike;
+        EXPECT_EQ(p.obce[0].wpisy, (std::vector<WpisObcy>{{alike, "1"}}));
+    }
+
+    zapisz_bajty(f / "p.vrn", plik(""));
+    EXPECT_TRUE(wczytaj_projekt(f / "p.vrn", p, 0.9, 1, Separator::przecinek).ostrzezenia.empty());
+    EXPECT_TRUE(p.obce.empty());
+    EXPECT_EQ(p.PILE_TYPE, 5);
 }
 
 } // namespace

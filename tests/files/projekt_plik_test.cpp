@@ -703,7 +703,8 @@ TEST(ProjektOdczyt, KoncaLiniiPustePlikiINowszaWersja) {
             << static_cast<int>(koniec.back());
 
     for (const char* bez_kluczy :
-         {"[MAIN]\r\nTITLE=most\r\n", "[GROUND]\r\n[PILE]\r\n", "[MAIN]\rFILE_TITLE\r"}) {
+         {"[MAIN]\r\nTITLE=most\r\n", "[GROUND]\r\n[PILE]\r\n", "[MAIN]\rFILE_TITLE\r",
+          "[MAIN]\r\nPROGRAM_NAME=kalkulator pali\r\n[RESULTS]\r\nRESULTS_Nt1=12.00\r\n"}) {
         test::zapisz_bajty(f / "obcy.vrn", bez_kluczy);
         oczekuj_bledu_pliku(f / "obcy.vrn", "nie zawiera żadnych danych projektu");
     }
