@@ -156,12 +156,12 @@ struct PoleWiersza {
     bool tylko_grupy;
 };
 constexpr PoleWiersza pola_wiersza_wynikow[] = {
-    {"Z", &WynikDlugosci::Z, false},        {"Lc", &WynikDlugosci::Lc, false},
-    {"Lg", &WynikDlugosci::Lg, false},      {"Np", &WynikDlugosci::Np, false},
-    {"Ns", &WynikDlugosci::Ns, false},      {"Tn", &WynikDlugosci::Tn, false},
-    {"Nt", &WynikDlugosci::Nt, false},      {"Nw", &WynikDlugosci::Nw, false},
-    {"Ntgr", &WynikDlugosci::Ntgr, true},   {"Nwgr", &WynikDlugosci::Nwgr, true},
-    {"NtFz", &WynikDlugosci::NtFz, true},   {"NwFz", &WynikDlugosci::NwFz, true},
+    {"Z", &WynikDlugosci::Z, false},      {"Lc", &WynikDlugosci::Lc, false},
+    {"Lg", &WynikDlugosci::Lg, false},    {"Np", &WynikDlugosci::Np, false},
+    {"Ns", &WynikDlugosci::Ns, false},    {"Tn", &WynikDlugosci::Tn, false},
+    {"Nt", &WynikDlugosci::Nt, false},    {"Nw", &WynikDlugosci::Nw, false},
+    {"Ntgr", &WynikDlugosci::Ntgr, true}, {"Nwgr", &WynikDlugosci::Nwgr, true},
+    {"NtFz", &WynikDlugosci::NtFz, true}, {"NwFz", &WynikDlugosci::NwFz, true},
 };
 
 void zapisz_wiersz_wynikow(PlikIni& ini, std::size_t i, const WynikDlugosci& w, bool grupa) {

@@ -1,6 +1,7 @@
 #include "files/kodowanie.hpp"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 namespace vireno {
 namespace {
@@ -40,6 +41,38 @@ TEST(Kodowanie, NiezdefiniowanyBajtCp1250ToPytajnik) {
         const std::string utf8 = cp1250_na_utf8(bajt);
         if (utf8 == "?" && b != '?') continue;
         EXPECT_EQ(utf8_na_cp1250(utf8), bajt) << b;
+    }
+}
+
+// The built-in code page against the C library's converter: every byte one way, every
+// character of the Basic Multilingual Plane the other.
+TEST(Kodowanie, TakJakKonwerterBibliotekiC) {
+    const auto iconv_jeden = [](const char* do_, const char* z, const std::string& tekst) {
+        const iconv_t cd = iconv_open(do_, z);
+        EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+        char wy[8];
+        char* we_p = const_cast<char*>(tekst.data());
+        char* wy_p = wy;
+        std::size_t we_n = tekst.size(), wy_n = sizeof wy;
+        const bool udane = iconv(cd, &we_p, &we_n, &wy_p, &wy_n) != static_cast<std::size_t>(-1);
+        iconv_close(cd);
+        return udane ? std::string(wy, wy_p) : std::string("?");
+    };
+    for (int b = 0x80; b < 0x100; ++b) {
+        const std::string bajt(1, static_cast<char>(b));
+        EXPECT_EQ(cp1250_na_utf8(bajt), iconv_jeden("UTF-8", "CP1250", bajt)) << b;
+    }
+    for (char32_t k = 0x80; k < 0x10000; ++k) {
+        if (k >= 0xD800 && k < 0xE000) continue;
+        std::string znak;
+        if (k < 0x800)
+            znak = {static_cast<char>(0xC0 | (k >> 6)), static_cast<char>(0x80 | (k & 0x3F))};
+        else
+            znak = {static_cast<char>(0xE0 | (k >> 12)),
+                    static_cast<char>(0x80 | ((k >> 6) & 0x3F)),
+                    static_cast<char>(0x80 | (k & 0x3F))};
+        ASSERT_EQ(utf8_na_cp1250(znak), iconv_jeden("CP1250", "UTF-8", znak))
+            << static_cast<unsigned>(k);
     }
 }
 
