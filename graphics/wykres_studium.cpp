@@ -85,9 +85,14 @@ std::pair<double, double> zakres_sil(const std::vector<KrzywaStudium>& krzywe,
 
 } // namespace
 
+QString opis_osi_sily(bool sciskanie, bool grupa) {
+    return QString::fromLatin1(sciskanie ? "Nt" : "Nw") +
+           QString::fromLatin1(grupa ? "gr [kN]" : " [kN]");
+}
+
 void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& input,
                           const std::vector<KrzywaStudium>& krzywe, std::optional<double> wymagane,
-                          bool sciskanie, Separator sep) {
+                          bool sciskanie, bool grupa, Separator sep) {
     p.save();
     p.fillRect(obszar, Qt::white);
     const QFontMetrics fm = p.fontMetrics();
@@ -155,8 +160,7 @@ void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& i
     }
     p.drawText(QRect(obszar.left() + margines, obszar.top() + margines / 2,
                      obszar.width() - 2 * margines, h),
-               Qt::AlignRight | Qt::AlignVCenter,
-               sciskanie ? QStringLiteral("Nt [kN]") : QStringLiteral("Nw [kN]"));
+               Qt::AlignRight | Qt::AlignVCenter, opis_osi_sily(sciskanie, grupa));
     p.drawText(QRect(obszar.left() + margines, obszar.top() + margines / 2, x0, h),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("z [m]"));
 

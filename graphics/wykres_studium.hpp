@@ -34,12 +34,15 @@ KrzywaStudium krzywa_studium(const QString& opis, const std::vector<PunktKrzywej
 // The colour of the i-th curve: distinct for the first twelve, then repeating.
 QColor kolor_krzywej(std::size_t i);
 
+// The force axis's caption: the capacity the curves show, a group's under its own name.
+QString opis_osi_sily(bool sciskanie, bool grupa);
+
 // Draws into `obszar` (device units) in the painter's font: the profile's bands on the left,
 // the depth axis with its grid, the force axis with ticks, the curves with their found
 // lengths, the requirement `wymagane` (kN) and the legend below. Nothing but the frame when
 // the profile has no depth.
 void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& input,
                           const std::vector<KrzywaStudium>& krzywe, std::optional<double> wymagane,
-                          bool sciskanie, Separator sep);
+                          bool sciskanie, bool grupa, Separator sep);
 
 } // namespace vireno

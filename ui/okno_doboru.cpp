@@ -44,11 +44,13 @@ WykresStudium::WykresStudium(QWidget* rodzic) : QWidget(rodzic) {
 }
 
 void WykresStudium::pokaz(TabelaInput input, std::vector<KrzywaStudium> krzywe,
-                          std::optional<double> wymagane, bool sciskanie, Separator sep) {
+                          std::optional<double> wymagane, bool sciskanie, bool grupa,
+                          Separator sep) {
     input_ = std::move(input);
     krzywe_ = std::move(krzywe);
     wymagane_ = wymagane;
     sciskanie_ = sciskanie;
+    grupa_ = grupa;
     sep_ = sep;
     update();
 }
@@ -64,7 +66,7 @@ QImage WykresStudium::obraz(double szerokosc_cm, double wysokosc_cm, int dpi) co
     QFont f = font();
     f.setPointSizeF(8);
     p.setFont(f);
-    rysuj_wykres_studium(p, img.rect(), input_, krzywe_, wymagane_, sciskanie_, sep_);
+    rysuj_wykres_studium(p, img.rect(), input_, krzywe_, wymagane_, sciskanie_, grupa_, sep_);
     return img;
 }
 
@@ -75,7 +77,7 @@ void WykresStudium::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), Qt::white);
         return;
     }
-    rysuj_wykres_studium(p, rect(), input_, krzywe_, wymagane_, sciskanie_, sep_);
+    rysuj_wykres_studium(p, rect(), input_, krzywe_, wymagane_, sciskanie_, grupa_, sep_);
 }
 
 namespace {
@@ -581,7 +583,8 @@ void OknoDoboru::pokaz_wykres() {
         krzywe.push_back(krzywa_studium(opis, wynik.krzywa, wynik.wiersz, sciskanie()));
     }
     wykres_->pokaz(projekt_obliczen_.Input, std::move(krzywe),
-                   sciskanie() ? wymagane_Nt_ : wymagane_Nw_, sciskanie(), sep_);
+                   sciskanie() ? wymagane_Nt_ : wymagane_Nw_, sciskanie(),
+                   projekt_obliczen_.PILE_GROUP == 1, sep_);
 }
 
 void OknoDoboru::wyczysc_wyniki(const QString& powod) {

@@ -41,12 +41,13 @@ class WykresStudium : public QWidget {
   public:
     explicit WykresStudium(QWidget* rodzic);
     void pokaz(TabelaInput input, std::vector<KrzywaStudium> krzywe, std::optional<double> wymagane,
-               bool sciskanie, Separator sep);
-    void wyczysc() { pokaz({}, {}, std::nullopt, true, sep_); }
+               bool sciskanie, bool grupa, Separator sep);
+    void wyczysc() { pokaz({}, {}, std::nullopt, true, false, sep_); }
     bool pusty() const { return krzywe_.empty(); }
     const std::vector<KrzywaStudium>& krzywe() const { return krzywe_; }
     std::optional<double> wymagane() const { return wymagane_; }
     bool sciskanie() const { return sciskanie_; }
+    QString opis_osi() const { return opis_osi_sily(sciskanie_, grupa_); }
     // The chart as a picture `szerokosc_cm` by `wysokosc_cm` at `dpi`, for the exports.
     QImage obraz(double szerokosc_cm, double wysokosc_cm, int dpi) const;
 
@@ -58,6 +59,7 @@ class WykresStudium : public QWidget {
     std::vector<KrzywaStudium> krzywe_;
     std::optional<double> wymagane_;
     bool sciskanie_ = true;
+    bool grupa_ = false;
     Separator sep_ = Separator::przecinek;
 };
 

@@ -276,8 +276,10 @@ TEST_F(DoborPalaTest, KierunekWykresuWybieranyGdyWymaganeOba) {
     auto* wciskanie = w_oknie<QRadioButton>("opcja_wykres_wciskanie");
     auto* wyciaganie = w_oknie<QRadioButton>("opcja_wykres_wyciaganie");
     // The chart against the results' own capacities in one direction and that requirement.
-    const auto pokazuje = [&](bool sciskanie, double wymagane) {
+    const auto pokazuje = [&](bool sciskanie, double wymagane, bool grupa = false) {
         EXPECT_EQ(wykres->sciskanie(), sciskanie);
+        EXPECT_EQ(wykres->opis_osi().toStdString(),
+                  std::string(sciskanie ? "Nt" : "Nw") + (grupa ? "gr [kN]" : " [kN]"));
         EXPECT_EQ(wykres->wymagane(), std::optional(wymagane));
         std::vector<std::pair<double, double>> oczekiwane, punkty;
         for (const WynikKandydata& w : dobor_->wyniki())
@@ -323,6 +325,14 @@ TEST_F(DoborPalaTest, KierunekWykresuWybieranyGdyWymaganeOba) {
         kliknij(c.sciskanie ? wyciaganie : wciskanie);
         pokazuje(c.sciskanie, c.wymagane);
     }
+
+    // A group's curves are its piles' capacities in the group, and the axis says so.
+    ASSERT_TRUE(okno_->otworz_projekt(przyklad("grupa_tarcie_negatywne.vrn")));
+    studium("800", "0,4", "300");
+    kliknij(wciskanie);
+    pokazuje(true, 800, true);
+    kliknij(wyciaganie);
+    pokazuje(false, 300, true);
 }
 
 } // namespace
