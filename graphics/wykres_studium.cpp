@@ -70,6 +70,25 @@ UkladLegendy uklad_legendy(const QFontMetrics& fm, const std::vector<KrzywaStudi
     return u;
 }
 
+// Curves with the same points (technologies alike in that direction) would hide one another:
+// the first of such a set is drawn whole, each other one in dashes that leave the others'
+// turns visible, so that every colour of the legend shows on the line.
+QPen pioro_krzywej(const std::vector<KrzywaStudium>& krzywe, std::size_t i, int szerokosc) {
+    QPen pen(kolor_krzywej(i), szerokosc);
+    std::size_t ktora = 0, ile = 0;
+    for (std::size_t j = 0; j < krzywe.size(); ++j)
+        if (krzywe[j].punkty == krzywe[i].punkty) {
+            if (j < i) ++ktora;
+            ++ile;
+        }
+    if (ktora == 0) return pen;
+    constexpr double kreska = 4; // in pen widths
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setDashPattern({kreska, kreska * static_cast<double>(ile - 1)});
+    pen.setDashOffset(kreska * static_cast<double>(ile - ktora));
+    return pen;
+}
+
 // The forces the chart spans: from the least (0, or a negative capacity where negative skin
 // friction outweighs the pile) to the greatest, the requirement among them.
 std::pair<double, double> zakres_sil(const std::vector<KrzywaStudium>& krzywe,
@@ -170,7 +189,7 @@ void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& i
         QPolygonF linia;
         for (const auto& [z, n] : c.punkty)
             linia << QPointF(x(n), y(z));
-        p.setPen(QPen(kolor_krzywej(i), 2));
+        p.setPen(pioro_krzywej(krzywe, i, 2));
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(linia);
         if (c.znaleziona) {
@@ -200,7 +219,7 @@ void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& i
         const int wiersz = static_cast<int>(i) % legenda.wiersze;
         const int xl = obszar.left() + margines + legenda.x_kolumn[static_cast<std::size_t>(kol)];
         const int yl = y_legendy + wiersz * h;
-        p.setPen(QPen(kolor_krzywej(i), 3));
+        p.setPen(pioro_krzywej(krzywe, i, 3));
         p.drawLine(xl, yl + h / 2, xl + dlugosc_probki, yl + h / 2);
         p.setPen(Qt::black);
         const int xt = xl + dlugosc_probki + h / 2;
