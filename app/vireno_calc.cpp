@@ -212,9 +212,10 @@ void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
                  const std::vector<std::string>& ostrzezenia, std::string_view zrodlo,
                  const TabelaInput* input, const Obliczenia* o, const std::optional<Werdykt>& w) {
     ZapisJson z(std::cout);
-    const auto tabela = [&](const char* nazwa, const auto& wypisz) {
+    // A table, or an empty array when there is nothing to write it from.
+    const auto tabela = [&](const char* nazwa, bool jest, const auto& wypisz) {
         z.klucz(nazwa);
-        if (o) {
+        if (jest) {
             wypisz();
         } else {
             z.tablica();
@@ -224,17 +225,11 @@ void drukuj_json(bool valid, const std::vector<std::string>& komunikaty,
     poczatek_wyniku_json(z, valid, komunikaty, ostrzezenia);
     z.klucz("coefficients_source");
     z.tekst(zrodlo);
-    z.klucz("input");
-    if (input) {
-        warstwy_json(z, *input);
-    } else {
-        z.tablica();
-        z.zamknij();
-    }
-    tabela("basic", [&] { tabela_json(z, o->Basic); });
-    tabela("calc", [&] { tabela_json(z, o->Calc); });
-    tabela("output", [&] { tabela_json(z, o->Output.widoczne()); });
-    tabela("graph", [&] { tabela_json(z, o->Graph); });
+    tabela("input", input != nullptr, [&] { warstwy_json(z, *input); });
+    tabela("basic", o != nullptr, [&] { tabela_json(z, o->Basic); });
+    tabela("calc", o != nullptr, [&] { tabela_json(z, o->Calc); });
+    tabela("output", o != nullptr, [&] { tabela_json(z, o->Output.widoczne()); });
+    tabela("graph", o != nullptr, [&] { tabela_json(z, o->Graph); });
     z.klucz("run");
     o ? wartosci_przebiegu(z, *o) : z.null();
     z.klucz("verdict");

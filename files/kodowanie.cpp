@@ -56,12 +56,11 @@ constexpr std::array<char16_t, 128> cp1250_gorna{
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // 0xF8
 };
 
-// The code point of a well-formed UTF-8 character of n bytes.
+// The code point of a well-formed UTF-8 character of n = 2 to 4 bytes.
 char32_t kod_znaku(std::string_view t, std::size_t n) {
     const auto b = [&](std::size_t i) {
         return static_cast<char32_t>(static_cast<unsigned char>(t[i]));
     };
-    if (n == 1) return b(0);
     char32_t k = b(0) & (0xFFu >> (n + 1));
     for (std::size_t i = 1; i < n; ++i)
         k = (k << 6) | (b(i) & 0x3Fu);

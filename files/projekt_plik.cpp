@@ -486,14 +486,13 @@ void pomin_pisane_dla_innych(const Czytnik& c, const PlikIni& ini) {
         {MAIN, "PROGRAM_NAME"}, {MAIN, "PROGRAM_VERSION"}, {PILE, "PILE_CROSS_SECTION"}};
     for (const auto& [sekcja, klucz] : klucze)
         if (const PlikIni::Wpis* w = ini.wpis(sekcja, klucz)) c.pomin(*w);
-    for (const PlikIni::Sekcja& s : ini.sekcje()) {
-        if (male_litery(s.nazwa) != male_litery(RESULTS)) continue;
-        for (const PlikIni::Wpis& w : s.wpisy) {
-            const std::string k = klucz_wzorcowy(w.klucz);
-            for (const PoleWiersza& p : pola_wiersza_wynikow)
-                if (k == male_litery(std::string("RESULTS_") + p.nazwa + '1')) c.pomin(w);
-        }
-    }
+    std::set<std::string> wiersze; // as klucz_wzorcowy gives them
+    for (const PoleWiersza& p : pola_wiersza_wynikow)
+        wiersze.insert(klucz_wzorcowy(std::string("RESULTS_") + p.nazwa + '1'));
+    for (const PlikIni::Sekcja& s : ini.sekcje())
+        if (male_litery(s.nazwa) == male_litery(RESULTS))
+            for (const PlikIni::Wpis& w : s.wpisy)
+                if (wiersze.count(klucz_wzorcowy(w.klucz))) c.pomin(w);
 }
 
 // Every input in the reader's order, into a project whose layer table is empty.

@@ -70,23 +70,29 @@ UkladLegendy uklad_legendy(const QFontMetrics& fm, const std::vector<KrzywaStudi
     return u;
 }
 
-// Curves with the same points (technologies alike in that direction) would hide one another:
-// the first of such a set is drawn whole, each other one in dashes that leave the others'
-// turns visible, so that every colour of the legend shows on the line.
-QPen pioro_krzywej(const std::vector<KrzywaStudium>& krzywe, std::size_t i, int szerokosc) {
-    QPen pen(kolor_krzywej(i), szerokosc);
-    std::size_t ktora = 0, ile = 0;
-    for (std::size_t j = 0; j < krzywe.size(); ++j)
-        if (krzywe[j].punkty == krzywe[i].punkty) {
-            if (j < i) ++ktora;
-            ++ile;
+// The pen of each curve, 2 wide. Curves with the same points (technologies alike in that
+// direction) would hide one another: the first of such a set is drawn whole, each other one in
+// dashes that leave the others' turns visible, so that every colour of the legend shows on the
+// line. The dashes are in pen widths: a wider pen (the legend's) keeps them in proportion.
+std::vector<QPen> piora_krzywych(const std::vector<KrzywaStudium>& krzywe) {
+    std::vector<QPen> piora;
+    for (std::size_t i = 0; i < krzywe.size(); ++i) {
+        QPen pen(kolor_krzywej(i), 2);
+        std::size_t ktora = 0, ile = 0;
+        for (std::size_t j = 0; j < krzywe.size(); ++j)
+            if (krzywe[j].punkty == krzywe[i].punkty) {
+                if (j < i) ++ktora;
+                ++ile;
+            }
+        if (ktora > 0) {
+            constexpr double kreska = 4;
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({kreska, kreska * static_cast<double>(ile - 1)});
+            pen.setDashOffset(kreska * static_cast<double>(ile - ktora));
         }
-    if (ktora == 0) return pen;
-    constexpr double kreska = 4; // in pen widths
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setDashPattern({kreska, kreska * static_cast<double>(ile - 1)});
-    pen.setDashOffset(kreska * static_cast<double>(ile - ktora));
-    return pen;
+        piora.push_back(pen);
+    }
+    return piora;
 }
 
 // The forces the chart spans: from the least (0, or a negative capacity where negative skin
@@ -183,13 +189,14 @@ void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& i
     p.drawText(QRect(obszar.left() + margines, obszar.top() + margines / 2, x0, h),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("z [m]"));
 
+    const std::vector<QPen> piora = piora_krzywych(krzywe);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (std::size_t i = 0; i < krzywe.size(); ++i) {
         const KrzywaStudium& c = krzywe[i];
         QPolygonF linia;
         for (const auto& [z, n] : c.punkty)
             linia << QPointF(x(n), y(z));
-        p.setPen(pioro_krzywej(krzywe, i, 2));
+        p.setPen(piora[i]);
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(linia);
         if (c.znaleziona) {
@@ -219,7 +226,9 @@ void rysuj_wykres_studium(QPainter& p, const QRect& obszar, const TabelaInput& i
         const int wiersz = static_cast<int>(i) % legenda.wiersze;
         const int xl = obszar.left() + margines + legenda.x_kolumn[static_cast<std::size_t>(kol)];
         const int yl = y_legendy + wiersz * h;
-        p.setPen(pioro_krzywej(krzywe, i, 3));
+        QPen probka = piora[i];
+        probka.setWidth(3);
+        p.setPen(probka);
         p.drawLine(xl, yl + h / 2, xl + dlugosc_probki, yl + h / 2);
         p.setPen(Qt::black);
         const int xt = xl + dlugosc_probki + h / 2;
