@@ -174,6 +174,13 @@ std::size_t PlikIni::sekcja_do_zapisu(std::string_view nazwa) {
 }
 
 void PlikIni::zapisz(std::string_view sekcja, std::string_view klucz, std::string_view wartosc) {
+    std::string w = bez_konca_linii(wartosc);
+    if (bez_cudzyslowow(bez_blankow(w)) != w) w = '"' + w + '"';
+    zapisz_jak_w_pliku(sekcja, klucz, w);
+}
+
+void PlikIni::zapisz_jak_w_pliku(std::string_view sekcja, std::string_view klucz,
+                                 std::string_view wartosc) {
     const std::size_t s = sekcja_do_zapisu(sekcja);
     auto& wpisy = sekcje_[s].wpisy;
     auto [miejsce, nowy] = indeksy_kluczy_[s].try_emplace(male_litery(klucz), wpisy.size());

@@ -64,9 +64,14 @@ class PlikIni {
     int wiersz(std::string_view sekcja, std::string_view klucz) const;
     bool ma_sekcje(std::string_view sekcja) const;
 
-    // Sets the value; a missing section or key is added at the end. A line break in the value
-    // becomes a blank, so that no value can spill into the next line.
+    // Sets the value so that czytaj gives it back; a missing section or key is added at the
+    // end. A line break in the value becomes a blank, so that no value can spill into the next
+    // line. A value the reading rules would change (blanks at an end, enclosing double quotes)
+    // is stored in double quotes.
     void zapisz(std::string_view sekcja, std::string_view klucz, std::string_view wartosc);
+    // Sets the value as a file stores it (Wpis::wartosc), to be written back unchanged.
+    void zapisz_jak_w_pliku(std::string_view sekcja, std::string_view klucz,
+                            std::string_view wartosc);
 
     // Adds an empty section at the end when there is none of that name.
     void zapisz_sekcje(std::string_view sekcja) { sekcja_do_zapisu(sekcja); }

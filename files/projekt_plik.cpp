@@ -217,7 +217,7 @@ void zapisz_obce(PlikIni& ini, const Projekt& p) {
     for (const SekcjaObca& s : p.obce) {
         ini.zapisz_sekcje(s.nazwa);
         for (const WpisObcy& w : s.wpisy)
-            ini.zapisz(s.nazwa, w.klucz, w.wartosc);
+            ini.zapisz_jak_w_pliku(s.nazwa, w.klucz, w.wartosc);
     }
 }
 

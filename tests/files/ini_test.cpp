@@ -35,6 +35,17 @@ TEST(Ini, BlankiICudzyslowyWartosci) {
     EXPECT_EQ(ini.czytaj("S", "E"), "\"");
     EXPECT_EQ(ini.czytaj("S", "F"), "6");
     EXPECT_EQ(ini.czytaj("S", "G"), "a=b");
+
+    // What is set reads back as set, those rules notwithstanding; a plain value stays bare.
+    PlikIni zapis;
+    const std::vector<std::string> wartosci = {"kładka ",    " kładka", "\t",     "\"A\"", "\"",
+                                               "\"z przodu", "a\"b\"",  "zwykła", ""};
+    for (std::size_t i = 0; i < wartosci.size(); ++i)
+        zapis.zapisz("S", "K" + std::to_string(i), wartosci[i]);
+    const PlikIni odczyt = PlikIni::z_tekstu(zapis.tekst());
+    for (std::size_t i = 0; i < wartosci.size(); ++i)
+        EXPECT_EQ(odczyt.czytaj("S", "K" + std::to_string(i)), wartosci[i]) << i;
+    EXPECT_NE(zapis.tekst().find("K7=zwykła\r\n"), std::string::npos);
 }
 
 TEST(Ini, WartoscUcietaDo2047Znakow) {

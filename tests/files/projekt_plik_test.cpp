@@ -135,11 +135,10 @@ TEST(ProjektZapis, KolejnoscKluczyGrupyZWynikami) {
     Projekt p = bogaty_projekt(Separator::przecinek);
     p.Input.resize(1);
     const auto k = klucze(projekt_do_ini(p, {dwa_wiersze().front()}, Separator::przecinek));
-    std::vector<std::string> oczekiwane = {"MAIN/PROGRAM_NAME", "MAIN/PROGRAM_VERSION",
-                                           "MAIN/FILE_TITLE", "MAIN/GROUND_LEVEL",
-                                           "MAIN/OBJECT_NAME", "MAIN/PROJECT_NUMBER",
-                                           "MAIN/DESIGNER", "MAIN/CHECKER",
-                                           "GROUND/LAYERS_NO"};
+    std::vector<std::string> oczekiwane = {
+        "MAIN/PROGRAM_NAME", "MAIN/PROGRAM_VERSION", "MAIN/FILE_TITLE",
+        "MAIN/GROUND_LEVEL", "MAIN/OBJECT_NAME",     "MAIN/PROJECT_NUMBER",
+        "MAIN/DESIGNER",     "MAIN/CHECKER",         "GROUND/LAYERS_NO"};
     for (const char* w :
          {"KEY",     "Z",        "IDIL",       "GAM",     "GAM_P",   "FAC_Q_T", "Q",
           "T",       "Tn",       "Sp",         "Ss",      "Sw",      "Q_USER",  "T_USER",
@@ -491,6 +490,24 @@ TEST(ProjektOdczyt, BladKonwersjiNieZmieniaProjektuINazywaWierszIKlucz) {
 // later version) is written back as it was: unknown keys after ours in their section, unknown
 // sections after ours. Stale keys of the format (a layer beyond LAYERS_NO, result rows) are
 // the writer's and go.
+// A text read in quotes, blanks at its ends kept, is saved so that it reopens the same.
+TEST(ProjektOdczyt, TekstWCudzyslowieZBlankamiPrzetrwaZapis) {
+    Folder f;
+    for (Separator s : oba_separatory) {
+        const Projekt p = z_tekstu(f,
+                                   "[MAIN]\r\nFILE_TITLE = \"Kładka – wariant B \"\r\n"
+                                   "DESIGNER=\"\"J. K.\"\"\r\n",
+                                   s);
+        EXPECT_EQ(p.FILE_TITLE, "Kładka – wariant B ");
+        EXPECT_EQ(p.DESIGNER, "\"J. K.\"");
+        zapisz_projekt(f / "zapisany.vrn", p, {}, s);
+        const Projekt q = wczytany(f / "zapisany.vrn", s);
+        EXPECT_EQ(q.FILE_TITLE, p.FILE_TITLE);
+        EXPECT_EQ(q.DESIGNER, p.DESIGNER);
+        EXPECT_EQ(projekt_do_ini(q, {}, s).bajty(), test::bajty_pliku(f / "zapisany.vrn"));
+    }
+}
+
 TEST(ProjektOdczyt, ObceKluczeISekcjeZapisaneBezZmian) {
     Folder f;
     for (Separator s : oba_separatory) {
